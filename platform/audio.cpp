@@ -1,0 +1,59 @@
+// Sound sources keep time on the unscaled clock, so a paused game still finishes its
+// sounds, and record every start for the script protocol's `sounds`.
+#include "platform/audio.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+ClipRef silentClip(const std::string& name, float seconds) {
+  auto c = std::make_shared<AudioClip>();
+  c->name = name;
+  c->seconds = seconds;
+  return c;
+}
+
+double AudioSource::now() const { return object().engine().clock().unscaledTime; }
+
+void AudioSource::play() {
+  if (!clip) return;
+  playing_ = true;
+  startedAt_ = now();
+  ++plays_;
+  object().engine().recordSound(clip->name, object().name());
+}
+
+void AudioSource::stop() { playing_ = false; }
+
+void AudioSource::playOneShot(const ClipRef& c, float volumeScale) {
+  if (!c) return;
+  double t = now();
+  std::erase_if(oneShots_, [t](const OneShot& s) { return t - s.startedAt > s.clip->seconds; });
+  oneShots_.push_back({c, volumeScale, t});
+  object().engine().recordSound(c->name, object().name());
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || !clip || !activeAndEnabled()) return false;
+  return loop || now() - startedAt_ < clip->seconds;
+}
+
+void AudioSource::onAttached() {
+  if (playOnCreate && activeAndEnabled()) play();
+}
+
+void AudioSource::onActiveChanged(bool active) {
+  if (!active) playing_ = false;
+}
+
+void AudioSource::report(nlohmann::ordered_json& out) const {
+  out["clip"] = clip ? nlohmann::ordered_json(clip->name) : nlohmann::ordered_json();
+  out["volume"] = volume;
+  out["playing"] = isPlaying();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Sound: clips, sources (one clip at a time with volume and looping, plus overlapping
+// one-shots) and the global listener volume. The sources only keep time and report
+// what starts; a sound device (platform/sdl) mixes them when there is one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace engine {
+
+// Decoded sound: mono float samples at `sampleRate`.
+struct AudioClip {
+  std::string name;
+  float seconds = 0;
+  int sampleRate = 22050;
+  std::vector<float> samples;
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+// Loads a clip from the game's assets by file name (WAV or Ogg Vorbis). A clip that
+// cannot be read is a silent clip of the given length with an error line in the log.
+ClipRef loadClip(const std::string& fileName, float fallbackSeconds = 1.0f);
+// A silent, named clip of a given length (tests, placeholders).
+ClipRef silentClip(const std::string& name, float seconds);
+
+class AudioSource final : public ComponentOf<AudioSource> {
+ public:
+  ClipRef clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnCreate = false;
+
+  void play();
+  void stop();
+  void playOneShot(const ClipRef& clip, float volumeScale = 1.0f);
+  bool isPlaying() const;
+  double startedAt() const { return startedAt_; }
+
+  struct OneShot {
+    ClipRef clip;
+    float volumeScale;
+    double startedAt;
+  };
+  // One-shots still sounding (the device mixes them; finished ones are dropped).
+  const std::vector<OneShot>& oneShots() const { return oneShots_; }
+  std::uint64_t playCount() const { return plays_; }
+
+  void onAttached() override;
+  void onActiveChanged(bool active) override;
+  void report(nlohmann::ordered_json& out) const override;
+
+ private:
+  double now() const;
+  bool playing_ = false;
+  double startedAt_ = 0;
+  std::uint64_t plays_ = 0;
+  std::vector<OneShot> oneShots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Reads sound clips from the assets folder. WAV (16-bit PCM, any channel count, mixed
+// down to mono) is read here; a missing or unreadable file gives a silent clip and one
+// error line, so a lost asset never stops the game.
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t u32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+bool readWav(const std::vector<unsigned char>& d, AudioClip& clip) {
+  if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4)) return false;
+  int channels = 0, bits = 0, rate = 0;
+  std::size_t pos = 12;
+  while (pos + 8 <= d.size()) {
+    std::uint32_t size = u32(&d[pos + 4]);
+    const unsigned char* body = &d[pos + 8];
+    if (pos + 8 + size > d.size()) size = static_cast<std::uint32_t>(d.size() - pos - 8);
+    if (!std::memcmp(&d[pos], "fmt ", 4) && size >= 16) {
+      if (u16(body) != 1) return false;  // PCM only
+      channels = u16(body + 2);
+      rate = static_cast<int>(u32(body + 4));
+      bits = u16(body + 14);
+    } else if (!std::memcmp(&d[pos], "data", 4)) {
+      if (channels <= 0 || bits != 16 || rate <= 0) return false;
+      std::size_t frames = size / (2u * static_cast<unsigned>(channels));
+      clip.samples.resize(frames);
+      for (std::size_t f = 0; f < frames; ++f) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+          sum += static_cast<std::int16_t>(u16(body + (f * channels + c) * 2)) / 32768.0f;
+        clip.samples[f] = sum / static_cast<float>(channels);
+      }
+      clip.sampleRate = rate;
+      clip.seconds = static_cast<float>(frames) / static_cast<float>(rate);
+      return true;
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+ClipRef loadClip(const std::string& fileName, float fallbackSeconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = fileName.substr(0, fileName.find_last_of('.'));
+  std::ifstream in(assetPath("sounds/" + fileName), std::ios::binary);
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!readWav(data, *clip)) {
+    if (Engine::exists()) Engine::current().log().error("Sound clip '" + fileName + "' could not be read");
+    clip->samples.clear();
+    clip->seconds = fallbackSeconds;
+  }
+  return clip;
+}
+
+}  // namespace engine

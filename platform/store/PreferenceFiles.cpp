@@ -1,0 +1,175 @@
+// POSIX file handling for the preference store: whole-file reads, durable writes (write, fsync,
+// rename, fsync the folder) and moving damaged files aside without ever overwriting anything.
+#include "platform/store/PreferenceFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A preference file is a few kilobytes; anything far larger is not ours.
+constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
+
+std::string describe(const std::string& what, const fs::path& file, int err) {
+  return what + " " + file.string() + ": " + std::strerror(err);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes and fsyncs a fresh file; on failure removes it and leaves errno-derived text in `error`.
+bool writeDurably(const fs::path& file, std::string_view contents, std::string& error) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = describe("cannot create", file, errno);
+    return false;
+  }
+  bool ok = writeAll(fd, contents);
+  if (!ok) error = describe("cannot write", file, errno);
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    error = describe("cannot sync", file, errno);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = describe("cannot close", file, errno);
+  }
+  if (!ok) ::unlink(file.c_str());
+  return ok;
+}
+
+// Makes the renames inside the folder durable. Filesystems that cannot sync a folder say
+// EINVAL; there is nothing more to do on those.
+bool syncFolder(const fs::path& folder, std::string& error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = describe("cannot open folder", folder, errno);
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  if (!ok) error = describe("cannot sync folder", folder, errno);
+  ::close(fd);
+  return ok;
+}
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+}  // namespace
+
+PreferenceFiles::PreferenceFiles(fs::path folder) : folder_(std::move(folder)) {}
+
+bool PreferenceFiles::exists(const fs::path& file) {
+  struct stat st;
+  return ::lstat(file.c_str(), &st) == 0;
+}
+
+bool PreferenceFiles::createFolder(std::string& error) const {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    error = "cannot create folder " + folder_.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+PreferenceFiles::ReadStatus PreferenceFiles::read(const fs::path& file, std::string& contents,
+                                                  std::string& error) {
+  contents.clear();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadStatus::Missing;
+    error = std::strerror(errno);
+    return ReadStatus::Unreadable;
+  }
+  struct stat st;
+  ReadStatus status = ReadStatus::Read;
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
+    status = ReadStatus::Unreadable;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    status = ReadStatus::Unreadable;
+  } else if (st.st_size > kMaxFileBytes) {
+    error = "file too large";
+    status = ReadStatus::Unreadable;
+  } else {
+    contents.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[16384];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = std::strerror(errno);
+        status = ReadStatus::Unreadable;
+        break;
+      }
+      contents.append(buf, static_cast<std::size_t>(n));
+      if (contents.size() > static_cast<std::size_t>(kMaxFileBytes)) {
+        error = "file too large";
+        status = ReadStatus::Unreadable;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (status != ReadStatus::Read) contents.clear();
+  return status;
+}
+
+fs::path PreferenceFiles::moveAside(const fs::path& file, std::string& error) {
+  const std::string base = file.string() + ".bad-" + timestamp();
+  fs::path target = base;
+  for (int n = 2; exists(target); ++n) target = base + "-" + std::to_string(n);
+  if (std::rename(file.c_str(), target.c_str()) != 0) {
+    error = std::strerror(errno);
+    return {};
+  }
+  return target;
+}
+
+bool PreferenceFiles::replaceStore(std::string_view contents, bool keepStoreAsBackup,
+                                   std::string& error) const {
+  const fs::path tmp = temporary(), current = store();
+  if (!writeDurably(tmp, contents, error)) return false;
+  if (keepStoreAsBackup && std::rename(current.c_str(), backup().c_str()) != 0 && errno != ENOENT) {
+    error = describe("cannot keep backup of", current, errno);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (std::rename(tmp.c_str(), current.c_str()) != 0) {
+    error = describe("cannot rename into place", current, errno);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return syncFolder(folder_, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// Logs, the portable random generator, local time and the device services.
+#include "platform/system.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <ctime>
+
+extern char** environ;
+
+__extension__ typedef unsigned __int128 Wide;
+
+namespace engine {
+
+// ---- Log ----
+
+void Log::info(std::string line) {
+  if (sink) sink(false, line);
+  info_.push_back(std::move(line));
+}
+
+void Log::error(std::string line) {
+  if (sink) sink(true, line);
+  allErrors_.push_back(line);
+  errors_.push_back(std::move(line));
+}
+
+std::vector<std::string> Log::takeInfo() { return std::exchange(info_, {}); }
+std::vector<std::string> Log::takeErrors() { return std::exchange(errors_, {}); }
+
+// ---- Random: splitmix64, so a seed gives the same game on every platform ----
+
+void Random::reseed(std::uint64_t seed) { state_ = seed; }
+
+std::uint64_t Random::next() {
+  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+int Random::range(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  // Multiply-shift maps 64 random bits onto the span without modulo bias worth noticing.
+  auto r = static_cast<std::uint64_t>((static_cast<Wide>(next()) * span) >> 64);
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r));
+}
+
+float Random::range(float min, float max) {
+  double u = static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+  return static_cast<float>(min + (max - min) * u);
+}
+
+// ---- System ----
+
+LocalDateTime System::now() const {
+  if (fixed_) {
+    LocalDateTime t = *fixed_;
+    double elapsed = clock_ - fixedAt_;
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second + static_cast<int>(std::floor(elapsed));
+    tm.tm_isdst = -1;
+    std::time_t s = timegm(&tm);
+    std::tm out{};
+    gmtime_r(&s, &out);
+    return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec,
+            static_cast<double>(s) + (elapsed - std::floor(elapsed))};
+  }
+  std::time_t s = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&s, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+          static_cast<double>(s)};
+}
+
+void System::fixTime(std::optional<LocalDateTime> t, double clockAtFix) {
+  fixed_ = t;
+  fixedAt_ = clockAtFix;
+}
+
+bool System::openUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+  opened_.push_back(url);
+  if (!launchBrowser) return true;
+  // The address is one argument of the opener; no shell ever sees it.
+  pid_t pid = 0;
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+    return false;
+  return true;
+}
+
+std::vector<std::string> System::takeOpenedUrls() { return std::exchange(opened_, {}); }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Services of the device: logs, random numbers, local date and time, quitting, web
+// addresses, internet reachability and the screen's sleep time-out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The information and the error log. Lines are kept until taken (the script protocol's
+// `log`) and also go to the sink (standard error in the game) if one is set.
+class Log {
+ public:
+  void info(std::string line);
+  void error(std::string line);
+  // Lines written since the previous take.
+  std::vector<std::string> takeInfo();
+  std::vector<std::string> takeErrors();
+  const std::vector<std::string>& allErrors() const { return allErrors_; }
+  std::function<void(bool isError, const std::string&)> sink;
+
+ private:
+  std::vector<std::string> info_, errors_, allErrors_;
+};
+
+// Random integers in [min, maxExclusive), seedable, the same sequence on every platform.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 0x5eed) { reseed(seed); }
+  void reseed(std::uint64_t seed);
+  // min when the range is empty.
+  int range(int min, int maxExclusive);
+  float range(float min, float max);
+
+ private:
+  std::uint64_t next();
+  std::uint64_t state_ = 0;
+};
+
+struct LocalDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  // Seconds since an arbitrary epoch, for comparing and adding.
+  double stamp = 0;
+};
+
+enum class Reachability { None, Carrier, Lan };
+
+class System {
+ public:
+  // Local date and time; tests and scripts may fix it (then it advances with the clock).
+  LocalDateTime now() const;
+  void fixTime(std::optional<LocalDateTime> t, double clockAtFix = 0);
+  void setClock(double unscaledClock) { clock_ = unscaledClock; }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Opens a web address in the user's browser: the address goes to the opener as one
+  // argument, never through a shell. Refuses anything but http(s) addresses.
+  bool openUrl(const std::string& url);
+  std::vector<std::string> takeOpenedUrls();
+  bool launchBrowser = false;  // only the windowed game really starts a browser
+
+  Reachability reachability = Reachability::Lan;
+  bool online() const { return reachability != Reachability::None; }
+
+  // Screen sleep time-out in seconds; -1 means never sleep.
+  int sleepTimeout = -2;  // -2: the system setting
+  bool mobilePlatform = false;
+  int screenWidth = 1280, screenHeight = 720;
+
+ private:
+  std::optional<LocalDateTime> fixed_;
+  double fixedAt_ = 0, clock_ = 0;
+  bool quitRequested_ = false;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace engine

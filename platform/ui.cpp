@@ -1,0 +1,115 @@
+// Widget handlers and what the script protocol's `get` shows of each widget.
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+void Event::add(Behaviour& target, std::string operation, std::optional<int> argument) {
+  if (!target.hasOperation(operation))
+    throw std::logic_error(std::string("handler wired to a missing operation: ") +
+                           target.className() + "." + operation);
+  handlers_.push_back({Ref<Behaviour>(target), std::move(operation), argument, {}});
+}
+
+void Event::fire() const {
+  // A handler may rewire the event (or destroy its widget): fire a copy.
+  std::vector<Handler> copy = handlers_;
+  for (auto& h : copy) {
+    if (h.direct) {
+      h.direct();
+    } else if (Behaviour* b = h.target.get()) {
+      if (!b->object().beingDestroyed()) b->callOperation(h.operation, h.argument);
+    }
+  }
+}
+
+namespace {
+void visitHandlers(FieldVisitor& v, const char* name, Event& e) {
+  std::vector<Ref<Behaviour>> targets;
+  for (auto& h : e.handlers()) targets.push_back(h.target);
+  // Only the targets are re-targeted; the handler list itself is fixed by the scene.
+  v(name, targets);
+  for (std::size_t i = 0; i < targets.size() && i < e.handlers().size(); ++i)
+    e.handlers()[i].target = targets[i];
+}
+}  // namespace
+
+void Widget::fields(FieldVisitor& v) {
+  visitHandlers(v, "onPointerDown", onPointerDown);
+  visitHandlers(v, "onPointerUp", onPointerUp);
+}
+
+void Button::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  visitHandlers(v, "onClick", onClick);
+}
+
+void Slider::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  visitHandlers(v, "onValueChanged", onValueChanged);
+}
+
+void Text::report(nlohmann::ordered_json& out) const { out["text"] = text; }
+
+void Image::report(nlohmann::ordered_json& out) const {
+  out["fill"] = fillAmount;
+  out["sprite"] = sprite;
+}
+
+void Button::report(nlohmann::ordered_json& out) const { out["interactable"] = interactable; }
+
+void Slider::report(nlohmann::ordered_json& out) const { out["value"] = value; }
+
+bool Button::tap() {
+  if (!activeAndEnabled() || !interactable) return false;
+  pointerDown();
+  pointerUp();
+  // The handlers above may have turned the button off.
+  if (!activeAndEnabled() || !interactable) return true;
+  onClick.fire();
+  return true;
+}
+
+void Slider::slideTo(float v) {
+  setWithoutNotify(v);
+  onValueChanged.fire();
+}
+
+void Slider::setWithoutNotify(float v) { value = std::clamp(v, minValue, maxValue); }
+
+}  // namespace engine
+
+#include "platform/engine.h"
+
+namespace engine {
+
+double SteeringWheel::now() const { return object().engine().clock().unscaledTime; }
+
+void SteeringWheel::hold(float degrees) {
+  held_ = true;
+  angle_ = std::clamp(degrees, -maximumAngle, maximumAngle);
+}
+
+void SteeringWheel::release() {
+  if (!held_) return;
+  held_ = false;
+  releasedAt_ = now();
+}
+
+float SteeringWheel::angle() const {
+  if (held_) return angle_;
+  float back = static_cast<float>(now() - releasedAt_) * returnSpeed;
+  if (std::fabs(angle_) <= back) return 0;
+  return angle_ > 0 ? angle_ - back : angle_ + back;
+}
+
+void SteeringWheel::report(nlohmann::ordered_json& out) const {
+  out["wheelAngle"] = angle();
+  out["wheelHeld"] = held_;
+}
+
+}  // namespace engine

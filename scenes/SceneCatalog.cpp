@@ -1,0 +1,14 @@
+// The build order of the scenes: a scene's build index is its place in this list.
+#include "scenes/SceneCatalog.h"
+
+#include "scenes/DemoScene.h"
+
+namespace scenes {
+
+void registerAll(engine::SceneRegistry& registry) {
+  registry.add("Demo", buildDemo);
+}
+
+const char* firstScene() { return "Demo"; }
+
+}  // namespace scenes
