@@ -1,0 +1,113 @@
+// The curbside executable as another program drives it: through a pipe, one answer
+// per command before the next is read, and an exit code that says whether all went well.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// A child process running `curbside --headless --script -` with its standard input
+// and output on pipes.
+class Runner {
+ public:
+  explicit Runner(const std::string& dataDir) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[1]);
+      close(out[0]);
+      execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir",
+            dataDir.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    to_ = fdopen(in[1], "w");
+    from_ = fdopen(out[0], "r");
+  }
+  ~Runner() {
+    if (to_) fclose(to_);
+    if (from_) fclose(from_);
+    if (pid_ > 0 && !waited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Sends one command and waits for its answer (the runner must answer before reading on).
+  nlohmann::json ask(const std::string& line) {
+    std::fprintf(to_, "%s\n", line.c_str());
+    std::fflush(to_);
+    char buf[65536];
+    if (!std::fgets(buf, sizeof buf, from_)) return nullptr;
+    return nlohmann::json::parse(buf);
+  }
+  int finish() {
+    fclose(to_);
+    to_ = nullptr;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    waited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+  bool waited_ = false;
+};
+
+std::string freshFolder(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() /
+             (std::string("curbside-runner-") + name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  return dir.string();
+}
+
+}  // namespace
+
+TEST(HeadlessRunner, AnswersEachCommandBeforeReadingTheNextAndExitsZeroWhenAllWentWell) {
+  std::string dir = freshFolder("ok");
+  Runner r(dir);
+  EXPECT_EQ(r.ask("pref set TotalCoins int 250")["ok"], true);
+  EXPECT_EQ(r.ask("pref get TotalCoins")["value"], 250);
+  EXPECT_EQ(r.finish(), 0);
+  // The end of the script is a normal exit: the store was written.
+  Runner again(dir);
+  EXPECT_EQ(again.ask("pref get TotalCoins")["value"], 250);
+  EXPECT_EQ(again.finish(), 0);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunner, GoesOnAfterAFailedCommandAndExitsOne) {
+  std::string dir = freshFolder("fail");
+  Runner r(dir);
+  EXPECT_EQ(r.ask("jump")["ok"], false);
+  EXPECT_EQ(r.ask("pref set a int 1")["ok"], true);
+  EXPECT_EQ(r.ask("quit")["ok"], true);
+  EXPECT_EQ(r.finish(), 1);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunner, RefusesABadCommandLineWithUsage) {
+  std::string cmd = std::string(CURBSIDE_BINARY) + " --headless --frame-time zero 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096] = {};
+  std::string out;
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(out.find("--frame-time"), std::string::npos);
+}
