@@ -130,6 +130,8 @@ struct BadCommand {
   const char* errorMentions;
 };
 
+void PrintTo(const BadCommand& c, std::ostream* os) { *os << c.line; }
+
 class ProtocolErrors : public Protocol, public ::testing::WithParamInterface<BadCommand> {};
 
 TEST_P(ProtocolErrors, AreRefusedWithAReasonAndChangeNothing) {
