@@ -100,6 +100,12 @@ class Operations {
     table_.add(std::move(name), [fn](Behaviour& b, std::optional<int>) { (static_cast<T&>(b).*fn)(); });
     return *this;
   }
+  // An operation with one flag argument (a caller's int: non-zero is true; none is false).
+  Operations& operator()(std::string name, void (T::*fn)(bool)) {
+    table_.add(std::move(name),
+               [fn](Behaviour& b, std::optional<int> a) { (static_cast<T&>(b).*fn)(a.value_or(0) != 0); });
+    return *this;
+  }
   // An operation with one int argument (0 when the caller gives none).
   Operations& operator()(std::string name, void (T::*fn)(int)) {
     table_.add(std::move(name),
