@@ -9,14 +9,17 @@ namespace curbside {
 
 std::string usageText() {
   return "usage: curbside [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-         "                [--frame-time S] [--scene NAME] [--verbose]\n"
+         "                [--frame-time S] [--scene NAME] [--verbose] [--sim SETTING]...\n"
          "  --headless       run without a window (needs --script)\n"
          "  --script FILE    play the commands of FILE ('-' reads standard input), one JSON line each\n"
          "  --data-dir DIR   keep the saved game in DIR (default $XDG_DATA_HOME/curbside)\n"
          "  --seed N         seed the game's random numbers\n"
          "  --frame-time S   seconds per frame in the headless runner (default 1/60)\n"
          "  --scene NAME     start in that scene instead of the first one\n"
-         "  --verbose        copy the game's log lines to standard error\n";
+         "  --verbose        copy the game's log lines to standard error\n"
+         "  --sim SETTING    how the simulated ad network and consent service behave, in the\n"
+         "                   words of the script commands (\"ads load error no-fill\")\n"
+         "  --sim-settings FILE   the same, one setting per line\n";
 }
 
 std::string defaultDataDir() {
@@ -67,9 +70,11 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
         return std::nullopt;
       }
       o.frameTime = *f;
-    } else if (a.rfind("--ads-", 0) == 0 || a.rfind("--consent-", 0) == 0) {
-      o.extra.push_back(a);
-      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) o.extra.push_back(argv[++i]);
+    } else if (a == "--sim-settings" || a == "--sim") {
+      auto v = value(a.c_str());
+      if (!v) return std::nullopt;
+      o.simulation.push_back(a);
+      o.simulation.push_back(*v);
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;

@@ -2,12 +2,17 @@
 #include "app/GameSetup.h"
 
 #include <cstdio>
+#include <stdexcept>
 
+#include "platform/sim/simulated_ad_network.h"
+#include "platform/sim/simulated_consent_service.h"
+#include "platform/sim/simulated_sdk_pump.h"
+#include "platform/sim/simulation_settings.h"
 #include "scenes/SceneCatalog.h"
 
 namespace curbside {
 
-std::unique_ptr<engine::Engine> createEngine(const Options& options) {
+std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string& error) {
   auto e = std::make_unique<engine::Engine>();
   if (options.verbose)
     e->log().sink = [](bool isError, const std::string& line) {
@@ -15,12 +20,41 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options) {
     };
   if (options.seedGiven) e->random().reseed(options.seed);
   engine::Log& log = e->log();
-  e->prefs().open(options.dataDir.value_or(defaultDataDir()),
-                  [&log](const std::string& line) { log.error(line); });
+  std::string dataDir = options.dataDir.value_or(defaultDataDir());
+  e->prefs().open(dataDir, [&log](const std::string& line) { log.error(line); });
+
+  auto ads = engine::SimulatedAdNetwork::create();
+  auto consent = engine::SimulatedConsentService::create(
+      dataDir, [&log](const std::string& line) { log.error(line); });
+  engine::SimulationSettings settings;
+  std::vector<std::string> args = options.simulation;
+  if (auto bad = settings.takeArguments(args)) {
+    error = *bad;
+    return nullptr;
+  }
+  if (auto bad = settings.applyTo(*ads, *consent)) {
+    error = *bad;
+    return nullptr;
+  }
+  e->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e, ads, consent));
+
   scenes::registerAll(e->scenes());
   return e;
 }
 
-void addSubsystemCommands(engine::Engine&, ScriptSession&) {}
+void addSubsystemCommands(engine::Engine& engine, ScriptSession& session) {
+  if (auto* pump = engine.subsystem<engine::SimulatedSdkPump>()) {
+    auto forward = [pump](const char* name, bool isAds) {
+      return [pump, name, isAds](const Words& args) {
+        Words words{name};
+        words.insert(words.end(), args.begin(), args.end());
+        nlohmann::json answer = isAds ? pump->ads().command(words) : pump->consent().command(words);
+        return Json::parse(answer.dump());
+      };
+    };
+    session.addCommand("ads", forward("ads", true));
+    session.addCommand("consent", forward("consent", false));
+  }
+}
 
 }  // namespace curbside

@@ -10,7 +10,8 @@
 
 namespace curbside {
 
-std::unique_ptr<engine::Engine> createEngine(const Options& options);
+// nullptr and a reason when the options cannot be honoured (a bad simulation setting).
+std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string& error);
 
 // Adds the script commands that belong to subsystems (the simulated SDKs, the window).
 void addSubsystemCommands(engine::Engine& engine, ScriptSession& session);

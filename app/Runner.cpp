@@ -44,7 +44,11 @@ int runMain(int argc, char** argv) {
     }
     in = &file;
   }
-  auto engine = createEngine(*options);
+  auto engine = createEngine(*options, error);
+  if (!engine) {
+    std::cerr << "curbside: " << error << "\n";
+    return 2;
+  }
   ScriptSession session(*engine, options->frameTime);
   addSubsystemCommands(*engine, session);
   int code = playScript(session, *in, std::cout);

@@ -1,15 +1,23 @@
-# curbside_library(NAME DIRS dir... [EXCLUDE file...] [DEPS target...])
-# A static library from every .cpp directly inside the given folders. Folders that hold no
-# sources yet give an interface library, so a backend can be added by dropping files in.
+# curbside_library(NAME DIRS dir... [FILES glob...] [EXCLUDE glob...] [DEPS target...])
+# A static library from every .cpp directly inside the given folders, plus FILES, minus
+# EXCLUDE. Folders that hold no sources yet give an interface library, so a backend can
+# be added by dropping files in.
 function(curbside_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
     list(APPEND sources ${found})
   endforeach()
+  foreach(f ${ARG_FILES})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${f})
+    list(APPEND sources ${found})
+  endforeach()
   foreach(ex ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ex})
+    if(found)
+      list(REMOVE_ITEM sources ${found})
+    endif()
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

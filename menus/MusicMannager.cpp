@@ -1,0 +1,10 @@
+// The stored volumes, applied once when the scene starts.
+#include "menus/MusicMannager.h"
+
+#include "platform/engine.h"
+
+void MusicMannager::onFirstFrame() {
+  auto& e = engine::engine();
+  e.listenerVolume = e.prefs().getFloat("MySoundValue");
+  if (auto* s = MyAudioSource.get()) s->volume = e.prefs().getFloat("MyMusicValue");
+}

@@ -1,0 +1,101 @@
+// A tiny tracker: each tune is four bars of a chord progression. Every beat plays the
+// bass root (a soft square), the chord (three sines), and a noise hi-hat on off-beats.
+// Tunes are rendered once per process and shared.
+#include "scenes/pieces/SynthMusic.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace scenes {
+namespace {
+
+constexpr int kRate = 16000;
+
+struct Tune {
+  const char* name;
+  float bpm;
+  int key;                  // semitones above A2 (110 Hz)
+  std::array<int, 4> chords;  // scale degrees of the progression (0 = I, 3 = IV, ...)
+  bool minor;
+};
+
+const Tune kTunes[] = {
+    {"Menu Theme", 96, 3, {0, 5, 3, 4}, false},
+    {"Radio 1 Sunny Avenue", 112, 0, {0, 4, 5, 3}, false},
+    {"Radio 2 Night Shift", 88, 5, {0, 5, 3, 4}, true},
+    {"Radio 3 Rush Hour", 132, 7, {0, 3, 4, 3}, false},
+    {"Radio 4 Harbour Lights", 76, 2, {0, 3, 0, 4}, true},
+    {"Radio 5 Green Wave", 120, 9, {0, 5, 1, 4}, false},
+    {"Radio 6 Back Seat Jazz", 100, 4, {1, 4, 0, 5}, false},
+    {"Radio 7 Downtown", 124, 10, {0, 6, 5, 4}, true},
+    {"Radio 8 Ring Road", 140, 1, {0, 4, 3, 4}, false},
+    {"Radio 9 Last Fare", 84, 6, {0, 3, 5, 4}, true},
+    {"Radio 10 Meter Running", 116, 8, {0, 2, 3, 4}, false},
+    {"Radio 11 Rain on Glass", 70, 11, {0, 5, 6, 4}, true},
+    {"Radio 12 Homeward", 104, 3, {3, 4, 0, 0}, false},
+};
+
+float freq(int semitone) { return 110.0f * std::pow(2.0f, static_cast<float>(semitone) / 12.0f); }
+
+int degree(int d, bool minor) {
+  static const int major[] = {0, 2, 4, 5, 7, 9, 11};
+  static const int minorScale[] = {0, 2, 3, 5, 7, 8, 10};
+  return (minor ? minorScale : major)[((d % 7) + 7) % 7] + 12 * (d / 7);
+}
+
+engine::ClipRef render(const Tune& t) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = t.name;
+  clip->sampleRate = kRate;
+  float beat = 60.0f / t.bpm;
+  int beats = 16;  // four bars of four
+  std::size_t n = static_cast<std::size_t>(beat * static_cast<float>(beats) * kRate);
+  clip->samples.assign(n, 0.0f);
+  std::uint32_t noise = 0x1234567u + static_cast<std::uint32_t>(t.key) * 7919u;
+  for (std::size_t i = 0; i < n; ++i) {
+    float time = static_cast<float>(i) / kRate;
+    int b = static_cast<int>(time / beat);
+    float inBeat = time - static_cast<float>(b) * beat;
+    int chord = t.chords[static_cast<std::size_t>((b / 4) % 4)];
+    int root = t.key + degree(chord, t.minor);
+    float env = std::exp(-inBeat * 6.0f);
+    float bass = (std::sin(2 * 3.14159265f * freq(root - 12) * time) > 0 ? 1.0f : -1.0f) * 0.10f * env;
+    float pad = 0;
+    for (int k = 0; k < 3; ++k) {
+      int note = t.key + degree(chord + 2 * k, t.minor) + 12;
+      pad += std::sin(2 * 3.14159265f * freq(note) * time) * 0.06f;
+    }
+    pad *= 0.6f + 0.4f * std::exp(-inBeat * 2.0f);
+    noise = noise * 1664525u + 1013904223u;
+    float hat = 0;
+    if (inBeat > beat * 0.5f) {
+      float h = inBeat - beat * 0.5f;
+      hat = (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f) * 0.05f * std::exp(-h * 40.0f);
+    }
+    // A short fade at both ends keeps the loop seam click-free.
+    float edge = std::min(1.0f, std::min(time, static_cast<float>(n) / kRate - time) * 50.0f);
+    clip->samples[i] = (bass + pad + hat) * edge;
+  }
+  clip->seconds = static_cast<float>(n) / kRate;
+  return clip;
+}
+
+engine::ClipRef cached(int index) {
+  static std::mutex m;
+  static std::map<int, engine::ClipRef> cache;
+  std::lock_guard<std::mutex> lock(m);
+  auto& c = cache[index];
+  if (!c) c = render(kTunes[index]);
+  return c;
+}
+
+}  // namespace
+
+engine::ClipRef menuMusic() { return cached(0); }
+
+engine::ClipRef radioMusic(int index) { return cached(1 + ((index % 12) + 12) % 12); }
+
+}  // namespace scenes
