@@ -19,6 +19,11 @@ function(curbside_library name)
       list(REMOVE_ITEM sources ${found})
     endif()
   endforeach()
+  # CURBSIDE_ONLY_CORE builds the backends as empty libraries (to work on the game's
+  # logic while a backend is being changed).
+  if(CURBSIDE_ONLY_CORE AND name MATCHES "^curbside_(bullet|recast|gl|sdl)$")
+    set(sources "")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
