@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 extern char** environ;
 
@@ -94,6 +95,7 @@ bool System::openUrl(const std::string& url) {
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
     return false;
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap the opener when it is done
   return true;
 }
 
