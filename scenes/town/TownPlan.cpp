@@ -1,0 +1,201 @@
+// The town is a 6 x 6 grid of roads 64 m apart (a 320 m square). Stop slots lie in the
+// middle of each road segment, one on each side; 40 of the 120 slots are used, and the
+// stop numbers are dealt to them so that every trip of the destination table is long:
+// a seeded search swaps numbers while the shortest trip grows. Distances are measured
+// along the roads (the grid's Manhattan distance through the intersections).
+#include "scenes/town/TownPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace town {
+namespace {
+
+const int kDestination[kStops] = {26, 6,  13, 14, 17, 10, 12, 30, 15, 0,  3,  21, 7,  23,
+                                  2,  22, 36, 4,  24, 38, 1,  8,  29, 16, 18, 28, 5,  37,
+                                  32, 9,  25, 39, 34, 35, 19, 33, 11, 29, 31, 20};
+
+Stop slot(int road, bool alongX, int segment, int side) {
+  float c = roadCoordinate(road);
+  float along = (roadCoordinate(segment) + roadCoordinate(segment + 1)) * 0.5f;
+  float bayOffset = kRoadWidth * 0.5f - 1.6f;            // the kerb lane
+  float standOffset = kRoadWidth * 0.5f + kPavementWidth * 0.5f;
+  Stop s{};
+  s.road = road;
+  s.alongX = alongX;
+  s.along = along;
+  s.bayHalfSize = {1.6f, 0.5f, 4.0f};  // 3.2 m x 8 m: a 1.9 m x 4.6 m taxi with room
+  float sign = side ? 1.0f : -1.0f;
+  if (alongX) {
+    s.bayCenter = {along, 0, c + sign * bayOffset};
+    s.standingPoint = {along, kKerbHeight, c + sign * standOffset};
+    s.heading = side ? 270.0f : 90.0f;  // drive on the right
+  } else {
+    s.bayCenter = {c + sign * bayOffset, 0, along};
+    s.standingPoint = {c + sign * standOffset, kKerbHeight, along};
+    s.heading = side ? 0.0f : 180.0f;
+  }
+  return s;
+}
+
+// A small generator of our own, so the town is the same on every platform.
+struct Lcg {
+  std::uint64_t s;
+  int below(int n) {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
+  }
+};
+
+void placeStops(Plan& p) {
+  std::vector<Stop> slots;
+  for (int road = 0; road < kRoads; ++road)
+    for (int seg = 0; seg < kRoads - 1; ++seg)
+      for (int side = 0; side < 2; ++side)
+        for (bool alongX : {true, false}) slots.push_back(slot(road, alongX, seg, side));
+  // Every third slot, staggered so both sides and both directions are used.
+  std::vector<Stop> chosen;
+  for (std::size_t i = 0; i < slots.size() && chosen.size() < kStops; i += 3) chosen.push_back(slots[i]);
+  // Deal numbers to the chosen slots; improve the shortest trip by swapping.
+  std::vector<int> at(kStops);
+  for (int i = 0; i < kStops; ++i) at[static_cast<std::size_t>(i)] = i;
+  std::vector<float> dist(kStops * kStops);
+  for (int a = 0; a < kStops; ++a)
+    for (int b = 0; b < kStops; ++b)
+      dist[static_cast<std::size_t>(a * kStops + b)] =
+          roadDistance(chosen[static_cast<std::size_t>(a)], chosen[static_cast<std::size_t>(b)]);
+  auto score = [&] {
+    float worst = 1e9f, sum = 0;
+    for (int p0 = 0; p0 < kStops; ++p0) {
+      float d = dist[static_cast<std::size_t>(at[static_cast<std::size_t>(p0)] * kStops +
+                                              at[static_cast<std::size_t>(kDestination[p0])])];
+      worst = std::min(worst, d);
+      sum += std::min(d, 400.0f);
+    }
+    return worst * 1000 + sum;  // the shortest trip first, then the trips overall
+  };
+  Lcg rng{20261223};
+  float best = score();
+  for (int step = 0; step < 20000; ++step) {
+    int i = rng.below(kStops), j = rng.below(kStops);
+    if (i == j) continue;
+    std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
+    float s = score();
+    if (s >= best)
+      best = s;
+    else
+      std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
+  }
+  for (int i = 0; i < kStops; ++i)
+    p.stops[static_cast<std::size_t>(i)] = chosen[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+}
+
+void placeBlocks(Plan& p) {
+  float blockSize = kRoadSpacing - kRoadWidth - 2 * kPavementWidth;
+  int style = 0;
+  for (int i = 0; i < kRoads - 1; ++i) {
+    for (int j = 0; j < kRoads - 1; ++j) {
+      float cx = (roadCoordinate(i) + roadCoordinate(i + 1)) * 0.5f;
+      float cz = (roadCoordinate(j) + roadCoordinate(j + 1)) * 0.5f;
+      p.blocks.push_back({{cx, 0, cz}, blockSize});
+      bool park = (i == 2 && j == 2);  // the square in the middle of town
+      if (park) continue;
+      // Four buildings per block with alleys between, heights varied block by block.
+      float half = blockSize * 0.25f;
+      for (int q = 0; q < 4; ++q) {
+        float ox = (q & 1) ? half : -half, oz = (q & 2) ? half : -half;
+        bool fuelLot = (i == 0 || i == kRoads - 2) && (j == 0 || j == kRoads - 2) && q == 3;
+        if (fuelLot) continue;
+        float h = 8.0f + static_cast<float>((i * 7 + j * 13 + q * 5) % 6) * 5.0f;
+        float w = blockSize * 0.5f - 3.0f - static_cast<float>((i + q) % 3);
+        float d = blockSize * 0.5f - 3.0f - static_cast<float>((j + q) % 2) * 2.0f;
+        p.buildings.push_back({{cx + ox, 0, cz + oz}, {w, h, d}, style++ % 6});
+      }
+    }
+  }
+}
+
+void placeFuelStations(Plan& p) {
+  // The empty corner lot of each corner block, open to the road on its +x/+z side.
+  float blockHalf = (kRoadSpacing - kRoadWidth - 2 * kPavementWidth) * 0.5f;
+  for (int i : {0, kRoads - 2})
+    for (int j : {0, kRoads - 2}) {
+      float cx = (roadCoordinate(i) + roadCoordinate(i + 1)) * 0.5f;
+      float cz = (roadCoordinate(j) + roadCoordinate(j + 1)) * 0.5f;
+      engine::Vec3 corner{cx + blockHalf * 0.5f, 0, cz + blockHalf * 0.5f};
+      p.fuelStations.push_back({corner, {5.0f, 2.0f, 6.0f}, 90.0f});
+    }
+}
+
+}  // namespace
+
+float roadCoordinate(int i) {
+  return (static_cast<float>(i) - static_cast<float>(kRoads - 1) * 0.5f) * kRoadSpacing;
+}
+
+float townHalfSize() { return roadCoordinate(kRoads - 1) + kRoadSpacing * 0.5f; }
+
+int destinationOf(int pickup) {
+  return pickup >= 0 && pickup < kStops ? kDestination[pickup] : -1;
+}
+
+float roadDistance(const Stop& a, const Stop& b) {
+  // The intersections at both ends of each stop's segment.
+  auto ends = [](const Stop& s) {
+    std::array<engine::Vec2, 2> e{};
+    float lo = std::floor(s.along / kRoadSpacing - 0.5f) * kRoadSpacing + kRoadSpacing * 0.5f;
+    float c = roadCoordinate(s.road);
+    for (int k = 0; k < 2; ++k) {
+      float at = lo + static_cast<float>(k) * kRoadSpacing;
+      e[static_cast<std::size_t>(k)] = s.alongX ? engine::Vec2{at, c} : engine::Vec2{c, at};
+    }
+    return e;
+  };
+  auto pos = [](const Stop& s) {
+    float c = roadCoordinate(s.road);
+    return s.alongX ? engine::Vec2{s.along, c} : engine::Vec2{c, s.along};
+  };
+  engine::Vec2 pa = pos(a), pb = pos(b);
+  if (a.alongX == b.alongX && a.road == b.road &&
+      std::fabs(a.along - b.along) < kRoadSpacing * 0.5f + 1e-3f)
+    return std::fabs(a.along - b.along);
+  float best = 1e9f;
+  for (auto ea : ends(a))
+    for (auto eb : ends(b)) {
+      float d = std::fabs(pa.x - ea.x) + std::fabs(pa.y - ea.y) + std::fabs(ea.x - eb.x) +
+                std::fabs(ea.y - eb.y) + std::fabs(eb.x - pb.x) + std::fabs(eb.y - pb.y);
+      best = std::min(best, d);
+    }
+  return best;
+}
+
+float shortestTrip() {
+  float best = 1e9f;
+  const Plan& p = plan();
+  for (int i = 0; i < kStops; ++i)
+    best = std::min(best, roadDistance(p.stops[static_cast<std::size_t>(i)],
+                                       p.stops[static_cast<std::size_t>(kDestination[i])]));
+  return best;
+}
+
+const Plan& plan() {
+  static const Plan p = [] {
+    Plan plan;
+    placeBlocks(plan);
+    placeStops(plan);
+    placeFuelStations(plan);
+    float c = roadCoordinate(2), d = roadCoordinate(3);
+    plan.taxiStart = {(c + d) * 0.5f, 0.6f, c - 3.5f * 0.5f - 0.2f};
+    plan.taxiStartHeading = 90;
+    // A loop through the middle of town for free driving; the last point is the finish.
+    plan.checkpoints = {{c, 0, roadCoordinate(1)}, {d, 0, roadCoordinate(1)},
+                        {roadCoordinate(4), 0, c},  {roadCoordinate(4), 0, d},
+                        {d, 0, roadCoordinate(4)},  {c, 0, roadCoordinate(4)},
+                        {roadCoordinate(1), 0, d},  {roadCoordinate(1), 0, c}};
+    return plan;
+  }();
+  return p;
+}
+
+}  // namespace town
