@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Engine;
+
 // ---- Small values ------------------------------------------------------------------
 
 // Why a load or a show failed. `code` is one of AdErrorCode; `domain` names who raised it.
@@ -225,5 +227,9 @@ class AdsSdk {
   virtual void loadAppOpenAd(const std::string& adUnitId, const AdRequest& request,
                              AdLoadHandler<AppOpenAd> onLoaded) = 0;
 };
+
+// The advertising SDK this engine runs with, or nullptr when it has none. The backend
+// that provides the SDK implements it.
+AdsSdk* adsSdk(Engine& engine);
 
 }  // namespace engine

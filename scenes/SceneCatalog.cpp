@@ -1,12 +1,14 @@
 // The build order of the scenes: a scene's build index is its place in this list.
 #include "scenes/SceneCatalog.h"
 
+#include "scenes/AdsTestScene.h"
 #include "scenes/DemoScene.h"
 
 namespace scenes {
 
 void registerAll(engine::SceneRegistry& registry) {
   registry.add("Demo", buildDemo);
+  registry.add("AdsTest", buildAdsTest);
 }
 
 const char* firstScene() { return "Demo"; }
