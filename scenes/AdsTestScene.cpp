@@ -2,7 +2,7 @@
 #include "scenes/AdsTestScene.h"
 
 #include "platform/ui.h"
-#include "scenes/AdManagerPiece.h"
+#include "scenes/pieces/AdManagerPiece.h"
 
 namespace scenes {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "AdsSession.h"
-#include "scenes/AdManagerPiece.h"
+#include "scenes/pieces/AdManagerPiece.h"
 
 using namespace ads_testing;
 using curbside::Json;
