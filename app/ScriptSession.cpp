@@ -194,10 +194,12 @@ Json ScriptSession::cmdPointer(const Words& w, bool down) {
   std::string err;
   SceneObject* o = resolveTarget(w[1], err);
   if (!o) return fail(err);
-  auto* widget = o->get<engine::Widget>();
-  if (!widget) return fail("'" + o->name() + "' is not a widget");
-  if (!widget->activeAndEnabled()) return fail("widget '" + o->name() + "' is not active");
-  down ? widget->pointerDown() : widget->pointerUp();
+  // As a finger on the screen does: every widget of the object hears it.
+  auto widgets = o->getAll<engine::Widget>();
+  if (widgets.empty()) return fail("'" + o->name() + "' is not a widget");
+  if (!widgets.front()->activeAndEnabled()) return fail("widget '" + o->name() + "' is not active");
+  for (auto* w : widgets)
+    if (w->activeAndEnabled()) down ? w->pointerDown() : w->pointerUp();
   return ok();
 }
 

@@ -40,10 +40,12 @@ const Tune kTunes[] = {
 
 float freq(int semitone) { return 110.0f * std::pow(2.0f, static_cast<float>(semitone) / 12.0f); }
 
+constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
+constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
+
 int degree(int d, bool minor) {
-  static const int major[] = {0, 2, 4, 5, 7, 9, 11};
-  static const int minorScale[] = {0, 2, 3, 5, 7, 8, 10};
-  return (minor ? minorScale : major)[((d % 7) + 7) % 7] + 12 * (d / 7);
+  auto step = static_cast<std::size_t>(((d % 7) + 7) % 7);
+  return (minor ? kMinor : kMajor)[step] + 12 * (d / 7);
 }
 
 engine::ClipRef render(const Tune& t) {
