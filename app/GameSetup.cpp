@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/bullet/PhysicsWorld.h"
+#include "platform/recast/navigation.h"
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"
 #include "platform/sim/simulated_sdk_pump.h"
@@ -37,6 +39,8 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
     return nullptr;
   }
   e->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e, ads, consent));
+  e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
+  e->addSubsystem(std::make_unique<engine::Navigation>());
 
   scenes::registerAll(e->scenes());
   return e;

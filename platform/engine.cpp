@@ -65,6 +65,8 @@ Engine::Engine() {
 
 Engine::~Engine() {
   destroying_ = true;
+  // Everything goes at once: mark it all first, so no behaviour hears of another's end.
+  for (auto* r : roots_) forEachInTree(*r, [](SceneObject& o) { o.destroyPending_ = true; });
   for (auto* r : std::vector<SceneObject*>(roots_)) destroyNow(*r);
   subsystems_.clear();
   gCurrent = nullptr;

@@ -1,0 +1,72 @@
+// Colliders: the shapes they describe, and entering and leaving the physics world as
+// they become active and enabled or stop being so.
+#include <nlohmann/json.hpp>
+
+#include "platform/physics.h"
+
+namespace engine {
+
+RigidBody* Collider::attachedBody() const {
+  for (SceneObject* o = &object(); o; o = o->parent())
+    if (auto* body = o->get<RigidBody>()) return body;
+  return nullptr;
+}
+
+void Collider::onActiveChanged(bool nowActive) {
+  if (nowActive) {
+    if (world_.value) return;
+    if (auto* world = object().engine().subsystem<PhysicsSystem>()) {
+      world_.value = world;
+      world->enter(*this);
+    }
+  } else if (PhysicsSystem* world = world_.value) {
+    world_.value = nullptr;
+    world->leave(*this);
+  }
+}
+
+void Collider::onDetached() { onActiveChanged(false); }
+
+void Collider::report(nlohmann::ordered_json& out) const { out["colliderEnabled"] = enabled(); }
+
+void Collider::fields(FieldVisitor& v) { v("isTrigger", isTrigger); }
+
+ColliderShape BoxCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Box;
+  s.center = center;
+  s.size = size;
+  s.isTrigger = isTrigger;
+  return s;
+}
+
+void BoxCollider::fields(FieldVisitor& v) {
+  Collider::fields(v);
+  v("center", center);
+  v("size", size);
+}
+
+ColliderShape SphereCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Sphere;
+  s.center = center;
+  s.radius = radius;
+  s.isTrigger = isTrigger;
+  return s;
+}
+
+void SphereCollider::fields(FieldVisitor& v) {
+  Collider::fields(v);
+  v("center", center);
+  v("radius", radius);
+}
+
+ColliderShape MeshCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Mesh;
+  s.mesh = mesh;
+  s.isTrigger = isTrigger;
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Builds for the surface, and the crowd's step after the frame updates.
+#include "platform/recast/navigation.h"
+
+#include "platform/engine.h"
+#include "platform/recast/nav_input.h"
+
+namespace engine {
+
+NavBuildStats Navigation::build(NavSurface& surface) {
+  Log& log = surface.object().engine().log();
+  const std::string name = "Navigation surface '" + surface.object().name() + "' ";
+  std::string problem;
+  NavTileConfig config = NavTileConfig::of(surface, problem);
+  if (!problem.empty()) {
+    log.error(name + "was not built: " + problem);
+    return {};
+  }
+  NavInput input = NavInput::collect(surface, config.agentClimb);
+  if (input.triangles.empty()) {
+    log.error(name + "was not built: it has no colliders to walk on");
+    return {};
+  }
+  if (surface_ != &surface) mesh_.clear();  // one surface at a time: a new one starts afresh
+  surface_ = &surface;
+
+  const std::uint64_t generation = mesh_.meshGeneration();
+  std::vector<std::string> errors;
+  NavBuildStats stats = mesh_.update(input, config, errors);
+  for (const std::string& e : errors) log.error(e);
+  if (mesh_.meshGeneration() != generation) {
+    if (!crowd_.useMesh(mesh_.mesh())) log.error("Navigation: out of memory for the crowd");
+  } else if (stats.tilesRebuilt > 0) {
+    crowd_.tilesChanged();
+  }
+  if (!stats.ok && errors.empty()) log.error(name + "has nothing walkable on it");
+  return stats;
+}
+
+void Navigation::surfaceGone(NavSurface& surface) {
+  if (&surface != surface_) return;
+  surface_ = nullptr;
+  crowd_.useMesh(nullptr);
+  mesh_.clear();
+}
+
+void Navigation::afterFrameUpdates(Engine& engine) { crowd_.step(engine.clock().deltaTime, mesh_); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Wheel colliders: their read-outs (spin, pose) from the state the physics world keeps
+// in them, and entering and leaving the world.
+#include <nlohmann/json.hpp>
+
+#include "platform/physics.h"
+
+namespace engine {
+
+float WheelCollider::rpm() const { return state_.value.spin * 60.0f / (2.0f * kPi); }
+
+void WheelCollider::worldPose(Vec3& position, Quat& rotation) const {
+  const WheelState& s = state_.value;
+  SceneObject& o = object();
+  float travel = s.simulated ? s.springLength : std::max(0.0f, suspensionDistance);
+  Quat turn = o.rotation() * Quat::angleAxis(steerAngle, Vec3::up());
+  position = o.transformPoint(center) - o.up() * travel;
+  rotation = (turn * Quat::angleAxis(s.spinAngle, Vec3::right())).normalized();
+}
+
+RigidBody* WheelCollider::attachedBody() const {
+  for (SceneObject* o = &object(); o; o = o->parent())
+    if (auto* body = o->get<RigidBody>()) return body;
+  return nullptr;
+}
+
+void WheelCollider::onActiveChanged(bool nowActive) {
+  if (nowActive) {
+    if (world_.value) return;
+    if (auto* world = object().engine().subsystem<PhysicsSystem>()) {
+      world_.value = world;
+      world->enter(*this);
+    }
+  } else if (PhysicsSystem* world = world_.value) {
+    world_.value = nullptr;
+    world->leave(*this);
+  }
+}
+
+void WheelCollider::onDetached() { onActiveChanged(false); }
+
+void WheelCollider::report(nlohmann::ordered_json& out) const {
+  out["rpm"] = rpm();
+  out["grounded"] = state_.value.grounded;
+}
+
+void WheelCollider::fields(FieldVisitor& v) {
+  v("motorTorque", motorTorque);
+  v("brakeTorque", brakeTorque);
+  v("steerAngle", steerAngle);
+  v("center", center);
+  v("radius", radius);
+  v("suspensionDistance", suspensionDistance);
+  v("spring", spring);
+  v("damper", damper);
+  v("mass", mass);
+  v("forwardFriction", forwardFriction);
+  v("sidewaysFriction", sidewaysFriction);
+  v("peakSlipAngle", peakSlipAngle);
+  v("rollingResistance", rollingResistance);
+}
+
+}  // namespace engine
