@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "app/ScriptSession.h"
 
@@ -9,8 +10,9 @@ namespace curbside {
 
 std::string usageText() {
   return "usage: curbside [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-         "                [--frame-time S] [--scene NAME] [--verbose] [--sim SETTING]...\n"
+         "                [--frame-time S] [--scene NAME] [--fullscreen] [--verbose] [--sim SETTING]...\n"
          "  --headless       run without a window (needs --script)\n"
+         "  --fullscreen     open the window full screen\n"
          "  --script FILE    play the commands of FILE ('-' reads standard input), one JSON line each\n"
          "  --data-dir DIR   keep the saved game in DIR (default $XDG_DATA_HOME/curbside)\n"
          "  --seed N         seed the game's random numbers\n"
@@ -43,6 +45,8 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
       o.headless = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--script") {
@@ -79,6 +83,10 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
       error = "unknown argument '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.headless && !o.script && !o.seedGiven) {
+    o.seed = static_cast<std::uint64_t>(std::time(nullptr));  // a new game every launch
+    o.seedGiven = true;
   }
   if (o.headless && !o.script) {
     error = "--headless needs --script FILE (or - for standard input)";

@@ -17,6 +17,7 @@ struct Options {
   float frameTime = 1.0f / 60.0f;
   std::optional<std::string> scene;    // first scene (default: the launch chain's first)
   bool verbose = false;                // log lines also to standard error
+  bool fullscreen = false;
   std::vector<std::string> simulation; // --sim / --sim-settings pairs, in order
   bool help = false;
 };

@@ -1,5 +1,7 @@
-// The headless runner: a script in, one JSON line per command out, flushed after each
-// line so another program can drive the game through pipes.
+// The executable: the headless runner (a script in, one JSON line per command out,
+// flushed after each line so another program can drive the game through pipes) and the
+// windowed game (the same engine with a window, sound and touch; a script may drive it
+// too, and then time moves only with the script's frames, as in the headless runner).
 #include "app/Runner.h"
 
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
 
 namespace curbside {
@@ -19,6 +22,19 @@ int playScript(ScriptSession& session, std::istream& in, std::ostream& out) {
   return session.anyFailed() ? 1 : 0;
 }
 
+namespace {
+
+void addWindowCommands(ScriptSession& session, engine::SdlPlatform* window) {
+  session.addCommand("screenshot", [window](const Words& args) {
+    if (args.size() != 1) return ScriptSession::fail("usage: screenshot FILE");
+    if (!window) return ScriptSession::fail("there is no window to take a picture of (the runner is headless)");
+    if (!window->screenshot(args[0])) return ScriptSession::fail("could not write '" + args[0] + "'");
+    return Json{{"ok", true}, {"file", args[0]}, {"width", window->width()}, {"height", window->height()}};
+  });
+}
+
+}  // namespace
+
 int runMain(int argc, char** argv) {
   std::string error;
   auto options = parseCommandLine(argc, argv, error);
@@ -30,13 +46,9 @@ int runMain(int argc, char** argv) {
     std::cout << usageText();
     return 0;
   }
-  if (!options->headless) {
-    std::cerr << "curbside: the windowed game is not built yet; run with --headless --script FILE\n";
-    return 2;
-  }
   std::ifstream file;
   std::istream* in = &std::cin;
-  if (*options->script != "-") {
+  if (options->script && *options->script != "-") {
     file.open(*options->script);
     if (!file) {
       std::cerr << "curbside: cannot read script '" << *options->script << "'\n";
@@ -49,11 +61,40 @@ int runMain(int argc, char** argv) {
     std::cerr << "curbside: " << error << "\n";
     return 2;
   }
-  ScriptSession session(*engine, options->frameTime);
-  addSubsystemCommands(*engine, session);
-  int code = playScript(session, *in, std::cout);
-  if (!session.quitRequested()) engine->quit();  // a script's end is a normal exit
-  return code;
+  const char* first = options->scene ? options->scene->c_str() : scenes::firstScene();
+  if (engine->scenes().indexOf(first) < 0) {
+    std::cerr << "curbside: there is no scene '" << first << "'\n";
+    return 2;
+  }
+
+  engine::SdlPlatform* window = nullptr;
+  if (!options->headless) {
+    engine::WindowOptions wo;
+    wo.fullscreen = options->fullscreen;
+    wo.allowHiddenDisplay = options->script.has_value();  // scripted captures may run offscreen
+    auto created = engine::SdlPlatform::create(*engine, wo, error);
+    if (!created) {
+      std::cerr << "curbside: cannot open a window: " << error << " (use --headless --script FILE to run without one)\n";
+      return 1;
+    }
+    window = created.get();
+    engine->system().launchBrowser = true;
+    engine->addSubsystem(std::move(created));
+  }
+
+  int code = 0;
+  if (options->script) {
+    ScriptSession session(*engine, options->frameTime);
+    addSubsystemCommands(*engine, session);
+    addWindowCommands(session, window);
+    code = playScript(session, *in, std::cout);
+    if (!session.quitRequested()) engine->quit();  // a script's end is a normal exit
+    return code;
+  }
+  engine->loadSceneNow(first);
+  while (!engine->system().quitRequested()) engine->frame(window->waitForNextFrame());
+  engine->quit();
+  return 0;
 }
 
 }  // namespace curbside

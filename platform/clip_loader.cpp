@@ -1,10 +1,15 @@
 // Reads sound clips from the assets folder. WAV (16-bit PCM, any channel count, mixed
-// down to mono) is read here; a missing or unreadable file gives a silent clip and one
+// down to mono) and Ogg Vorbis (decoded by stb_vorbis) are read here; a missing or unreadable file gives a silent clip and one
 // error line, so a lost asset never stops the game.
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -48,6 +53,27 @@ bool readWav(const std::vector<unsigned char>& d, AudioClip& clip) {
   return false;
 }
 
+bool readOgg(const std::vector<unsigned char>& d, AudioClip& clip) {
+  if (d.size() < 4 || std::memcmp(d.data(), "OggS", 4) || d.size() > static_cast<std::size_t>(INT_MAX)) return false;
+  int channels = 0, rate = 0;
+  short* pcm = nullptr;
+  int frames = stb_vorbis_decode_memory(d.data(), static_cast<int>(d.size()), &channels, &rate, &pcm);
+  if (frames <= 0 || channels <= 0 || rate <= 0 || !pcm) {
+    std::free(pcm);
+    return false;
+  }
+  clip.samples.resize(static_cast<std::size_t>(frames));
+  for (std::size_t f = 0; f < clip.samples.size(); ++f) {
+    float sum = 0;
+    for (int c = 0; c < channels; ++c) sum += pcm[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] / 32768.0f;
+    clip.samples[f] = sum / static_cast<float>(channels);
+  }
+  std::free(pcm);
+  clip.sampleRate = rate;
+  clip.seconds = static_cast<float>(frames) / static_cast<float>(rate);
+  return true;
+}
+
 }  // namespace
 
 ClipRef loadClip(const std::string& fileName, float fallbackSeconds) {
@@ -55,7 +81,7 @@ ClipRef loadClip(const std::string& fileName, float fallbackSeconds) {
   clip->name = fileName.substr(0, fileName.find_last_of('.'));
   std::ifstream in(assetPath("sounds/" + fileName), std::ios::binary);
   std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!readWav(data, *clip)) {
+  if (!readWav(data, *clip) && !readOgg(data, *clip)) {
     if (Engine::exists()) Engine::current().log().error("Sound clip '" + fileName + "' could not be read");
     clip->samples.clear();
     clip->seconds = fallbackSeconds;

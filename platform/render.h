@@ -1,12 +1,181 @@
-// What the game sets on things that are drawn: the line renderer (the guide line),
-// and, from the drawing backend, cameras, meshes, materials, lights and the sky.
+// What the game sets on things that are drawn: textures, meshes, materials, the
+// components that put them on screen (mesh renderers, cameras, the sun's light, the
+// line renderer) and the scene-wide settings (the sky material). This is the model
+// only: it works without a window, and the drawing backend (platform/gl) reads it.
+//
+// Meshes, materials and textures are shared assets held by shared pointers: every
+// renderer that uses a material sees a change made to it (a taxi's body colour, the
+// buildings' glow at night).
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
 
 namespace engine {
+
+// ---- Textures ----
+
+// An RGBA image, 8 bits per channel, rows from the top.
+struct Texture {
+  Texture();
+  Texture(std::string name, int width, int height);
+  Texture(const Texture& other);
+  Texture& operator=(const Texture&) = delete;
+
+  std::string name;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4
+  bool repeat = true;                // wrap (tiling) or clamp at the edges
+  bool smooth = true;                // linear filtering with mipmaps, else nearest
+
+  void setPixel(int x, int y, Color c);
+  Color pixel(int x, int y) const;
+  std::uint64_t id() const { return id_; }  // never reused; the backend keys uploads by it
+
+ private:
+  std::uint64_t id_;
+};
+using TextureRef = std::shared_ptr<const Texture>;
+
+// A texture by name: one registered in code (registerTexture), else the PNG
+// assets/textures/<name>.png, else a white texture and one error line.
+TextureRef loadTexture(const std::string& name);
+// Makes a texture made in code available by its name.
+void registerTexture(TextureRef texture);
+// Whether a texture of that name is registered or on disk (no error line).
+bool textureExists(const std::string& name);
+
+// ---- Meshes ----
+
+struct Bounds {
+  Vec3 min{}, max{};
+  Vec3 center() const { return (min + max) * 0.5f; }
+  Vec3 size() const { return max - min; }
+};
+
+// Triangles with per-vertex normals, texture coordinates and colours. Front faces
+// wind so that cross(b - a, c - a) points out of the surface.
+class Mesh {
+ public:
+  Mesh();
+  explicit Mesh(std::string name);
+  Mesh(const Mesh& other);
+  Mesh& operator=(const Mesh&) = delete;
+
+  std::string name;
+  std::vector<Vec3> positions, normals;
+  std::vector<Vec2> uvs;
+  std::vector<Color> colors;  // multiplied with the material's colour; white if empty
+  std::vector<std::uint32_t> indices;
+
+  // Call after changing the vertices: recomputes the bounds and asks for a new upload.
+  void changed();
+  // Smooth normals from the triangles (for meshes built without them).
+  void recalculateNormals();
+  const Bounds& bounds() const { return bounds_; }
+  int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+  // False when an index points past the vertices or a per-vertex list has the wrong length.
+  bool valid() const;
+
+  std::uint64_t id() const { return id_; }
+  std::uint64_t version() const { return version_; }
+
+ private:
+  Bounds bounds_;
+  std::uint64_t id_;
+  std::uint64_t version_ = 0;
+};
+using MeshRef = std::shared_ptr<const Mesh>;
+
+// ---- Materials ----
+
+class Material {
+ public:
+  enum class Kind {
+    Lit,          // sun, ambient and emission
+    Unlit,        // its colour and texture as they are
+    Cutout,       // lit; texels whose alpha is below "_Cutoff" are not drawn
+    Transparent,  // lit and blended by alpha, drawn after the solid ones
+    Sky,          // a sky: zenith `color`, "_HorizonColor", "_GroundColor"; stars by "_Cutoff"
+  };
+
+  explicit Material(std::string name = "", Kind kind = Kind::Lit);
+  Material(const Material& other) = default;
+
+  std::string name;
+  Kind kind = Kind::Lit;
+  Color color{1, 1, 1, 1};
+  TextureRef mainTexture;
+  Vec2 textureScale{1, 1};  // tiling of the main texture
+  // The glow while the "_EMISSION" keyword is on: emissionColor, times emissionMap if set.
+  Color emissionColor{0, 0, 0, 1};
+  TextureRef emissionMap;
+
+  // Named float properties ("_Cutoff", "_Glossiness"...). Absent reads as `otherwise`.
+  float getFloat(std::string_view property, float otherwise = 0) const;
+  bool hasFloat(std::string_view property) const;
+  void setFloat(std::string_view property, float value);
+  // Named colours ("_HorizonColor"...). Absent reads as `otherwise`.
+  Color getColor(std::string_view property, Color otherwise = {}) const;
+  void setColor(std::string_view property, Color value);
+
+  void enableKeyword(std::string_view keyword);
+  void disableKeyword(std::string_view keyword);
+  bool isKeywordEnabled(std::string_view keyword) const;
+  // The "_EMISSION" keyword.
+  bool emits() const { return isKeywordEnabled("_EMISSION"); }
+
+ private:
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, Color, std::less<>> colors_;
+  std::set<std::string, std::less<>> keywords_;
+};
+using MaterialRef = std::shared_ptr<Material>;
+
+// The process-wide material of that name, made on first use: the same name gives the
+// same material in every scene, so a change made on one screen shows on the next.
+MaterialRef sharedMaterial(const std::string& name, Material::Kind kind = Material::Kind::Lit);
+
+// ---- Components ----
+
+// Draws a shared mesh with a shared material at its object's transform.
+class MeshRenderer final : public ComponentOf<MeshRenderer> {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshRef m, MaterialRef mat) : mesh(std::move(m)), material(std::move(mat)) {}
+  MeshRef mesh;
+  MaterialRef material;
+  bool castShadows = true;  // throws a shadow on the ground under it
+  void report(nlohmann::ordered_json& out) const override;
+};
+
+// A camera looks along its object's forward axis. The one drawn is the active and
+// enabled camera with the highest depth (the first in the tree among equals).
+class Camera final : public ComponentOf<Camera> {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClip = 0.3f, farClip = 1000;
+  float depth = 0;
+  Color background{0.2f, 0.25f, 0.3f, 1};  // when there is no sky material
+  void report(nlohmann::ordered_json& out) const override;
+  static Camera* current(const Engine& engine);
+};
+
+// The sun: a directional light shining along its object's forward axis.
+class Light final : public ComponentOf<Light> {
+ public:
+  Color color{1, 0.96f, 0.88f, 1};
+  float intensity = 1;
+  bool shadows = true;
+  void report(nlohmann::ordered_json& out) const override;
+};
 
 class LineRenderer final : public ComponentOf<LineRenderer> {
  public:
@@ -18,6 +187,18 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
     if (i >= 0 && static_cast<std::size_t>(i) < points.size()) points[static_cast<std::size_t>(i)] = p;
   }
   void report(nlohmann::ordered_json& out) const override;
+};
+
+// ---- Scene-wide settings ----
+
+// The sky and the light of the world, shared by every scene (the day-and-night cycle
+// swaps the sky material here). Ambient light follows the sky's colours.
+class RenderSettings {
+ public:
+  static inline MaterialRef skybox;        // a Material of kind Sky; none: the camera's background
+  static inline float ambientIntensity = 1;
+  static inline float fogDensity = 0.004f;  // exponential fog towards the horizon colour
+  static void reset();
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 
 #include "scenes/AdsTestScene.h"
 #include "scenes/DemoScene.h"
+#include "scenes/DriveTestScene.h"
 
 namespace scenes {
 
 void registerAll(engine::SceneRegistry& registry) {
   registry.add("Demo", buildDemo);
   registry.add("AdsTest", buildAdsTest);
+  registry.add("DriveTest", buildDriveTest);
 }
 
 const char* firstScene() { return "Demo"; }

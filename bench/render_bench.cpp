@@ -1,0 +1,61 @@
+// Frame time of the windowed renderer on this machine's GL (Mesa's llvmpipe when there is
+// no GPU): the demo town seen from the taxi's chase camera at 1280 x 720, with the HUD,
+// shadows and sky. Each iteration draws one frame and waits for it to be finished.
+// Counters: triangles drawn and draw calls of the last frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/meshes/demo_town.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+struct Town {
+  engine::Engine engine;
+  engine::SdlPlatform* window = nullptr;
+  engine::DemoTown::Built town;
+  std::string error;
+
+  Town(int blocks, int width, int height, bool shadows) {
+    engine::WindowOptions o;
+    o.width = width;
+    o.height = height;
+    o.allowHiddenDisplay = true;
+    o.vsync = false;
+    o.sound = false;
+    auto p = engine::SdlPlatform::create(engine, o, error);
+    if (!p) return;
+    window = p.get();
+    engine.addSubsystem(std::move(p));
+    engine::DemoTown::Options options;
+    options.blocks = blocks;
+    town = engine::DemoTown::build(engine, options);
+    town.sun->get<engine::Light>()->shadows = shadows;
+    engine.frame(1.0f / 60);
+  }
+  ~Town() { engine::RenderSettings::reset(); }
+};
+
+void frames(benchmark::State& state, int blocks, int width, int height, bool shadows) {
+  Town t(blocks, width, height, shadows);
+  if (!t.window) {
+    state.SkipWithError(t.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    t.engine.frame(1.0f / 60);
+    benchmark::DoNotOptimize(t.window->renderer().readPixels(1, 1));
+  }
+  const auto& s = t.window->renderer().stats();
+  state.counters["triangles"] = s.triangles;
+  state.counters["drawCalls"] = s.drawCalls;
+}
+
+void BM_TownFrame_1280x720(benchmark::State& state) { frames(state, 4, 1280, 720, true); }
+void BM_TownFrame_1280x720_NoShadows(benchmark::State& state) { frames(state, 4, 1280, 720, false); }
+void BM_TownFrame_640x360(benchmark::State& state) { frames(state, 4, 640, 360, true); }
+
+BENCHMARK(BM_TownFrame_1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownFrame_1280x720_NoShadows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownFrame_640x360)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Glyphs are packed at 48 px with 2x2 oversampling, so texts stay smooth when the
+// canvas scales them up or down. Wrapping breaks at the last space that fits; a word
+// longer than the box stays whole on its own line.
+#include "platform/gl/font_atlas.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+
+namespace engine {
+
+std::vector<char32_t> decodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  std::size_t i = 0, n = s.size();
+  while (i < n) {
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      out.push_back(b);
+      ++i;
+      continue;
+    }
+    std::size_t extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
+    bool ok = extra > 0 && i + extra < n;
+    char32_t c = b & (0x3F >> extra);
+    for (std::size_t k = 1; ok && k <= extra; ++k) {
+      auto next = static_cast<unsigned char>(s[i + k]);
+      ok = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    out.push_back(ok ? c : 0xFFFD);
+    i += ok ? extra + 1 : 1;
+  }
+  return out;
+}
+
+bool FontAtlas::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
+    error = "font " + path + " could not be read";
+    return false;
+  }
+  const int w = 2048, h = 1024;
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h, 0);
+  stbtt_pack_context pack;
+  if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr)) {
+    error = "font atlas could not be made";
+    return false;
+  }
+  stbtt_PackSetOversampling(&pack, 2, 2);
+  stbtt_packedchar ascii[95], latin[96];
+  stbtt_pack_range ranges[2] = {};
+  ranges[0].font_size = bakeSize_;
+  ranges[0].first_unicode_codepoint_in_range = 32;
+  ranges[0].num_chars = 95;
+  ranges[0].chardata_for_range = ascii;
+  ranges[1].font_size = bakeSize_;
+  ranges[1].first_unicode_codepoint_in_range = 160;
+  ranges[1].num_chars = 96;
+  ranges[1].chardata_for_range = latin;
+  int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
+  stbtt_PackEnd(&pack);
+  if (!packed) {
+    error = "font atlas is too small for the glyphs";
+    return false;
+  }
+  // A solid 4x4 block in the last corner (the packer fills from the top left).
+  for (int y = h - 4; y < h; ++y)
+    for (int x = w - 4; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = 255;
+  solidUv_ = {(w - 2.0f) / w, (h - 2.0f) / h};
+
+  texture_ = std::make_shared<Texture>("font", w, h);
+  texture_->repeat = false;
+  texture_->smooth = false;  // linear without mipmaps, chosen by the pass
+  for (std::size_t i = 0; i < coverage.size(); ++i) texture_->pixels[i * 4 + 3] = coverage[i];
+
+  glyphs_.assign(256, {});
+  auto take = [&](stbtt_packedchar* chars, int first, int count) {
+    for (int i = 0; i < count; ++i) {
+      float x = 0, y = 0;
+      stbtt_aligned_quad q;
+      stbtt_GetPackedQuad(chars, w, h, i, &x, &y, &q, 0);
+      glyphs_[static_cast<std::size_t>(first + i)] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, chars[i].xadvance, true};
+    }
+  };
+  take(ascii, 32, 95);
+  take(latin, 160, 96);
+  int a = 0, d = 0, g = 0;
+  stbtt_GetFontVMetrics(&info, &a, &d, &g);
+  float s = stbtt_ScaleForPixelHeight(&info, bakeSize_);
+  ascent_ = a * s;
+  descent_ = d * s;
+  lineGap_ = g * s;
+  return true;
+}
+
+const FontAtlas::Glyph& FontAtlas::glyph(char32_t c) const {
+  if (c < glyphs_.size() && glyphs_[c].present) return glyphs_[c];
+  return glyphs_['?'];
+}
+
+float FontAtlas::width(std::string_view line, float size) const {
+  if (glyphs_.empty()) return 0;
+  float k = size / bakeSize_, wsum = 0;
+  for (char32_t c : decodeUtf8(line)) wsum += glyph(c).advance * k;
+  return wsum;
+}
+
+void FontAtlas::layout(std::string_view text, float size, const UiRect& box, Text::Align align,
+                       std::vector<Quad>& out) const {
+  if (glyphs_.empty() || size <= 0) return;
+  float k = size / bakeSize_;
+  std::vector<char32_t> cps = decodeUtf8(text);
+  // Split into lines: explicit breaks, then wrapping at spaces.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;  // [begin, end) into cps
+  std::size_t begin = 0;
+  while (begin <= cps.size()) {
+    float x = 0;
+    std::size_t end = begin, lastSpace = std::string::npos;
+    bool broke = false;
+    for (; end < cps.size(); ++end) {
+      char32_t c = cps[end];
+      if (c == '\n') break;
+      if (c == ' ') lastSpace = end;
+      x += glyph(c).advance * k;
+      if (x > box.w + 0.5f && lastSpace != std::string::npos && c != ' ') {
+        lines.emplace_back(begin, lastSpace);
+        begin = lastSpace + 1;
+        broke = true;
+        break;
+      }
+    }
+    if (broke) continue;
+    lines.emplace_back(begin, end);
+    begin = end + 1;
+  }
+  float lineHeight = (ascent_ - descent_ + lineGap_) * k;
+  float blockHeight = lineHeight * static_cast<float>(lines.size());
+  // Top of the block, centred in the box; baselines go down from there (canvas is y up).
+  float top = box.y + box.h * 0.5f + blockHeight * 0.5f;
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    auto [b, e] = lines[li];
+    float lineWidth = 0;
+    for (std::size_t i = b; i < e; ++i) lineWidth += glyph(cps[i]).advance * k;
+    float x = align == Text::Align::Left     ? box.x
+              : align == Text::Align::Right ? box.x + box.w - lineWidth
+                                            : box.x + (box.w - lineWidth) * 0.5f;
+    float baseline = top - lineHeight * static_cast<float>(li) - ascent_ * k;
+    for (std::size_t i = b; i < e; ++i) {
+      const Glyph& g = glyph(cps[i]);
+      if (g.x1 > g.x0) {
+        UiRect at{x + g.x0 * k, baseline - g.y1 * k, (g.x1 - g.x0) * k, (g.y1 - g.y0) * k};
+        out.push_back({at, g.u0, g.v0, g.u1, g.v1});
+      }
+      x += g.advance * k;
+    }
+  }
+}
+
+}  // namespace engine

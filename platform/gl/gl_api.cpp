@@ -1,0 +1,22 @@
+// Loads the GL entry points by name.
+#include "platform/gl/gl_api.h"
+
+#include <cstring>
+
+namespace engine {
+
+bool GlApi::load(Loader loader, std::string& error) {
+#define CURBSIDE_GL_LOAD(type, name)                                   \
+  name = reinterpret_cast<type>(loader("gl" #name));                   \
+  if (!name) {                                                         \
+    error = "OpenGL function gl" #name " is missing";                  \
+    return false;                                                      \
+  }
+  CURBSIDE_GL_FUNCTIONS(CURBSIDE_GL_LOAD)
+#undef CURBSIDE_GL_LOAD
+  const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+  es = version && std::strstr(version, "OpenGL ES") != nullptr;
+  return true;
+}
+
+}  // namespace engine

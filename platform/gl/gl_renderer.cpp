@@ -1,0 +1,95 @@
+// The frame: gather the scene, draw the shadow map, clear, draw the solid world, the sky
+// in the pixels left over, the see-through meshes and the lines, then the widgets on top.
+#include "platform/gl/gl_renderer.h"
+
+#include <stb/stb_image_write.h>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+std::unique_ptr<GlRenderer> GlRenderer::create(GlApi::Loader loader, std::string& error, const std::string& fontPath) {
+  std::unique_ptr<GlRenderer> r(new GlRenderer());
+  if (!r->init(loader, fontPath, error)) return nullptr;
+  return r;
+}
+
+bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::string& error) {
+  if (!gl_.load(loader, error)) return false;
+  auto text = [&](GLenum what) {
+    const auto* s = reinterpret_cast<const char*>(gl_.GetString(what));
+    return std::string(s ? s : "?");
+  };
+  description_ = text(GL_VERSION) + " on " + text(GL_RENDERER);
+  meshes_ = std::make_unique<GpuMeshes>(gl_);
+  textures_ = std::make_unique<GpuTextures>(gl_);
+  shadows_ = std::make_unique<ShadowMap>(gl_, *meshes_);
+  world_ = std::make_unique<WorldPass>(gl_, *meshes_, *textures_, *shadows_);
+  sky_ = std::make_unique<SkyPass>(gl_);
+  lines_ = std::make_unique<LinePass>(gl_);
+  ui_ = std::make_unique<UiPass>(gl_, *textures_);
+  if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) || !ui_->init(fontPath, error)) return false;
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LESS);
+  gl_.Enable(GL_CULL_FACE);
+  gl_.CullFace(GL_BACK);
+  gl_.FrontFace(GL_CW);  // see Mesh: outward cross products look clockwise on screen
+  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  return gl_.GetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
+}
+
+void GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
+                      const std::unordered_set<const SceneObject*>& pressed) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  stats_ = {};
+  scene_.gather(engine);
+  FrameLighting light = FrameLighting::from(scene_);
+  bool shadowed = shadows_->render(scene_, light, stats_);
+
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl_.Viewport(0, 0, width, height);
+  gl_.DepthMask(GL_TRUE);
+  gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (const Camera* cam = scene_.camera) {
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
+    Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
+                    Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
+    world_->drawSolid(scene_, viewProj, light, shadowed, stats_);
+    if (light.hasSky) sky_->draw(scene_, viewProj, light);
+    world_->drawTransparent(scene_, viewProj, light, stats_);
+    lines_->draw(scene_, viewProj, stats_);
+  }
+
+  layout_.build(engine, width, height, uiSeconds);
+  ui_->draw(layout_, pressed, width, height, stats_);
+  gl_.BindVertexArray(0);
+
+  if (++frames_ % 120 == 0) {
+    meshes_->purge();
+    textures_->purge();
+  }
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels(int width, int height) const {
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl_.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL's rows start at the bottom.
+  std::vector<std::uint8_t> out(raw.size());
+  std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&raw[static_cast<std::size_t>(height - 1 - y) * row], row, &out[static_cast<std::size_t>(y) * row]);
+  for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  return out;
+}
+
+bool GlRenderer::writePng(const std::string& path, int width, int height) const {
+  auto pixels = readPixels(width, height);
+  return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+}  // namespace engine

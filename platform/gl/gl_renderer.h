@@ -1,0 +1,67 @@
+// Draws a frame of the engine with OpenGL: the sun's shadow map, the active camera's
+// view of the world (solid meshes, sky, see-through meshes, line ribbons), then the
+// widgets.
+// Needs a current GL 3.3 core or GLES 3.0 context; knows nothing of windows.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/gl/gpu_meshes.h"
+#include "platform/gl/gpu_textures.h"
+#include "platform/gl/line_pass.h"
+#include "platform/gl/render_stats.h"
+#include "platform/gl/sky_pass.h"
+#include "platform/gl/ui_layout.h"
+#include "platform/gl/ui_pass.h"
+#include "platform/gl/world_pass.h"
+
+namespace engine {
+
+class GlRenderer {
+ public:
+  // Loads GL through `loader` and builds the shaders and the font. nullptr and the reason
+  // in `error` when the context lacks something.
+  static std::unique_ptr<GlRenderer> create(GlApi::Loader loader, std::string& error,
+                                            const std::string& fontPath = FontAtlas::kDefaultFont);
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Draws into the current framebuffer of `width` x `height` pixels. `uiSeconds` moves
+  // the panel transitions on; `pressed` are the objects fingers hold down.
+  void draw(const Engine& engine, int width, int height, float uiSeconds,
+            const std::unordered_set<const SceneObject*>& pressed = {});
+  const RenderStats& stats() const { return stats_; }
+  // The widget layout of the last frame drawn.
+  const UiLayout& layout() const { return layout_; }
+  UiLayout& layout() { return layout_; }
+  const FontAtlas& font() const { return ui_->font(); }
+
+  // The framebuffer's pixels, RGBA, rows from the top.
+  std::vector<std::uint8_t> readPixels(int width, int height) const;
+  // The framebuffer as a PNG file. False if it cannot be written.
+  bool writePng(const std::string& path, int width, int height) const;
+  const std::string& description() const { return description_; }
+
+ private:
+  GlRenderer() = default;
+  bool init(GlApi::Loader loader, const std::string& fontPath, std::string& error);
+
+  GlApi gl_;
+  std::unique_ptr<GpuMeshes> meshes_;
+  std::unique_ptr<GpuTextures> textures_;
+  std::unique_ptr<ShadowMap> shadows_;
+  std::unique_ptr<WorldPass> world_;
+  std::unique_ptr<SkyPass> sky_;
+  std::unique_ptr<LinePass> lines_;
+  std::unique_ptr<UiPass> ui_;
+  SceneSnapshot scene_;
+  UiLayout layout_;
+  RenderStats stats_;
+  std::uint64_t frames_ = 0;
+  std::string description_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Textures uploaded to the GPU, keyed by the texture's identity; an upload is dropped
+// once its texture is gone. A white texture stands in where none is set.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/gl/gl_api.h"
+#include "platform/render.h"
+
+namespace engine {
+
+class GpuTextures {
+ public:
+  explicit GpuTextures(const GlApi& gl);
+  GpuTextures(const GpuTextures&) = delete;
+  GpuTextures& operator=(const GpuTextures&) = delete;
+  ~GpuTextures();
+
+  // The GL name of `texture` (uploaded now if new), or the white texture for nullptr.
+  GLuint get(const TextureRef& texture);
+  // A texture kept for as long as the renderer lives (the font atlas).
+  GLuint keep(const Texture& texture);
+  GLuint white() const { return white_; }
+  void purge();
+
+ private:
+  GLuint upload(const Texture& texture);
+  struct Entry {
+    std::weak_ptr<const Texture> texture;
+    GLuint name = 0;
+  };
+  const GlApi& gl_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::vector<GLuint> kept_;
+  GLuint white_ = 0;
+};
+
+}  // namespace engine

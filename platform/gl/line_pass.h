@@ -1,0 +1,40 @@
+// Draws line renderers as ribbons that turn to face the camera, with colour and width
+// going from their start values to their end values along the line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gl/render_stats.h"
+#include "platform/gl/scene_snapshot.h"
+#include "platform/gl/shader_program.h"
+
+namespace engine {
+
+class LinePass {
+ public:
+  explicit LinePass(const GlApi& gl) : gl_(gl) {}
+  LinePass(const LinePass&) = delete;
+  LinePass& operator=(const LinePass&) = delete;
+  ~LinePass();
+  bool init(std::string& error);
+  void draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStats& stats);
+
+  struct Vertex {
+    float x, y, z;
+    std::uint8_t r, g, b, a;
+  };
+  // The ribbon of one line seen from `eye`: two vertices per point, six indices per segment.
+  static void build(const LineRenderer& line, Vec3 eye, std::vector<Vertex>& vertices,
+                    std::vector<std::uint32_t>& indices);
+
+ private:
+  const GlApi& gl_;
+  ShaderProgram program_;
+  GLint viewProj_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// What the last frame drew: for tests (culling) and for the frame-time figures.
+#pragma once
+
+namespace engine {
+
+struct RenderStats {
+  int meshesDrawn = 0;     // mesh renderers inside the view
+  int meshesCulled = 0;    // mesh renderers left out because they are off screen
+  int shadowsDrawn = 0;
+  int drawCalls = 0;
+  int triangles = 0;
+  int linesDrawn = 0;
+  int widgetsDrawn = 0;
+};
+
+}  // namespace engine

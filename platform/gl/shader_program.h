@@ -1,0 +1,38 @@
+// A linked vertex + fragment shader. One body serves GL 3.3 core and GLES 3.0: the
+// version line (and GLES's precision line) is put in front when it is compiled.
+#pragma once
+
+#include <string>
+
+#include "platform/gl/gl_api.h"
+#include "platform/gl/mat4.h"
+
+namespace engine {
+
+class ShaderProgram {
+ public:
+  ShaderProgram() = default;
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram();
+
+  // False with the compiler's message in `error` when a stage does not compile or link.
+  bool build(const GlApi& gl, const char* name, const std::string& vertexBody,
+             const std::string& fragmentBody, std::string& error);
+  void use() const { gl_->UseProgram(program_); }
+  GLint uniform(const char* name) const { return gl_->GetUniformLocation(program_, name); }
+
+  void set(GLint at, float v) const { gl_->Uniform1f(at, v); }
+  void set(GLint at, int v) const { gl_->Uniform1i(at, v); }
+  void set(GLint at, Vec2 v) const { gl_->Uniform2f(at, v.x, v.y); }
+  void set(GLint at, Vec3 v) const { gl_->Uniform3f(at, v.x, v.y, v.z); }
+  void set(GLint at, Color c) const { gl_->Uniform4f(at, c.r, c.g, c.b, c.a); }
+  void set(GLint at, const Mat4& m) const { gl_->UniformMatrix4fv(at, 1, GL_FALSE, m.m); }
+
+ private:
+  GLuint compile(GLenum stage, const std::string& body, std::string& error);
+  const GlApi* gl_ = nullptr;
+  GLuint program_ = 0;
+};
+
+}  // namespace engine

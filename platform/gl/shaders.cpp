@@ -1,0 +1,200 @@
+// Shader bodies. World lighting: hemisphere ambient (sky above, ground below) plus the
+// sun's diffuse and a touch of highlight, emission on top, then distance fog towards the
+// sky's horizon colour. Sunlight is taken away where the shadow map says a caster is
+// in between. The sky is a full-screen triangle at the far plane that shades
+// each view ray: a gradient, the sun's disc and glow, and hashed stars.
+#include "platform/gl/shaders.h"
+
+namespace engine::shaders {
+
+const char* const kWorldVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec2 uTexScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUv = aUv * uTexScale;
+  vColor = aColor;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kWorldFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uMain;
+uniform sampler2D uEmissionMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uCutoff;
+uniform float uLit;
+uniform float uGloss;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCamera;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
+out vec4 fragColor;
+// How much sunlight reaches this point: 1 in the open, less in a caster's shadow; the map
+// fades out towards its edges. The point is nudged along its normal against acne.
+float sunlight(vec3 n, float facing) {
+  if (uShadowStrength <= 0.0 || facing <= 0.0) return 1.0;
+  vec4 s = uShadowMatrix * vec4(vWorld + n * 0.06, 1.0);
+  vec2 off = abs(s.xy - 0.5) * 2.0;
+  float edge = smoothstep(0.8, 1.0, max(off.x, off.y));
+  if (edge >= 1.0 || s.z >= 1.0) return 1.0;
+  float lit = texture(uShadowMap, s.xyz);
+  return mix(1.0, lit, uShadowStrength * (1.0 - edge));
+}
+void main() {
+  vec4 base = texture(uMain, vUv) * uColor * vColor;
+  if (base.a < uCutoff) discard;
+  vec3 n = normalize(vNormal);
+  float facing = dot(n, uToSun);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight(n, facing);
+  vec3 c = mix(base.rgb, base.rgb * light, uLit);
+  vec3 toEye = uCamera - vWorld;
+  float dist = length(toEye);
+  vec3 h = normalize(uToSun + toEye / max(dist, 0.001));
+  c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
+  c += uEmission * texture(uEmissionMap, vUv).rgb;
+  c = mix(uFogColor, c, exp(-uFogDensity * dist));
+  fragColor = vec4(c, base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamera;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uStarCutoff;
+out vec4 fragColor;
+float hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float stars(vec3 d) {
+  vec3 q = d * 260.0;
+  vec3 cell = floor(q);
+  if (hash(cell) < 0.92) return 0.0;
+  float value = hash(cell + 17.13);
+  if (value < uStarCutoff) return 0.0;
+  vec3 at = vec3(hash(cell + 3.7), hash(cell + 5.3), hash(cell + 9.1)) * 0.5 + 0.25;
+  float r = length(fract(q) - at);
+  return smoothstep(0.3, 0.0, r) * (0.45 + 0.55 * value);
+}
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(far.xyz / far.w - uCamera);
+  vec3 c;
+  if (d.y >= 0.0) c = mix(uHorizon, uZenith, pow(d.y, 0.55));
+  else c = mix(uHorizon, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
+  float s = max(dot(d, uToSun), 0.0);
+  float above = smoothstep(-0.02, 0.02, d.y);
+  c += uSunColor * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 80.0) * 0.5 + pow(s, 6.0) * 0.12) * above;
+  if (uStarCutoff < 1.0) c += vec3(0.9, 0.92, 1.0) * stars(d) * smoothstep(0.0, 0.2, d.y);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kLineVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Widgets: textured, tinted quads in pixels. A quad with a radius of 0 or more is a
+// rounded rectangle, cut out by its distance field with a one-pixel soft edge.
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in float aRadius;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out float vRadius;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vRadius = aRadius;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in float vRadius;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTexture, vUv) * vColor;
+  if (vRadius >= 0.0) {
+    vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  fragColor = c;
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,96 @@
+// The map looks along the sun's direction with an orthographic box centred on a point
+// ahead of the camera. The box moves in whole texels, so shadow edges do not crawl as
+// the camera drives. Casters are culled against the box like meshes against the view.
+#include "platform/gl/shadow_map.h"
+
+#include <cmath>
+
+#include "platform/gl/frustum.h"
+#include "platform/gl/shaders.h"
+
+namespace engine {
+
+ShadowMap::~ShadowMap() {
+  if (fbo_) gl_.DeleteFramebuffers(1, &fbo_);
+  if (depth_) gl_.DeleteTextures(1, &depth_);
+}
+
+bool ShadowMap::init(std::string& error) {
+  if (!depthOnly_.build(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+  mvp_ = depthOnly_.uniform("uMvp");
+  gl_.GenTextures(1, &depth_);
+  gl_.BindTexture(GL_TEXTURE_2D, depth_);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  gl_.GenFramebuffers(1, &fbo_);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  GLenum none = GL_NONE;
+  gl_.DrawBuffers(1, &none);
+  gl_.ReadBuffer(GL_NONE);
+  bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) error = "the shadow map's framebuffer is not complete";
+  return complete;
+}
+
+bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, RenderStats& stats) {
+  if (light.shadowStrength <= 0.01f || !scene.camera) return false;
+  Vec3 d = light.shadowDirection;
+  // Focus on the ground ahead of the camera, where the player looks.
+  Vec3 ahead = scene.cameraRotation * Vec3::forward();
+  ahead.y = 0;
+  ahead = length(ahead) > 0.01f ? normalized(ahead) : Vec3{};
+  Vec3 target = scene.cameraPosition + ahead * (kRadius * 0.6f);
+  target.y = 0;
+  Mat4 view = Mat4::view({}, Quat::lookRotation(d, std::fabs(d.y) > 0.99f ? Vec3::forward() : Vec3::up()));
+  Vec3 f = view.transformPoint(target);
+  float texel = 2 * kRadius / kSize;
+  f.x = std::round(f.x / texel) * texel;
+  f.y = std::round(f.y / texel) * texel;
+  float depth = -f.z;
+  Mat4 proj = Mat4::ortho(f.x - kRadius, f.x + kRadius, f.y - kRadius, f.y + kRadius, depth - kDepthRange * 0.5f,
+                          depth + kDepthRange * 0.5f);
+  Mat4 lightViewProj = proj * view;
+  Mat4 bias;
+  for (int i = 0; i < 3; ++i) {
+    bias.at(i, i) = 0.5f;
+    bias.at(i, 3) = 0.5f;
+  }
+  matrix_ = bias * lightViewProj;
+  focus_ = target;
+
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  gl_.Viewport(0, 0, kSize, kSize);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  gl_.Disable(GL_CULL_FACE);  // thin parts (awnings, signs) throw shadows from both sides
+  gl_.Enable(GL_POLYGON_OFFSET_FILL);
+  gl_.PolygonOffset(2.0f, 4.0f);
+  depthOnly_.use();
+  Frustum box(lightViewProj);
+  for (const MeshItem& item : scene.meshes) {
+    const MeshRenderer& r = *item.renderer;
+    if (!r.castShadows || r.material->kind == Material::Kind::Transparent || r.material->kind == Material::Kind::Sky)
+      continue;
+    if (box.outside(item.box)) continue;
+    const GpuMeshes::Entry* e = meshes_.get(r.mesh);
+    if (!e) continue;
+    depthOnly_.set(mvp_, lightViewProj * item.world);
+    gl_.BindVertexArray(e->vao);
+    gl_.DrawElements(GL_TRIANGLES, e->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    ++stats.shadowsDrawn;
+  }
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
+  gl_.Enable(GL_CULL_FACE);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The sun's shadow map: the depth of every shadow caster as seen from the sun, over a
+// square of ground around the part of the town in front of the camera. Lit surfaces
+// compare their own depth from the sun with it: further away means something is in
+// between, so only ambient light reaches them.
+#pragma once
+
+#include <string>
+
+#include "platform/gl/frame_lighting.h"
+#include "platform/gl/gpu_meshes.h"
+#include "platform/gl/render_stats.h"
+#include "platform/gl/shader_program.h"
+
+namespace engine {
+
+class ShadowMap {
+ public:
+  static constexpr int kSize = 2048;     // texels along each side
+  static constexpr float kRadius = 60;   // metres of ground either side of the focus
+  static constexpr float kDepthRange = 160;
+
+  ShadowMap(const GlApi& gl, GpuMeshes& meshes) : gl_(gl), meshes_(meshes) {}
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+  ~ShadowMap();
+  bool init(std::string& error);
+
+  // Draws the casters into the map. False (and nothing drawn) when the sun throws no shadows.
+  bool render(const SceneSnapshot& scene, const FrameLighting& light, RenderStats& stats);
+  // World position to (u, v, depth) in the map, each 0..1.
+  const Mat4& matrix() const { return matrix_; }
+  GLuint texture() const { return depth_; }
+  Vec3 focus() const { return focus_; }
+
+ private:
+  const GlApi& gl_;
+  GpuMeshes& meshes_;
+  ShaderProgram depthOnly_;
+  GLint mvp_ = -1;
+  GLuint fbo_ = 0, depth_ = 0;
+  Mat4 matrix_;
+  Vec3 focus_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// Looks: a button without an image of its own gets a rounded plate; a held button is
+// drawn darker, an unavailable one faded. The sprite names "rounded" and "circle" are
+// shapes drawn by distance field; any other name is a texture (loadTexture).
+#include "platform/gl/ui_pass.h"
+
+#include <cstddef>
+#include <typeinfo>
+
+#include "platform/gl/shaders.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+UiRect toPixels(const UiRect& r, float s) { return {r.x * s, r.y * s, r.w * s, r.h * s}; }
+
+Color times(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// The steering wheel: a rim with three spokes and a hub, white on transparent.
+Texture makeWheel() {
+  const int n = 256;
+  Texture t("steering wheel", n, n);
+  t.repeat = false;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy);
+      auto band = [](float v, float lo, float hi, float soft) {
+        return std::clamp((v - lo) / soft, 0.0f, 1.0f) * std::clamp((hi - v) / soft, 0.0f, 1.0f);
+      };
+      float rim = band(r, 0.74f, 0.98f, 0.02f);
+      float hub = band(r, -1, 0.26f, 0.02f);
+      float spoke = 0;
+      if (r < 0.8f) {
+        // Spokes to the left, right and bottom (image rows go down, so +dy is the bottom).
+        spoke = std::max(band(dy, -0.07f, 0.07f, 0.02f), band(dx, -0.08f, 0.08f, 0.02f) * (dy > 0 ? 1.0f : 0.0f));
+      }
+      float a = std::max({rim, hub, spoke});
+      float shade = rim > 0.5f ? 0.85f + 0.15f * band(r, 0.8f, 0.92f, 0.04f) : 0.75f;
+      t.setPixel(x, y, {shade, shade, shade, a});
+    }
+  // A marker at the top of the rim shows how far the wheel is turned.
+  for (int y = 4; y < 34; ++y)
+    for (int x = n / 2 - 10; x < n / 2 + 10; ++x)
+      if (t.pixel(x, y).a > 0.5f) t.setPixel(x, y, {1.0f, 0.72f, 0.1f, 1});
+  return t;
+}
+
+}  // namespace
+
+UiPass::~UiPass() {
+  if (vao_) {
+    gl_.DeleteVertexArrays(1, &vao_);
+    gl_.DeleteBuffers(1, &vbo_);
+  }
+}
+
+bool UiPass::init(const std::string& fontPath, std::string& error) {
+  if (!font_.load(fontPath, error)) return false;
+  if (!program_.build(gl_, "ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+  screen_ = program_.uniform("uScreen");
+  sampler_ = program_.uniform("uTexture");
+  fontTexture_ = textures_.keep(font_.texture());
+  gl_.BindTexture(GL_TEXTURE_2D, fontTexture_);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  wheelTexture_ = textures_.keep(makeWheel());
+  solidUv_ = font_.solidUv();
+  gl_.GenVertexArrays(1, &vao_);
+  gl_.GenBuffers(1, &vbo_);
+  gl_.BindVertexArray(vao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+  gl_.EnableVertexAttribArray(1);
+  gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+  gl_.EnableVertexAttribArray(2);
+  gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, r)));
+  gl_.EnableVertexAttribArray(3);
+  gl_.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, lx)));
+  gl_.EnableVertexAttribArray(4);
+  gl_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, radius)));
+  gl_.BindVertexArray(0);
+  return true;
+}
+
+GLuint UiPass::sprite(const std::string& name) {
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) it = sprites_.emplace(name, loadTexture(name)).first;
+  return textures_.get(it->second);
+}
+
+void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
+                  float degreesClockwise) {
+  if (c.a <= 0.002f || px.w <= 0 || px.h <= 0) return;
+  if (runs_.empty() || runs_.back().texture != texture)
+    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
+  float hw = px.w * 0.5f, hh = px.h * 0.5f;
+  Vec2 centre = px.center();
+  float a = -degreesClockwise * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+  std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), al = byte(c.a);
+  auto corner = [&](float sx, float sy, float u, float v) {
+    float lx = sx * hw, ly = sy * hh;
+    vertices_.push_back({centre.x + lx * cs - ly * sn, centre.y + lx * sn + ly * cs, u, v, r, g, b, al, lx, ly, hw, hh, radius});
+  };
+  // Texture rows go down, the canvas goes up: the top edge takes v0.
+  corner(-1, -1, u0, v1);
+  corner(1, -1, u1, v1);
+  corner(1, 1, u1, v0);
+  corner(-1, -1, u0, v1);
+  corner(1, 1, u1, v0);
+  corner(-1, 1, u0, v0);
+  runs_.back().count += 6;
+}
+
+void UiPass::item(const UiItem& it, bool pressed, float s) {
+  const Widget& w = *it.widget;
+  const SceneObject& o = *it.object;
+  UiRect px = toPixels(it.rect, s);
+  const Button* button = o.get<Button>();
+  auto look = [&](Color c) {
+    c.a *= it.alpha;
+    if (button && !button->interactable) return Color{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a * 0.6f};
+    if (button && pressed) return times(c, 0.72f);
+    return c;
+  };
+  const std::type_info& type = typeid(w);
+  if (type == typeid(Panel)) {
+    auto& p = static_cast<const Panel&>(w);
+    Color c = p.color;
+    c.a *= it.alpha;
+    solid(px, c, -1);
+  } else if (type == typeid(Image)) {
+    auto& img = static_cast<const Image&>(w);
+    float fill = img.filled ? std::clamp(img.fillAmount, 0.0f, 1.0f) : 1.0f;
+    UiRect r = px;
+    r.w *= fill;
+    Color c = look(img.color);
+    if (img.sprite.empty()) {
+      solid(r, c, -1);
+    } else if (img.sprite == "rounded") {
+      solid(r, c, std::min(px.w, px.h) * 0.22f);
+    } else if (img.sprite == "circle") {
+      solid(r, c, std::min(px.w, px.h) * 0.5f);
+    } else {
+      quad(r, 0, 0, fill, 1, c, -1, sprite(img.sprite));
+    }
+  } else if (type == typeid(Button)) {
+    if (!o.get<Image>() && !o.get<Panel>()) solid(px, look({0.98f, 0.76f, 0.16f, 1}), std::min(px.w, px.h) * 0.22f);
+  } else if (type == typeid(Text)) {
+    auto& t = static_cast<const Text&>(w);
+    Color c = t.color;
+    c.a *= it.alpha;
+    glyphs_.clear();
+    font_.layout(t.text, t.fontSize, it.rect, t.align, glyphs_);
+    for (const auto& g : glyphs_) quad(toPixels(g.at, s), g.u0, g.v0, g.u1, g.v1, c, -1, fontTexture_);
+  } else if (type == typeid(Slider)) {
+    auto& sl = static_cast<const Slider&>(w);
+    float range = sl.maxValue - sl.minValue;
+    float f = range != 0 ? std::clamp((sl.value - sl.minValue) / range, 0.0f, 1.0f) : 0.0f;
+    float dim = sl.interactable ? 1.0f : 0.5f;
+    float th = px.h * 0.3f;
+    UiRect track{px.x, px.y + (px.h - th) * 0.5f, px.w, th};
+    solid(track, {0, 0, 0, 0.45f * it.alpha}, th * 0.5f);
+    solid({track.x, track.y, track.w * f, th}, {0.98f * dim, 0.76f * dim, 0.16f * dim, it.alpha}, th * 0.5f);
+    float d = px.h;
+    solid({px.x + px.w * f - d * 0.5f, px.y, d, d}, {dim, dim, dim, it.alpha}, d * 0.5f);
+  } else if (type == typeid(SteeringWheel)) {
+    auto& wheel = static_cast<const SteeringWheel&>(w);
+    float d = std::min(px.w, px.h);
+    UiRect sq{px.x + (px.w - d) * 0.5f, px.y + (px.h - d) * 0.5f, d, d};
+    quad(sq, 0, 0, 1, 1, {1, 1, 1, 0.9f * it.alpha}, -1, wheelTexture_, wheel.angle());
+  }
+}
+
+void UiPass::draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
+                  int height, RenderStats& stats) {
+  vertices_.clear();
+  runs_.clear();
+  float s = layout.scale();
+  for (const UiItem& it : layout.items()) {
+    item(it, pressed.contains(it.object), s);
+    ++stats.widgetsDrawn;
+  }
+  if (vertices_.empty()) return;
+  program_.use();
+  program_.set(screen_, Vec2{static_cast<float>(width), static_cast<float>(height)});
+  program_.set(sampler_, 0);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Disable(GL_CULL_FACE);
+  gl_.Enable(GL_BLEND);
+  gl_.BindVertexArray(vao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  for (const Run& r : runs_) {
+    gl_.BindTexture(GL_TEXTURE_2D, r.texture);
+    gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
+    ++stats.drawCalls;
+  }
+  gl_.Disable(GL_BLEND);
+  gl_.Enable(GL_CULL_FACE);
+  gl_.Enable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

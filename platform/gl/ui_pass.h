@@ -1,0 +1,61 @@
+// Draws the widgets over the scene, in tree order: panels, images (sprites, fills),
+// buttons with their pressed and unavailable looks, texts, sliders and the steering
+// wheel. Quads go into one vertex buffer and are drawn in runs that share a texture.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/gl/font_atlas.h"
+#include "platform/gl/gpu_textures.h"
+#include "platform/gl/render_stats.h"
+#include "platform/gl/shader_program.h"
+#include "platform/gl/ui_layout.h"
+
+namespace engine {
+
+class UiPass {
+ public:
+  UiPass(const GlApi& gl, GpuTextures& textures) : gl_(gl), textures_(textures) {}
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+  ~UiPass();
+  bool init(const std::string& fontPath, std::string& error);
+  // `pressed`: objects a finger is holding down now (drawn pressed).
+  void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
+            int height, RenderStats& stats);
+  const FontAtlas& font() const { return font_; }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    std::uint8_t r, g, b, a;
+    float lx, ly, hw, hh, radius;
+  };
+  struct Run {
+    GLuint texture;
+    GLsizei first, count;
+  };
+  // A quad in pixels; radius < 0 draws it square, else rounded by `radius` pixels.
+  void quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
+            float degreesClockwise = 0);
+  void solid(const UiRect& px, Color c, float radius) { quad(px, solidUv_.x, solidUv_.y, solidUv_.x, solidUv_.y, c, radius, fontTexture_); }
+  void item(const UiItem& item, bool pressed, float scale);
+  GLuint sprite(const std::string& name);
+
+  const GlApi& gl_;
+  GpuTextures& textures_;
+  FontAtlas font_;
+  ShaderProgram program_;
+  GLint screen_ = -1, sampler_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0, wheelTexture_ = 0;
+  Vec2 solidUv_{};
+  std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  std::vector<FontAtlas::Quad> glyphs_;
+  std::unordered_map<std::string, TextureRef> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// The body is a side profile extruded across the car's width (its flanks are flat
+// polygons), with the cabin as a narrower profile on top: its roof is paint, its sides
+// and ends are glass. Side uvs run down the texture with height, so a checker band in
+// the body texture wraps the car at door height.
+#include "platform/meshes/car_kit.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Profile {
+  std::vector<Vec2> points;  // (z, y) round the outline, going over the top from the back
+};
+
+// Texture v for a height on the flank: the belt line at 0.45, the sills at 1.
+float flankV(float y, float top, float bottom) { return 0.45f + (top - y) / (top - bottom) * 0.55f; }
+
+// Extrudes a (z, y) outline between x = -half and x = +half: two flat sides and a band of
+// quads over the top (the outline's consecutive points).
+void extrude(MeshBuilder& b, const std::vector<Vec2>& outline, float half, float top, float bottom, float length,
+             bool sides, bool band, float bandV) {
+  std::size_t n = outline.size();
+  if (sides)
+    for (float s : {-1.0f, 1.0f}) {
+      std::vector<Vec3> p;
+      std::vector<Vec2> uv;
+      for (Vec2 q : outline) {
+        p.push_back({s * half, q.y, q.x});
+        uv.push_back({q.x / length + 0.5f, flankV(q.y, top, bottom)});
+      }
+      b.polygon(p, uv, {s, 0, 0});
+    }
+  if (!band) return;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    Vec2 a = outline[i], c = outline[i + 1];
+    Vec3 along{0, c.y - a.y, c.x - a.x};
+    // The outline goes clockwise in (z, y): outward is its direction turned a quarter left.
+    Vec3 out = normalized(Vec3{0, along.z, -along.y});
+    Vec3 p0{-half, a.y, a.x}, p1{half, a.y, a.x}, p2{half, c.y, c.x}, p3{-half, c.y, c.x};
+    float v = bandV < 0 ? flankV(a.y, top, bottom) : bandV;
+    float v2 = bandV < 0 ? flankV(c.y, top, bottom) : bandV;
+    b.polygon({p0, p1, p2, p3}, {{0.1f, v}, {0.9f, v}, {0.9f, v2}, {0.1f, v2}}, out);
+  }
+}
+
+}  // namespace
+
+void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxiSign) {
+  float hl = s.length * 0.5f, hw = s.width * 0.5f;
+  const float sill = 0.3f, belt = 0.98f;
+  body.place({});
+  body.color({1, 1, 1, 1});
+  // Lower body, from the back bumper over the boot, along the shoulder, down the bonnet.
+  std::vector<Vec2> lower = {{-hl, sill + 0.05f}, {-hl - 0.04f, 0.82f}, {-hl + 0.55f, belt}, {hl - 1.0f, belt},
+                             {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
+  extrude(body, lower, hw, belt, sill, s.length, true, true, -1);
+  // The underside.
+  body.polygon({{-hw, sill, -hl + 0.1f}, {hw, sill, -hl + 0.1f}, {hw, sill, hl - 0.1f}, {-hw, sill, hl - 0.1f}},
+               {{0, 0.9f}, {1, 0.9f}, {1, 0.9f}, {0, 0.9f}}, {0, -1, 0});
+
+  // Cabin: glass sides and ends, a painted roof.
+  float cw = hw - 0.12f, roofW = hw - 0.2f, roofY = 1.48f;
+  float c0 = -hl + 0.6f, c1 = hl - 1.05f, r0 = -hl + 1.15f, r1 = hl - 1.95f;
+  trim.place({});
+  trim.color({0.12f, 0.16f, 0.2f, 1});
+  for (float sd : {-1.0f, 1.0f}) {
+    trim.polygon({{sd * cw, belt, c0}, {sd * cw, belt, c1}, {sd * roofW, roofY, r1}, {sd * roofW, roofY, r0}},
+                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {sd, 0.15f, 0});
+  }
+  trim.polygon({{-cw, belt, c1}, {cw, belt, c1}, {roofW, roofY, r1}, {-roofW, roofY, r1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+               normalized(Vec3{0, c1 - r1, roofY - belt}));
+  trim.polygon({{-cw, belt, c0}, {cw, belt, c0}, {roofW, roofY, r0}, {-roofW, roofY, r0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+               normalized(Vec3{0, r0 - c0, -(roofY - belt)}));
+  body.polygon({{-roofW, roofY, r0}, {roofW, roofY, r0}, {roofW, roofY, r1}, {-roofW, roofY, r1}},
+               {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.2f}}, Vec3::up());
+
+  // Bumpers, grille, lights, mirrors.
+  trim.color({0.14f, 0.14f, 0.15f, 1});
+  trim.box({0, 0.42f, hl + 0.02f}, {s.width - 0.1f, 0.2f, 0.16f});
+  trim.box({0, 0.42f, -hl - 0.04f}, {s.width - 0.1f, 0.2f, 0.16f});
+  trim.box({0, 0.66f, hl + 0.005f}, {0.7f, 0.16f, 0.04f});
+  trim.color({1, 0.97f, 0.85f, 1});
+  for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw - 0.28f), 0.68f, hl - 0.01f}, {0.36f, 0.12f, 0.06f});
+  trim.color({0.85f, 0.08f, 0.06f, 1});
+  for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw - 0.22f), 0.76f, -hl - 0.03f}, {0.3f, 0.14f, 0.05f});
+  trim.color({0.16f, 0.16f, 0.17f, 1});
+  for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw + 0.06f), belt + 0.05f, c1 - 0.15f}, {0.14f, 0.1f, 0.2f});
+  if (taxiSign) {
+    trim.color({0.98f, 0.95f, 0.8f, 1});
+    trim.box({0, roofY + 0.12f, (r0 + r1) * 0.5f}, {0.7f, 0.22f, 0.28f});
+    trim.color({0.1f, 0.1f, 0.1f, 1});
+    trim.box({0, roofY + 0.12f, (r0 + r1) * 0.5f}, {0.72f, 0.06f, 0.3f});
+  }
+}
+
+void CarKit::wheel(MeshBuilder& b, const Size& s) {
+  b.place({});
+  b.color({1, 1, 1, 1});
+  b.wheel({}, s.wheelRadius, 0.24f, 10);
+}
+
+Vec3 CarKit::wheelPosition(const Size& s, int index) {
+  float x = (index % 2 ? 1.0f : -1.0f) * s.track * 0.5f;
+  float z = (index < 2 ? 1.0f : -1.0f) * s.wheelBase * 0.5f;
+  return {x, s.wheelRadius, z};
+}
+
+void CarKit::arrow(MeshBuilder& b, Color c) {
+  b.place({});
+  b.color(c);
+  b.box({0, 0, -0.3f}, {0.28f, 0.14f, 0.9f});
+  // The head: a flat triangular prism.
+  Vec3 l{-0.5f, 0, 0.15f}, r{0.5f, 0, 0.15f}, tip{0, 0, 0.75f};
+  Vec3 up{0, 0.07f, 0};
+  b.polygon({l + up, r + up, tip + up}, {{0, 1}, {1, 1}, {0.5f, 0}}, Vec3::up());
+  b.polygon({l - up, r - up, tip - up}, {{0, 1}, {1, 1}, {0.5f, 0}}, -Vec3::up());
+  Vec3 edges[3][2] = {{l, r}, {r, tip}, {tip, l}};
+  for (auto& e : edges) {
+    Vec3 out = normalized(cross(e[1] - e[0], Vec3::up()));
+    if (dot(out, (e[0] + e[1]) * 0.5f - Vec3{0, 0, 0.35f}) < 0) out = -out;
+    b.polygon({e[0] - up, e[1] - up, e[1] + up, e[0] + up}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, out);
+  }
+}
+
+}  // namespace engine

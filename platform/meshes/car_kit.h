@@ -1,0 +1,26 @@
+// A low-poly car in three parts, for three materials: the `body` (painted by its
+// material's main texture: a "town/body/..." texture), the `trim` (glass, bumpers,
+// lights, the taxi sign; vertex colours on "town/grain") and a `wheel` (its material's
+// main texture is a "town/wheel/..." texture). The car faces +Z with its wheels on
+// the ground at y = 0; wheels are separate objects so they can turn and steer.
+#pragma once
+
+#include "platform/meshes/mesh_builder.h"
+
+namespace engine {
+
+class CarKit {
+ public:
+  struct Size {
+    float length = 4.4f, width = 1.8f, wheelBase = 2.6f, wheelRadius = 0.34f, track = 1.56f;
+  };
+  static void body(MeshBuilder& body, MeshBuilder& trim, const Size& size, bool taxiSign);
+  // One wheel centred on the origin, rolling about X.
+  static void wheel(MeshBuilder& b, const Size& size);
+  // Where each wheel's centre sits: front left, front right, back left, back right.
+  static Vec3 wheelPosition(const Size& size, int index);
+  // The guidance arrow: pointing along +Z, a metre and a half long.
+  static void arrow(MeshBuilder& b, Color c);
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The town's textures, painted in code and registered by name (loadTexture finds them):
+//   "town/grain"            fine light noise; surfaces take their colour from vertices
+//   "town/facade"           four by four storeys of windows, tiling; "town/facade_glow" lights some at night
+//   "town/shopfront"        one storey of shop windows and doors; "town/shopfront_glow"
+//   "town/body/<name>"      car body colours (carBodies()), a few with a taxi's checker band
+//   "town/wheel/<name>"     wheel rims (wheels())
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace engine {
+
+class TownTextures {
+ public:
+  // Paints and registers every texture once (later calls do nothing).
+  static void registerAll();
+  // The names of the body and wheel textures, in a stable order (garage choices index them).
+  static const std::vector<std::string>& carBodies();
+  static const std::vector<std::string>& wheels();
+};
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+// Window and context set-up, the event pump, and the mapping of the player's devices
+// onto the engine's input: arrow keys, A/D as a stand-in for tilting the phone, the
+// mouse as one more finger, controllers through the same widgets a finger presses.
+#include "platform/sdl/sdl_platform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <typeinfo>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR | SDL_INIT_EVENTS;
+
+bool driverIsHidden(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool requestedByEnvironment(const char* driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && driver && std::strcmp(asked, driver) == 0;
+}
+
+void contextAttributes(bool es) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::optional<Key> arrow(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOptions& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(kSubsystems) != 0) {
+    error = std::string("No display to open the game's window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  p->engine_ = &engine;
+  p->limiter_ = FrameLimiter(options.framesPerSecond);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driverIsHidden(driver) && !options.allowHiddenDisplay && !requestedByEnvironment(driver)) {
+    error = "No display to open the game's window on: set DISPLAY (or WAYLAND_DISPLAY), or run under Xvfb";
+    return nullptr;  // the destructor shuts SDL down again
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::string why;
+  for (bool es : {false, true}) {
+    if (!es && options.glesOnly) continue;
+    contextAttributes(es);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!p->window_) {
+      why = SDL_GetError();
+      continue;
+    }
+    p->context_ = SDL_GL_CreateContext(p->window_);
+    if (p->context_) break;
+    why = SDL_GetError();
+    SDL_DestroyWindow(p->window_);
+    p->window_ = nullptr;
+  }
+  if (!p->context_) {
+    error = "Could not open a window with OpenGL 3.3 or OpenGL ES 3.0 (" + why + ")";
+    return nullptr;
+  }
+  if (options.vsync) SDL_GL_SetSwapInterval(1);  // may be refused (virtual displays): the limiter paces anyway
+  p->renderer_ = GlRenderer::create(SDL_GL_GetProcAddress, error, options.fontPath);
+  if (!p->renderer_) {
+    error = "Could not start drawing: " + error;
+    return nullptr;
+  }
+  p->description_ = std::string(driver ? driver : "?") + ", " + p->renderer_->description();
+  if (options.sound) {
+    p->sound_ = SoundDevice::open(why);
+    if (p->sound_->silent()) engine.log().info("No sound device (" + why + "): the game plays silently");
+  }
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+      p->accelerometer_ = SDL_SensorOpen(i);
+      break;
+    }
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  engine.system().mobilePlatform = true;
+#endif
+  return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+  router_.cancelAll();
+  sound_.reset();
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
+  renderer_.reset();  // needs the context
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(kSubsystems);
+  SDL_Quit();
+}
+
+int SdlPlatform::width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return std::max(w, 1);
+}
+
+int SdlPlatform::height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return std::max(h, 1);
+}
+
+bool SdlPlatform::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+const UiLayout& SdlPlatform::currentLayout(Engine& engine) {
+  // Laid out afresh for the first pointer event of a frame: last frame's layout may name
+  // objects destroyed since.
+  if (!layoutFresh_) {
+    renderer_->layout().build(engine, width(), height(), 0);
+    layoutFresh_ = true;
+  }
+  return renderer_->layout();
+}
+
+Vec2 SdlPlatform::windowToCanvas(Engine& engine, float x, float y) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const UiLayout& layout = currentLayout(engine);
+  return layout.toCanvas(x * static_cast<float>(width()) / std::max(ww, 1), y * static_cast<float>(height()) / std::max(wh, 1));
+}
+
+void SdlPlatform::pointer(Engine& engine, PointerRouter::FingerId id, Uint32 type, float x, float y) {
+  Vec2 at = windowToCanvas(engine, x, y);
+  const UiLayout& layout = currentLayout(engine);
+  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) router_.down(id, at, layout);
+  else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) router_.up(id, at, layout);
+  else router_.move(id, at, layout);
+}
+
+void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (!quitSent_) {
+        quitSent_ = true;
+        engine.quit();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        router_.cancelAll();
+        std::fill(std::begin(keyboard_), std::end(keyboard_), false);
+        tiltLeft_ = tiltRight_ = false;
+      } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        visible_ = false;
+      } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        visible_ = true;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool down = e.type == SDL_KEYDOWN;
+      SDL_Keycode k = e.key.keysym.sym;
+      if (auto a = arrow(k)) keyboard_[static_cast<int>(*a)] = down;
+      if (k == SDLK_a) tiltLeft_ = down;
+      if (k == SDLK_d) tiltRight_ = down;
+      if (down && !e.key.repeat) {
+        if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) setFullscreen(!fullscreen());
+        if (k == SDLK_F12) {
+          std::string path = "curbside-" + std::to_string(++shots_) + ".png";
+          if (screenshot(path)) engine.log().info("Screenshot written to " + path);
+        }
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointer(engine, PointerRouter::kMouse, e.type, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+        pointer(engine, PointerRouter::kMouse, e.type, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      pointer(engine, {e.tfinger.touchId, e.tfinger.fingerId}, e.type, e.tfinger.x * static_cast<float>(ww),
+              e.tfinger.y * static_cast<float>(wh));
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      gamepadDevice_.handle(e);
+      break;
+    case SDL_SENSORUPDATE:
+      if (accelerometer_ && e.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
+        // SDL reports m/s^2 along the device's natural axes, the reaction to gravity
+        // (+z lying face up); the game reads units of g along the screen's axes with
+        // -z lying face up, as phones' own engines report it.
+        const float* d = e.sensor.data;
+        float g = SDL_STANDARD_GRAVITY;
+        Vec3 a{-d[0] / g, -d[1] / g, -d[2] / g};
+        switch (SDL_GetDisplayOrientation(0)) {
+          case SDL_ORIENTATION_LANDSCAPE: a = {-a.y, a.x, a.z}; break;
+          case SDL_ORIENTATION_LANDSCAPE_FLIPPED: a = {a.y, -a.x, a.z}; break;
+          default: break;
+        }
+        engine.input().setAcceleration(a);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::applyKeys(Engine& engine) {
+  bool pad[4] = {pad_.accelerate > 0.3f, pad_.brake > 0.3f, pad_.steer < -0.35f, pad_.steer > 0.35f};
+  for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+    int i = static_cast<int>(k);
+    engine.input().setKey(k, keyboard_[i] || pad[i]);
+  }
+}
+
+void SdlPlatform::applyGamepad(Engine& engine) {
+  pad_ = gamepadDevice_.read();
+  if (padPressed_.size() != padBindings.size()) padPressed_.assign(padBindings.size(), false);
+  const UiLayout* layout = nullptr;
+  for (std::size_t i = 0; i < padBindings.size(); ++i) {
+    const PadBinding& b = padBindings[i];
+    bool on = false;
+    switch (b.control) {
+      case PadControl::Accelerate: on = pad_.accelerate > 0.3f; break;
+      case PadControl::Brake: on = pad_.brake > 0.3f; break;
+      case PadControl::SteerLeft: on = pad_.steer < -0.35f; break;
+      case PadControl::SteerRight: on = pad_.steer > 0.35f; break;
+      case PadControl::Start: on = pad_.start; break;
+    }
+    if (on == padPressed_[i]) continue;
+    if (!layout) layout = &currentLayout(engine);
+    PointerRouter::FingerId finger{-2, static_cast<std::int64_t>(i)};
+    const UiItem* target = nullptr;
+    for (const UiItem& it : layout->items())
+      if (it.object->name() == b.widget && it.hittable) {
+        target = &it;
+        break;
+      }
+    if (on && !target) continue;  // not on screen: pressed once it shows while held
+    Vec2 at = target ? target->rect.center() : Vec2{-1e6f, -1e6f};
+    on ? router_.down(finger, at, *layout) : router_.up(finger, at, *layout);
+    padPressed_[i] = on;
+  }
+  // The on-screen wheel follows the stick, unless a finger is turning it.
+  if (!pad_.connected && !padHoldsWheel_) return;
+  if (!layout) layout = &currentLayout(engine);
+  for (const UiItem& it : layout->items()) {
+    if (typeid(*it.widget) != typeid(SteeringWheel) || router_.holds(*it.object)) continue;
+    auto& wheel = static_cast<SteeringWheel&>(*it.widget);
+    if (pad_.steer != 0) {
+      wheel.hold(pad_.steer * wheel.maximumAngle);
+      padHoldsWheel_ = true;
+    } else if (padHoldsWheel_) {
+      wheel.release();
+      padHoldsWheel_ = false;
+    }
+    break;
+  }
+}
+
+void SdlPlatform::applyTilt(Engine& engine) {
+  if (accelerometer_) return;  // a real one reports by itself
+  // A/D (and a controller's stick) lean the phone that is not there, smoothly.
+  float target = (tiltRight_ ? 0.5f : 0.0f) - (tiltLeft_ ? 0.5f : 0.0f) + pad_.steer * 0.5f;
+  float k = std::min(1.0f, engine.clock().unscaledDeltaTime * 8.0f);
+  tilt_ += (std::clamp(target, -0.7f, 0.7f) - tilt_) * k;
+  if (std::fabs(tilt_) < 1e-4f && target == 0) tilt_ = 0;
+  float x = tilt_;
+  engine.input().setAcceleration({x, 0, -std::sqrt(std::max(0.0f, 1 - x * x))});
+}
+
+void SdlPlatform::beforeFrame(Engine& engine) {
+  layoutFresh_ = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(engine, e);
+  applyGamepad(engine);
+  applyKeys(engine);
+  applyTilt(engine);
+  System& sys = engine.system();
+  sys.screenWidth = width();
+  sys.screenHeight = height();
+  if (sys.sleepTimeout != sleepTimeout_) {
+    sleepTimeout_ = sys.sleepTimeout;
+    sleepTimeout_ == -1 ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+}
+
+void SdlPlatform::draw(Engine& engine) {
+  if (!visible_) return;  // nobody would see it
+  renderer_->draw(engine, width(), height(), engine.clock().unscaledDeltaTime, router_.pressedObjects());
+  SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::endOfFrame(Engine& engine) {
+  if (sound_) sound_->update(engine);
+}
+
+std::vector<std::uint8_t> SdlPlatform::capture() {
+  int w = width(), h = height();
+  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects());
+  return renderer_->readPixels(w, h);
+}
+
+bool SdlPlatform::screenshot(const std::string& path) {
+  int w = width(), h = height();
+  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects());
+  return renderer_->writePng(path, w, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// The windowed platform: an SDL window with a GL context (GL 3.3 core, else GLES 3.0),
+// the renderer, the sound device, and the player's input (keyboard, mouse, touch,
+// game controller, accelerometer) turned into the engine's keys, acceleration and
+// widget presses. Added to the engine as a Subsystem: events are read before each
+// frame, the frame is drawn and shown in the draw step, sound is topped up at its end.
+//
+// The windowed loop:
+//   std::string error;
+//   auto window = engine::SdlPlatform::create(engine, {}, error);
+//   if (!window) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   engine::SdlPlatform& w = *window;
+//   engine.addSubsystem(std::move(window));
+//   while (!engine.system().quitRequested()) engine.frame(w.waitForNextFrame());
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/frame_limiter.h"
+#include "platform/sdl/gamepad.h"
+#include "platform/sdl/pointer_router.h"
+#include "platform/sdl/sound_device.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Curbside";
+  int width = 1280, height = 720;  // landscape
+  bool fullscreen = false;
+  bool vsync = true;
+  double framesPerSecond = 60;
+  bool sound = true;
+  // Accept a display nobody sees (SDL's offscreen driver): tests and captures. Also
+  // accepted when SDL_VIDEODRIVER names that driver.
+  bool allowHiddenDisplay = false;
+  // Skip desktop GL and ask for GLES 3.0 straight away (as a phone does).
+  bool glesOnly = false;
+  std::string fontPath = FontAtlas::kDefaultFont;
+};
+
+// A game-controller control and the on-screen widget (by object name) it presses, as a
+// finger would: e.g. the right trigger holds the accelerator pedal.
+enum class PadControl { Accelerate, Brake, SteerLeft, SteerRight, Start };
+struct PadBinding {
+  PadControl control;
+  std::string widget;
+};
+
+class SdlPlatform final : public Subsystem {
+ public:
+  // The window, or nullptr and a one-line reason in `error` (no display, no GL context).
+  static std::unique_ptr<SdlPlatform> create(Engine& engine, const WindowOptions& options, std::string& error);
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform() override;
+
+  void beforeFrame(Engine& engine) override;
+  void draw(Engine& engine) override;
+  void endOfFrame(Engine& engine) override;
+
+  // Sleeps until the next frame is due; the frame time to pass to Engine::frame.
+  float waitForNextFrame() { return limiter_.wait(); }
+  // Draws the present state and writes it to a PNG file (the shown frame is not changed).
+  bool screenshot(const std::string& path);
+  // Draws the present state and returns its pixels (RGBA, rows from the top).
+  std::vector<std::uint8_t> capture();
+  int width() const;   // drawable size in pixels
+  int height() const;
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+
+  // Gamepad controls that press widgets; unbound controls still work the arrow keys.
+  std::vector<PadBinding> padBindings;
+  const GamepadState& gamepad() const { return pad_; }
+  PointerRouter& pointers() { return router_; }
+  GlRenderer& renderer() { return *renderer_; }
+  bool soundSilent() const { return !sound_ || sound_->silent(); }
+  const std::string& description() const { return description_; }
+
+ private:
+  SdlPlatform() = default;
+  void handle(Engine& engine, const SDL_Event& e);
+  void pointer(Engine& engine, PointerRouter::FingerId id, Uint32 type, float px, float py);
+  void applyKeys(Engine& engine);
+  void applyGamepad(Engine& engine);
+  void applyTilt(Engine& engine);
+  const UiLayout& currentLayout(Engine& engine);
+  Vec2 windowToCanvas(Engine& engine, float x, float y);
+
+  Engine* engine_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<SoundDevice> sound_;
+  FrameLimiter limiter_;
+  Gamepad gamepadDevice_;
+  GamepadState pad_;
+  PointerRouter router_;
+  SDL_Sensor* accelerometer_ = nullptr;
+  std::string description_;
+  bool visible_ = true;
+  bool layoutFresh_ = false;
+  bool quitSent_ = false;
+  bool keyboard_[4] = {};   // arrow keys held
+  bool tiltLeft_ = false, tiltRight_ = false;
+  float tilt_ = 0;
+  bool padHoldsWheel_ = false;
+  std::vector<bool> padPressed_;
+  int sleepTimeout_ = -3;
+  int shots_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// The wheels are separate objects under the taxi so each collider has its own mount;
+// the visible wheels are siblings that the controller moves onto the collider poses
+// (their rims sit on a child, turned on the left side so the rim faces outwards).
+// The look comes from the town's car kit.
+#include "scenes/pieces/TaxiPiece.h"
+
+#include "platform/meshes/car_kit.h"
+#include "platform/meshes/town_textures.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "vehicle/MyArrow.h"
+#include "vehicle/SimpleCarController_new.h"
+
+namespace scenes {
+namespace {
+
+engine::MaterialRef material(const std::string& name, const std::string& texture) {
+  auto m = engine::sharedMaterial(name);
+  if (!texture.empty()) m->mainTexture = engine::loadTexture(texture);
+  return m;
+}
+
+void show(engine::SceneObject& o, engine::MeshRef mesh, engine::MaterialRef material, bool shadows = true) {
+  o.add<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadows = shadows;
+}
+
+}  // namespace
+
+Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
+             float yawDegrees) {
+  engine::TownTextures::registerAll();
+  auto& root = e.create(name);
+  root.setTag("Player");
+  root.setPosition(position);
+  root.setEuler({0, yawDegrees, 0});
+
+  auto& body = root.add<engine::RigidBody>();
+  body.setMass(t.mass);
+  auto& shell = root.add<engine::BoxCollider>();
+  shell.center = t.bodyCenter;
+  shell.size = t.bodySize;
+
+  engine::CarKit::Size size;
+  size.length = t.bodySize.z;
+  size.width = t.bodySize.x;
+  size.wheelBase = 2 * t.halfWheelbase;
+  size.track = 2 * t.halfTrack;
+  size.wheelRadius = t.wheelRadius;
+  engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel"), arrowB("arrow");
+  engine::CarKit::body(bodyB, trimB, size, true);
+  engine::CarKit::wheel(wheelB, size);
+  engine::CarKit::arrow(arrowB, {0.2f, 0.9f, 0.3f, 1});
+  auto paint = material(name + "/Body", t.bodyTexture);
+  paint->setFloat("_Glossiness", 0.7f);
+  auto grain = material("Car/Trim", "town/grain");
+  show(e.create("Body", &root), bodyB.build(), paint);
+  show(e.create("Trim", &root), trimB.build(), grain);
+
+  auto& com = e.create("COM", &root);
+  com.setLocalPosition(t.centerOfMass);
+
+  auto& car = root.add<SimpleCarController_new>();
+  car.COM = com;
+  car.MaxSteerAngle = t.maxSteerAngle;
+  car.MotorForce = t.motorForce;
+  car.BrakeForce = t.brakeForce;
+  car.TurnForce = t.turnForce;
+  car.Drag = t.drag;
+
+  auto rim = material(name + "/Wheel", t.wheelTexture);
+  engine::MeshRef wheelMesh = wheelB.build();
+  struct Corner {
+    const char* tag;
+    float side, end;
+    engine::Ref<engine::WheelCollider>* collider;
+    engine::Ref<engine::SceneObject>* model;
+  };
+  const Corner corners[] = {{"FR", 1, 1, &car.WheelColl_FR, &car.Wheel_FR},
+                            {"FL", -1, 1, &car.WheelColl_FL, &car.Wheel_FL},
+                            {"BR", 1, -1, &car.WheelColl_BR, &car.Wheel_BR},
+                            {"BL", -1, -1, &car.WheelColl_BL, &car.Wheel_BL}};
+  for (const Corner& c : corners) {
+    engine::Vec3 mount{c.side * t.halfTrack, t.mountHeight, c.end * t.halfWheelbase};
+    std::string tag = c.tag;
+    auto& holder = e.create("WheelColl_" + tag, &root);
+    holder.setLocalPosition(mount);
+    auto& wheel = holder.add<engine::WheelCollider>();
+    wheel.radius = t.wheelRadius;
+    wheel.mass = t.wheelMass;
+    wheel.suspensionDistance = t.suspensionDistance;
+    wheel.spring = t.spring;
+    wheel.damper = t.damper;
+    wheel.forwardFriction = t.forwardFriction;
+    wheel.sidewaysFriction = t.sidewaysFriction;
+    wheel.peakSlipAngle = t.peakSlipAngle;
+    wheel.rollingResistance = t.rollingResistance;
+    *c.collider = wheel;
+
+    auto& model = e.create("Wheel_" + tag, &root);
+    model.setLocalPosition({mount.x, t.wheelRadius, mount.z});
+    auto& look = e.create("Rim", &model);
+    if (c.side < 0) look.setLocalEuler({0, 180, 0});
+    show(look, wheelMesh, rim, false);
+    *c.model = model;
+
+    // Where the wheel meets the road: what a parking bay checks.
+    auto& marker = e.create("Marker_" + tag, &root);
+    marker.setTag(tag);
+    marker.setLocalPosition({mount.x, 0, mount.z});
+  }
+
+  auto& arrowObject = e.create("TaxiArrow", &root);
+  arrowObject.setLocalPosition({0, t.bodyCenter.y + t.bodySize.y * 0.5f + 1.0f, 0});
+  show(arrowObject, arrowB.build(), grain, false);
+  auto& arrow = arrowObject.add<MyArrow>();
+
+  return {&root, &car, &arrow};
+}
+
+}  // namespace scenes

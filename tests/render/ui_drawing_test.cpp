@@ -1,0 +1,135 @@
+// Drawing widgets: a text's glyphs show while its panel is active, a panel named after
+// an animator's parameter fades out when the parameter turns false, images fill
+// horizontally, and a held button is drawn darker.
+#include "platform/animator.h"
+#include "platform/ui.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using engine::RectLayout;
+using engine::Vec2;
+
+RectLayout centred(Vec2 size, Vec2 position = {0, 0}) {
+  RectLayout l;
+  l.size = size;
+  l.position = position;
+  return l;
+}
+
+bool whiteish(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 170; }
+
+class UiDrawing : public RenderFixture {
+ protected:
+  // A dark full-screen backdrop, so white glyphs stand out.
+  void backdrop() {
+    engine::SceneObject& o = engine->create("Backdrop");
+    auto& p = o.add<engine::Panel>();
+    p.color = {0.05f, 0.05f, 0.1f, 1};
+    p.layout.anchorMin = {0, 0};
+    p.layout.anchorMax = {1, 1};
+    p.layout.size = {0, 0};
+  }
+};
+
+TEST_F(UiDrawing, TextIsDrawnWhileItsPanelIsActive) {
+  backdrop();
+  engine::SceneObject& panel = engine->create("PausePannel");
+  panel.add<engine::Panel>().layout = centred({1000, 400});
+  engine::SceneObject& label = engine->create("Title", &panel);
+  auto& text = label.add<engine::Text>();
+  text.layout = centred({1000, 200});
+  text.text = "PAUSED";
+  text.fontSize = 120;
+  frame();
+  int lit = count(capture(), 0, 0, kWidth, kHeight, whiteish);
+  EXPECT_GT(lit, 300) << "the glyphs of PAUSED";
+
+  panel.setActive(false);
+  frame();
+  EXPECT_EQ(count(capture(), 0, 0, kWidth, kHeight, whiteish), 0);
+
+  panel.setActive(true);
+  text.text = "";
+  frame();
+  EXPECT_EQ(count(capture(), 0, 0, kWidth, kHeight, whiteish), 0) << "an empty text draws nothing";
+}
+
+TEST_F(UiDrawing, AnimatedPanelFadesOutWhenItsParameterTurnsFalse) {
+  backdrop();
+  engine::SceneObject& canvas = engine->create("Canvas");
+  auto& animator = canvas.add<engine::Animator>();
+  animator.setBool("FailPannel", true);
+  engine::SceneObject& panel = engine->create("FailPannel", &canvas);
+  auto& box = panel.add<engine::Image>();
+  box.layout = centred({600, 300});
+  auto centre = [&] {
+    Rgb c = at(capture(), kWidth / 2, kHeight / 2);
+    return c.r + c.g + c.b;
+  };
+  frame();
+  EXPECT_GT(centre(), 700) << "shown";
+
+  animator.setBool("FailPannel", false);
+  for (int i = 0; i < 8; ++i) frame();  // about half way out
+  int fading = centre();
+  EXPECT_GT(fading, 100);
+  EXPECT_LT(fading, 650);
+  for (int i = 0; i < 30; ++i) frame();  // half a second: gone
+  EXPECT_EQ(count(capture(), 0, 0, kWidth, kHeight, whiteish), 0);
+  EXPECT_TRUE(panel.activeSelf()) << "the animator hides the panel; it stays active";
+}
+
+TEST_F(UiDrawing, FilledImageShowsItsFillFromTheLeft) {
+  backdrop();
+  engine::SceneObject& o = engine->create("FuelBar");
+  auto& bar = o.add<engine::Image>();
+  bar.layout = centred({1280, 200});
+  bar.filled = true;
+  bar.color = {0.2f, 0.9f, 0.3f, 1};
+  auto green = [](Rgb c) { return c.g > 180 && c.r < 120; };
+  bar.fillAmount = 0.25f;
+  frame();
+  auto image = capture();
+  EXPECT_TRUE(green(at(image, kWidth / 8, kHeight / 2)));
+  EXPECT_FALSE(green(at(image, kWidth / 2, kHeight / 2)));
+  int quarter = count(image, 0, 0, kWidth, kHeight, green);
+  bar.fillAmount = 1;
+  frame();
+  int full = count(capture(), 0, 0, kWidth, kHeight, green);
+  EXPECT_NEAR(full, quarter * 4, quarter / 10);
+}
+
+TEST_F(UiDrawing, ButtonsLookHeldAndUnavailable) {
+  engine::SceneObject& o = engine->create("RaceBtn");
+  auto& img = o.add<engine::Image>();
+  img.layout = centred({400, 400});
+  img.color = {0.3f, 0.8f, 0.35f, 1};
+  auto& button = o.add<engine::Button>();
+  button.layout = img.layout;
+  frame();
+  Rgb normal = at(capture(), kWidth / 2, kHeight / 2);
+
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = kWidth / 2;
+  e.button.y = kHeight / 2;
+  SDL_PushEvent(&e);
+  frame();
+  Rgb held = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_LT(held.g, normal.g - 30);
+
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  button.interactable = false;
+  frame();
+  Rgb unavailable = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_LT(unavailable.g, normal.g - 60);
+}
+
+}  // namespace
+}  // namespace render_test

@@ -1,0 +1,245 @@
+// Drawing the world: the sky follows the sky material, a line renderer shows while it
+// is enabled, renderers off screen are not drawn, casters throw shadows, glowing
+// materials glow, and a screenshot is a real PNG of the frame.
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+#include "platform/meshes/mesh_builder.h"
+#include "platform/meshes/static_batch.h"
+#include "platform/ui.h"
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::Vec3;
+
+engine::MaterialRef sky(Color zenith, Color horizon) {
+  auto m = std::make_shared<Material>("sky", Material::Kind::Sky);
+  m->color = zenith;
+  m->setColor("_HorizonColor", horizon);
+  return m;
+}
+
+std::shared_ptr<engine::Mesh> box(Vec3 size) {
+  engine::MeshBuilder b("box");
+  b.box({}, size);
+  return b.build();
+}
+
+engine::MeshRenderer& solid(engine::Engine& e, Vec3 at, Vec3 size, engine::MaterialRef m) {
+  engine::SceneObject& o = e.create("Box");
+  o.setPosition(at);
+  return o.add<engine::MeshRenderer>(box(size), std::move(m));
+}
+
+int brightness(Rgb c) { return c.r + c.g + c.b; }
+
+class WorldDrawing : public RenderFixture {};
+
+TEST_F(WorldDrawing, SkyFollowsTheSkyMaterialAndItsChanges) {
+  camera({0, 1, 0}, {0, 30, 100});  // looking up at the sky
+  auto day = sky({0.2f, 0.45f, 0.9f, 1}, {0.7f, 0.8f, 0.95f, 1});
+  auto night = sky({0.01f, 0.02f, 0.05f, 1}, {0.04f, 0.05f, 0.1f, 1});
+  engine::RenderSettings::skybox = day;
+  frame();
+  Rgb d = at(capture(), kWidth / 2, 10);
+  EXPECT_GT(d.b, d.r + 40) << "a blue day sky";
+  EXPECT_GT(brightness(d), 300);
+
+  engine::RenderSettings::skybox = night;
+  frame();
+  Rgb n = at(capture(), kWidth / 2, 10);
+  EXPECT_LT(brightness(n), 60) << "a dark night sky";
+
+  // The material is shared: changing it changes what is drawn.
+  night->color = {0.9f, 0.1f, 0.1f, 1};
+  frame();
+  Rgb red = at(capture(), kWidth / 2, 10);
+  EXPECT_GT(red.r, red.b + 100);
+}
+
+TEST_F(WorldDrawing, StarsShowAtNightAndTheCutoffHidesThem) {
+  camera({0, 1, 0}, {0, 100, 1});
+  auto night = sky({0.01f, 0.02f, 0.05f, 1}, {0.04f, 0.05f, 0.1f, 1});
+  engine::RenderSettings::skybox = night;
+  auto stars = [&] {
+    frame();
+    return count(capture(), 0, 0, kWidth, kHeight, [](Rgb c) { return brightness(c) > 200; });
+  };
+  night->setFloat("_Cutoff", 0.2f);
+  int many = stars();
+  night->setFloat("_Cutoff", 0.8f);
+  int few = stars();
+  night->setFloat("_Cutoff", 1.0f);
+  int none = stars();
+  EXPECT_GT(many, 20);
+  EXPECT_LT(few, many);
+  EXPECT_EQ(none, 0);
+}
+
+TEST_F(WorldDrawing, YellowLineShowsWhileEnabled) {
+  camera({0, 0, 0}, {0, 0, 10});
+  engine::SceneObject& guide = engine->create("Guide");
+  auto& line = guide.add<engine::LineRenderer>();
+  line.setPositionCount(2);
+  line.setPosition(0, {-3, 0, 10});
+  line.setPosition(1, {3, 0, 10});
+  line.startColor = line.endColor = {1, 0.92156863f, 0.015686275f, 1};
+  line.startWidth = line.endWidth = 1;
+  auto yellow = [](Rgb c) { return c.r > 230 && c.g > 210 && c.b < 40; };
+  frame();
+  EXPECT_TRUE(yellow(at(capture(), kWidth / 2, kHeight / 2)));
+
+  line.setEnabled(false);
+  frame();
+  EXPECT_EQ(count(capture(), 0, 0, kWidth, kHeight, yellow), 0);
+
+  line.setEnabled(true);
+  guide.setActive(false);  // an inactive object draws nothing either
+  frame();
+  EXPECT_EQ(count(capture(), 0, 0, kWidth, kHeight, yellow), 0);
+}
+
+TEST_F(WorldDrawing, RenderersOffScreenAreCulled) {
+  camera({0, 1, 0}, {0, 1, 10});
+  auto m = std::make_shared<Material>("grey");
+  solid(*engine, {0, 1, 10}, {2, 2, 2}, m);    // in front
+  solid(*engine, {0, 1, -10}, {2, 2, 2}, m);   // behind the camera
+  solid(*engine, {60, 1, 10}, {2, 2, 2}, m);   // far to the side
+  auto& far = solid(*engine, {0, 1, 5000}, {2, 2, 2}, m);  // past the far plane
+  frame();
+  const auto& s = window->renderer().stats();
+  EXPECT_EQ(s.meshesDrawn, 1);
+  EXPECT_EQ(s.meshesCulled, 3);
+
+  // Culling goes by the renderer's world box, which follows its object.
+  far.object().setPosition({0, 1, 20});
+  frame();
+  EXPECT_EQ(window->renderer().stats().meshesDrawn, 2);
+}
+
+TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
+  camera({0, 12, -12}, {0, 0, 0});
+  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
+  engine::SceneObject& sun = engine->create("Sun");
+  sun.setEuler({90, 0, 0});  // straight down: the shadow lies right under the block
+  sun.add<engine::Light>();
+  auto white = std::make_shared<Material>("white");
+  solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
+  auto& block = solid(*engine, {8, 3, 0}, {2, 0.5f, 2}, white);  // floats over the ground, off to the side
+  frame();
+  Rgb open = at(capture(), kWidth / 2, kHeight / 2);  // the ground at the origin, in the sun
+
+  block.object().setPosition({0, 3, 0});  // now right over the origin
+  frame();
+  Rgb under = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_LT(brightness(under), brightness(open) * 3 / 4) << "the ground under the block is in its shadow";
+
+  block.castShadows = false;
+  frame();
+  Rgb lit = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(brightness(lit), brightness(open), 6) << "a renderer that casts no shadow leaves the ground lit";
+}
+
+TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
+  camera({0, 0, 0}, {0, 0, 10});
+  auto wall = std::make_shared<Material>("wall");
+  wall->color = {0.2f, 0.2f, 0.2f, 1};
+  wall->emissionColor = {1, 0.8f, 0.3f, 1};
+  solid(*engine, {0, 0, 10}, {10, 10, 1}, wall);
+  frame();
+  Rgb off = at(capture(), kWidth / 2, kHeight / 2);
+  wall->enableKeyword("_EMISSION");
+  frame();
+  Rgb on = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_GT(on.r, off.r + 150);
+  wall->disableKeyword("_EMISSION");
+  frame();
+  EXPECT_EQ(brightness(at(capture(), kWidth / 2, kHeight / 2)), brightness(off));
+}
+
+TEST_F(WorldDrawing, ScreenshotWritesThePicture) {
+  camera({0, 1, 0}, {0, 30, 100});
+  engine::RenderSettings::skybox = sky({0.9f, 0.1f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1});
+  frame();
+  auto path = std::filesystem::temp_directory_path() / "curbside-render-test-shot.png";
+  ASSERT_TRUE(window->screenshot(path.string()));
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, kWidth);
+  EXPECT_EQ(h, kHeight);
+  EXPECT_GT(data[(10 * w + w / 2) * 3], 200);  // red sky at the top
+  stbi_image_free(data);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(window->screenshot("/nonexistent-folder/shot.png"));
+}
+
+TEST_F(WorldDrawing, StaticBatchDrawsTheSamePictureInFewerCalls) {
+  camera({30, 6, 16}, {30, 0, 30});
+  engine::SceneObject& sun = engine->create("Sun");
+  sun.setEuler({50, 30, 0});
+  sun.add<engine::Light>();
+  auto brick = std::make_shared<Material>("brick");
+  brick->color = {0.8f, 0.4f, 0.3f, 1};
+  auto stone = std::make_shared<Material>("stone");
+  engine::SceneObject& town = engine->create("Town");
+  town.setPosition({30, 0, 30});  // all in one 64 m square of ground
+  town.setEuler({0, 20, 0});
+  for (int i = 0; i < 6; ++i) {
+    engine::SceneObject& house = engine->create("House", &town);
+    house.setLocalPosition({static_cast<float>(i * 3 - 8), 1, static_cast<float>(i % 2) * 3});
+    house.setLocalEuler({0, static_cast<float>(i * 15), 0});
+    house.setLocalScale({1, 1 + static_cast<float>(i) * 0.3f, 1});
+    house.add<engine::MeshRenderer>(box({2, 2, 2}), i % 2 ? brick : stone);
+  }
+  frame();
+  auto before = capture();
+  ASSERT_GT(count(before, 0, 0, kWidth, kHeight, [](Rgb c) { return c.r > c.b + 60; }), 500) << "the brick houses are in view";
+  int callsBefore = window->renderer().stats().drawCalls;
+
+  EXPECT_EQ(engine::StaticBatch::combine(*engine, town), 2) << "one batch per material";
+  frame();
+  auto after = capture();
+  EXPECT_LT(window->renderer().stats().drawCalls, callsBefore);
+  int differing = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) differing += std::abs(before[i] - after[i]) > 8;
+  EXPECT_LT(differing, 40) << "the same picture, up to rounding at edges";
+}
+
+// The phone's kind of context: every shader must compile as GLSL ES too.
+TEST(GlesContext, DrawsTheSameWorldAndWidgets) {
+  engine::Engine e;
+  engine::WindowOptions o;
+  o.width = 160;
+  o.height = 90;
+  o.allowHiddenDisplay = true;
+  o.sound = false;
+  o.glesOnly = true;
+  std::string error;
+  auto window = engine::SdlPlatform::create(e, o, error);
+  if (!window) GTEST_SKIP() << "no GLES context here: " << error;
+  EXPECT_NE(window->description().find("OpenGL ES"), std::string::npos) << window->description();
+  engine::SdlPlatform& w = *window;
+  e.addSubsystem(std::move(window));
+  engine::SceneObject& cam = e.create("Camera");
+  cam.add<engine::Camera>();
+  cam.lookAt({0, 30, 100});
+  engine::RenderSettings::skybox = sky({0.9f, 0.1f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1});
+  engine::SceneObject& sun = e.create("Sun");
+  sun.setEuler({60, 0, 0});  // high enough to throw shadows: the shadow map is used too
+  sun.add<engine::Light>();
+  e.create("Ground").add<engine::MeshRenderer>(box({20, 0.1f, 20}), std::make_shared<Material>("ground"));
+  e.create("Label").add<engine::Text>().text = "GLES";
+  e.frame(1.0f / 60);
+  auto image = w.capture();
+  EXPECT_GT(image[(10 * 160 + 80) * 4], 200) << "the red sky";
+  engine::RenderSettings::reset();
+}
+
+}  // namespace
+}  // namespace render_test
