@@ -13,6 +13,6 @@ void registerAll(engine::SceneRegistry& registry) {
   registry.add("DriveTest", buildDriveTest);
 }
 
-const char* firstScene() { return "Demo"; }
+const char* firstScene() { return "DriveTest"; }
 
 }  // namespace scenes
