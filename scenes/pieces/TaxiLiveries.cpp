@@ -1,0 +1,40 @@
+// The taxis' names are saved-game keys: they never change between versions.
+#include "scenes/pieces/TaxiLiveries.h"
+
+#include "platform/meshes/town_textures.h"
+
+namespace scenes {
+
+const std::vector<TaxiLivery>& taxiLiveries() {
+  static const std::vector<TaxiLivery> l = {
+      {"TaxiClassic", "Classic", 0,
+       {"town/body/yellow_checker", "town/body/yellow", "town/body/orange_checker", "town/body/white",
+        "town/body/black", "town/body/red"}},
+      {"TaxiCity", "City", 2000,
+       {"town/body/lime_checker", "town/body/green", "town/body/yellow_checker", "town/body/silver",
+        "town/body/blue", "town/body/white"}},
+      {"TaxiVan", "Van", 5000,
+       {"town/body/white", "town/body/yellow_checker", "town/body/blue", "town/body/silver",
+        "town/body/red", "town/body/black"}},
+      {"TaxiSport", "Sport", 10000,
+       {"town/body/orange_checker", "town/body/red", "town/body/black", "town/body/yellow",
+        "town/body/blue", "town/body/lime_checker"}},
+  };
+  return l;
+}
+
+const std::vector<std::string>& wheelTextures() { return engine::TownTextures::wheels(); }
+
+namespace {
+engine::MaterialRef material(int index, const char* part) {
+  if (index < 0 || index >= kTaxiCount) return nullptr;
+  engine::TownTextures::registerAll();
+  return engine::sharedMaterial(std::string(taxiLiveries()[static_cast<std::size_t>(index)].key) + part);
+}
+}  // namespace
+
+// The same names TaxiPiece gives a taxi's materials ("<name>/Body", "<name>/Wheel").
+engine::MaterialRef taxiBodyMaterial(int index) { return material(index, "/Body"); }
+engine::MaterialRef taxiWheelMaterial(int index) { return material(index, "/Wheel"); }
+
+}  // namespace scenes

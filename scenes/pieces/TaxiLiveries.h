@@ -1,0 +1,32 @@
+// The four taxis of the game, shared by the garage and the game-play scene so that their
+// lists agree in length and order: each taxi's stable name (its ownership key in the
+// store, and the name of its objects), its price, its own list of body colours, and the
+// wheel styles all taxis share. The body and wheel materials are shared by name, so a
+// colour picked in the garage shows on the game-play taxi.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace scenes {
+
+constexpr int kTaxiCount = 4;
+
+struct TaxiLivery {
+  const char* key;       // never change: saved games own taxis by this name
+  const char* title;     // what the garage shows
+  int price;             // coins; the first taxi is free
+  std::vector<std::string> bodyTextures;  // at least six
+};
+
+const std::vector<TaxiLivery>& taxiLiveries();
+// The wheel styles every taxi may wear (at least six).
+const std::vector<std::string>& wheelTextures();
+
+// The shared materials of taxi `index` (0-based); nullptr outside the list.
+engine::MaterialRef taxiBodyMaterial(int index);
+engine::MaterialRef taxiWheelMaterial(int index);
+
+}  // namespace scenes
