@@ -4,6 +4,8 @@
 // Counters: triangles drawn and draw calls of the last frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "platform/meshes/demo_town.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -16,6 +18,7 @@ struct Town {
   std::string error;
 
   Town(int blocks, int width, int height, bool shadows) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display needed (and none probed)
     engine::WindowOptions o;
     o.width = width;
     o.height = height;

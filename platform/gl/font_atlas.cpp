@@ -40,19 +40,18 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-    error = "font " + path + " could not be read";
-    return false;
+    return blank(error, "font " + path + " could not be read");
   }
   const int w = 2048, h = 1024;
   std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h, 0);
   stbtt_pack_context pack;
-  if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr)) {
-    error = "font atlas could not be made";
-    return false;
-  }
+  if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr)) return blank(error, "font atlas could not be made");
   stbtt_PackSetOversampling(&pack, 2, 2);
-  stbtt_packedchar ascii[95], latin[96];
-  stbtt_pack_range ranges[2] = {};
+  // Printable ASCII, Latin-1, and marks that texts often carry.
+  static const int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC};
+  const int markCount = static_cast<int>(sizeof kMarks / sizeof kMarks[0]);
+  stbtt_packedchar ascii[95], latin[96], marks[sizeof kMarks / sizeof kMarks[0]];
+  stbtt_pack_range ranges[3] = {};
   ranges[0].font_size = bakeSize_;
   ranges[0].first_unicode_codepoint_in_range = 32;
   ranges[0].num_chars = 95;
@@ -61,12 +60,13 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   ranges[1].first_unicode_codepoint_in_range = 160;
   ranges[1].num_chars = 96;
   ranges[1].chardata_for_range = latin;
-  int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
+  ranges[2].font_size = bakeSize_;
+  ranges[2].array_of_unicode_codepoints = const_cast<int*>(kMarks);
+  ranges[2].num_chars = markCount;
+  ranges[2].chardata_for_range = marks;
+  int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 3);
   stbtt_PackEnd(&pack);
-  if (!packed) {
-    error = "font atlas is too small for the glyphs";
-    return false;
-  }
+  if (!packed) return blank(error, "font atlas is too small for the glyphs");
   // A solid 4x4 block in the last corner (the packer fills from the top left).
   for (int y = h - 4; y < h; ++y)
     for (int x = w - 4; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = 255;
@@ -77,17 +77,18 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   texture_->smooth = false;  // linear without mipmaps, chosen by the pass
   for (std::size_t i = 0; i < coverage.size(); ++i) texture_->pixels[i * 4 + 3] = coverage[i];
 
-  glyphs_.assign(256, {});
-  auto take = [&](stbtt_packedchar* chars, int first, int count) {
+  glyphs_.clear();
+  auto take = [&](stbtt_packedchar* chars, int count, auto codepoint) {
     for (int i = 0; i < count; ++i) {
       float x = 0, y = 0;
       stbtt_aligned_quad q;
       stbtt_GetPackedQuad(chars, w, h, i, &x, &y, &q, 0);
-      glyphs_[static_cast<std::size_t>(first + i)] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, chars[i].xadvance, true};
+      glyphs_[static_cast<char32_t>(codepoint(i))] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, chars[i].xadvance};
     }
   };
-  take(ascii, 32, 95);
-  take(latin, 160, 96);
+  take(ascii, 95, [](int i) { return 32 + i; });
+  take(latin, 96, [](int i) { return 160 + i; });
+  take(marks, markCount, [](int i) { return kMarks[i]; });
   int a = 0, d = 0, g = 0;
   stbtt_GetFontVMetrics(&info, &a, &d, &g);
   float s = stbtt_ScaleForPixelHeight(&info, bakeSize_);
@@ -97,9 +98,19 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   return true;
 }
 
+bool FontAtlas::blank(std::string& error, std::string why) {
+  error = std::move(why);
+  glyphs_.clear();
+  texture_ = std::make_shared<Texture>("font", 4, 4);  // all solid
+  texture_->repeat = false;
+  solidUv_ = {0.5f, 0.5f};
+  return false;
+}
+
 const FontAtlas::Glyph& FontAtlas::glyph(char32_t c) const {
-  if (c < glyphs_.size() && glyphs_[c].present) return glyphs_[c];
-  return glyphs_['?'];
+  auto it = glyphs_.find(c);
+  if (it == glyphs_.end()) it = glyphs_.find('?');
+  return it->second;
 }
 
 float FontAtlas::width(std::string_view line, float size) const {

@@ -1,11 +1,12 @@
-// The UI font: printable ASCII and Latin-1 rasterised once into a texture with
-// stb_truetype, and the layout of a text into glyph quads (UTF-8, explicit line breaks,
+// The UI font: printable ASCII, Latin-1 and the common typographic marks (dashes,
+// curly quotes, ellipsis, euro) rasterised once into a texture with stb_truetype, and the layout of a text into glyph quads (UTF-8, explicit line breaks,
 // word wrap at the box's width, left/centre/right alignment, centred vertically).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gl/ui_layout.h"
@@ -17,7 +18,8 @@ class FontAtlas {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  // False with the reason in `error` when the font file cannot be read or packed.
+  // False with the reason in `error` when the font file cannot be read or packed; the
+  // atlas is then blank (plain quads still draw, texts draw nothing).
   bool load(const std::string& ttfPath, std::string& error);
   // White texels with the glyphs' coverage in alpha; a solid block for plain quads.
   const Texture& texture() const { return *texture_; }
@@ -38,11 +40,11 @@ class FontAtlas {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // offsets from the pen at bake size, y down
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     float advance = 0;
-    bool present = false;
   };
   const Glyph& glyph(char32_t c) const;
+  bool blank(std::string& error, std::string why);
   std::shared_ptr<Texture> texture_;
-  std::vector<Glyph> glyphs_;  // by code point 0..255
+  std::unordered_map<char32_t, Glyph> glyphs_;
   Vec2 solidUv_{};
   float bakeSize_ = 48, ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };

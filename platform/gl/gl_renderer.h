@@ -44,6 +44,8 @@ class GlRenderer {
   // The framebuffer as a PNG file. False if it cannot be written.
   bool writePng(const std::string& path, int width, int height) const;
   const std::string& description() const { return description_; }
+  // Something that works less well than it should (no font), for the log; empty if none.
+  const std::string& warning() const { return ui_->warning(); }
 
  private:
   GlRenderer() = default;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/engine.h"
+
 namespace engine {
 namespace {
 
@@ -22,12 +24,17 @@ GpuMeshes::~GpuMeshes() {
 
 const GpuMeshes::Entry* GpuMeshes::get(const MeshRef& mesh) {
   if (!mesh || mesh->indices.empty()) return nullptr;
+  if (auto r = rejected_.find(mesh->id()); r != rejected_.end() && r->second == mesh->version()) return nullptr;
   auto [it, fresh] = entries_.try_emplace(mesh->id());
   Entry& e = it->second;
   if (fresh || e.version != mesh->version()) {
     if (!mesh->valid()) {
       release(e);
       entries_.erase(it);
+      rejected_[mesh->id()] = mesh->version();
+      if (Engine::exists())
+        Engine::current().log().error("Mesh '" + mesh->name +
+                                      "' is not drawn: an index points past its vertices or a vertex list has the wrong length");
       return nullptr;
     }
     e.mesh = mesh;

@@ -24,7 +24,8 @@ class GpuMeshes {
   GpuMeshes& operator=(const GpuMeshes&) = delete;
   ~GpuMeshes();
 
-  // The upload of `mesh` (made or refreshed now if needed); nullptr for an invalid mesh.
+  // The upload of `mesh` (made or refreshed now if needed); nullptr for an invalid mesh,
+  // which is reported once in the error log.
   const Entry* get(const MeshRef& mesh);
   // Frees uploads whose mesh no longer exists.
   void purge();
@@ -35,6 +36,7 @@ class GpuMeshes {
   void release(Entry& e);
   const GlApi& gl_;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::unordered_map<std::uint64_t, std::uint64_t> rejected_;  // mesh id -> version refused
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 struct RenderStats {
   int meshesDrawn = 0;     // mesh renderers inside the view
   int meshesCulled = 0;    // mesh renderers left out because they are off screen
-  int shadowsDrawn = 0;
+  int shadowsDrawn = 0;    // shadow casters drawn into the shadow map
   int drawCalls = 0;
   int triangles = 0;
   int linesDrawn = 0;

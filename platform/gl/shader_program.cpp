@@ -9,9 +9,10 @@ ShaderProgram::~ShaderProgram() {
   if (program_) gl_->DeleteProgram(program_);
 }
 
-GLuint ShaderProgram::compile(GLenum stage, const std::string& body, std::string& error) {
+GLuint ShaderProgram::compile(GLenum stage, const std::string& body, const std::string& defines, std::string& error) {
   std::string source = gl_->es ? "#version 300 es\nprecision highp float;\nprecision mediump int;\nprecision mediump sampler2DShadow;\n"
                                : "#version 330 core\n";
+  source += defines;
   source += body;
   const char* text = source.c_str();
   GLuint s = gl_->CreateShader(stage);
@@ -30,14 +31,14 @@ GLuint ShaderProgram::compile(GLenum stage, const std::string& body, std::string
 }
 
 bool ShaderProgram::build(const GlApi& gl, const char* name, const std::string& vertexBody,
-                          const std::string& fragmentBody, std::string& error) {
+                          const std::string& fragmentBody, std::string& error, const std::string& defines) {
   gl_ = &gl;
-  GLuint vs = compile(GL_VERTEX_SHADER, vertexBody, error);
+  GLuint vs = compile(GL_VERTEX_SHADER, vertexBody, defines, error);
   if (!vs) {
     error = std::string(name) + " vertex shader: " + error;
     return false;
   }
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentBody, defines, error);
   if (!fs) {
     gl.DeleteShader(vs);
     error = std::string(name) + " fragment shader: " + error;

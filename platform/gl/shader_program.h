@@ -17,8 +17,9 @@ class ShaderProgram {
   ~ShaderProgram();
 
   // False with the compiler's message in `error` when a stage does not compile or link.
+  // `defines` ("#define X\n" lines) go in front of both bodies.
   bool build(const GlApi& gl, const char* name, const std::string& vertexBody,
-             const std::string& fragmentBody, std::string& error);
+             const std::string& fragmentBody, std::string& error, const std::string& defines = "");
   void use() const { gl_->UseProgram(program_); }
   GLint uniform(const char* name) const { return gl_->GetUniformLocation(program_, name); }
 
@@ -30,7 +31,7 @@ class ShaderProgram {
   void set(GLint at, const Mat4& m) const { gl_->UniformMatrix4fv(at, 1, GL_FALSE, m.m); }
 
  private:
-  GLuint compile(GLenum stage, const std::string& body, std::string& error);
+  GLuint compile(GLenum stage, const std::string& body, const std::string& defines, std::string& error);
   const GlApi* gl_ = nullptr;
   GLuint program_ = 0;
 };

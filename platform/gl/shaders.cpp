@@ -66,16 +66,21 @@ float sunlight(vec3 n, float facing) {
 }
 void main() {
   vec4 base = texture(uMain, vUv) * uColor * vColor;
-  if (base.a < uCutoff) discard;
+#ifdef CUTOUT
+  if (base.a < uCutoff) discard;  // only here: a shader that may discard loses early depth tests
+#endif
   vec3 n = normalize(vNormal);
   float facing = dot(n, uToSun);
   vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight(n, facing);
   vec3 c = mix(base.rgb, base.rgb * light, uLit);
   vec3 toEye = uCamera - vWorld;
   float dist = length(toEye);
-  vec3 h = normalize(uToSun + toEye / max(dist, 0.001));
-  c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
-  c += uEmission * texture(uEmissionMap, vUv).rgb;
+  // The branches below depend only on the material, so whole batches skip them.
+  if (uGloss > 0.0) {
+    vec3 h = normalize(uToSun + toEye / max(dist, 0.001));
+    c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
+  }
+  if (uEmission.r + uEmission.g + uEmission.b > 0.0) c += uEmission * texture(uEmissionMap, vUv).rgb;
   c = mix(uFogColor, c, exp(-uFogDensity * dist));
   fragColor = vec4(c, base.a);
 }

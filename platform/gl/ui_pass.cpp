@@ -57,7 +57,8 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(const std::string& fontPath, std::string& error) {
-  if (!font_.load(fontPath, error)) return false;
+  std::string fontError;
+  if (!font_.load(fontPath, fontError)) warning_ = "Texts are not drawn: the " + fontError;
   if (!program_.build(gl_, "ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
   screen_ = program_.uniform("uScreen");
   sampler_ = program_.uniform("uTexture");
@@ -142,14 +143,14 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
     if (img.sprite.empty()) {
       solid(r, c, -1);
     } else if (img.sprite == "rounded") {
-      solid(r, c, std::min(px.w, px.h) * 0.22f);
+      solid(r, c, std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
     } else if (img.sprite == "circle") {
       solid(r, c, std::min(px.w, px.h) * 0.5f);
     } else {
       quad(r, 0, 0, fill, 1, c, -1, sprite(img.sprite));
     }
   } else if (type == typeid(Button)) {
-    if (!o.get<Image>() && !o.get<Panel>()) solid(px, look({0.98f, 0.76f, 0.16f, 1}), std::min(px.w, px.h) * 0.22f);
+    if (!o.get<Image>() && !o.get<Panel>()) solid(px, look({0.98f, 0.76f, 0.16f, 1}), std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
   } else if (type == typeid(Text)) {
     auto& t = static_cast<const Text&>(w);
     Color c = t.color;

@@ -22,7 +22,9 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
   ~UiPass();
+  // False only when GL refuses; a missing font leaves texts undrawn and says so in warning().
   bool init(const std::string& fontPath, std::string& error);
+  const std::string& warning() const { return warning_; }
   // `pressed`: objects a finger is holding down now (drawn pressed).
   void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
             int height, RenderStats& stats);
@@ -56,6 +58,7 @@ class UiPass {
   std::vector<Run> runs_;
   std::vector<FontAtlas::Quad> glyphs_;
   std::unordered_map<std::string, TextureRef> sprites_;
+  std::string warning_;
 };
 
 }  // namespace engine

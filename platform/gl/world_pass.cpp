@@ -1,5 +1,6 @@
-// Solid meshes are sorted by (material, mesh) so a material's uniforms and textures are
-// set once for all its renderers.
+// Software rasterisers shade every pixel that passes the depth test, so the order of
+// solid meshes matters more than state changes: nearest first. Uniforms of the light
+// are set when a program is first used in the pass, a material's when it changes.
 #include "platform/gl/world_pass.h"
 
 #include <algorithm>
@@ -10,67 +11,101 @@ namespace engine {
 namespace {
 
 bool seeThrough(const Material& m) { return m.kind == Material::Kind::Transparent; }
+bool cutout(const Material& m) { return m.kind == Material::Kind::Cutout; }
 
 float distanceSquared(Vec3 a, Vec3 b) { return dot(a - b, a - b); }
 
 }  // namespace
 
-bool WorldPass::init(std::string& error) {
-  if (!lit_.build(gl_, "world", shaders::kWorldVertex, shaders::kWorldFragment, error)) return false;
-  u_ = {lit_.uniform("uModel"), lit_.uniform("uNormalMatrix"), lit_.uniform("uViewProj"),
-        lit_.uniform("uTexScale"), lit_.uniform("uColor"), lit_.uniform("uEmission"),
-        lit_.uniform("uCutoff"), lit_.uniform("uLit"), lit_.uniform("uGloss"),
-        lit_.uniform("uToSun"), lit_.uniform("uSunColor"), lit_.uniform("uSkyAmbient"),
-        lit_.uniform("uGroundAmbient"), lit_.uniform("uFogColor"), lit_.uniform("uFogDensity"),
-        lit_.uniform("uCamera"), lit_.uniform("uMain"), lit_.uniform("uEmissionMap"),
-        lit_.uniform("uShadowMap"), lit_.uniform("uShadowMatrix"), lit_.uniform("uShadowStrength")};
+bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string& defines, std::string& error) {
+  if (!program.build(gl, name, shaders::kWorldVertex, shaders::kWorldFragment, error, defines)) return false;
+  const ShaderProgram& p = program;
+  u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProj"), p.uniform("uTexScale"),
+       p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uCutoff"), p.uniform("uLit"),
+       p.uniform("uGloss"), p.uniform("uToSun"), p.uniform("uSunColor"), p.uniform("uSkyAmbient"),
+       p.uniform("uGroundAmbient"), p.uniform("uFogColor"), p.uniform("uFogDensity"), p.uniform("uCamera"),
+       p.uniform("uMain"), p.uniform("uEmissionMap"), p.uniform("uShadowMap"), p.uniform("uShadowMatrix"),
+       p.uniform("uShadowStrength")};
   return true;
 }
 
-void WorldPass::useLighting(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {
-  lit_.use();
-  lit_.set(u_.viewProj, viewProj);
-  lit_.set(u_.toSun, light.toSun);
-  lit_.set(u_.sunColor, light.sunColor);
-  lit_.set(u_.skyAmbient, light.skyAmbient);
-  lit_.set(u_.groundAmbient, light.groundAmbient);
-  lit_.set(u_.fogColor, light.fogColor);
-  lit_.set(u_.fogDensity, light.fogDensity);
-  lit_.set(u_.camera, scene.cameraPosition);
-  lit_.set(u_.mainTex, 0);
-  lit_.set(u_.emissionTex, 1);
-  lit_.set(u_.shadowTex, 2);
-  lit_.set(u_.shadowMatrix, shadows_.matrix());
-  lit_.set(u_.shadowStrength, shadowed_ ? light.shadowStrength : 0.0f);
+bool WorldPass::init(std::string& error) {
+  return plain_.build(gl_, "world", "", error) && cutout_.build(gl_, "world (cutout)", "#define CUTOUT\n", error);
+}
+
+void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {
+  const ShaderProgram& s = p.program;
+  s.use();
+  s.set(p.u.viewProj, viewProj);
+  s.set(p.u.toSun, light.toSun);
+  s.set(p.u.sunColor, light.sunColor);
+  s.set(p.u.skyAmbient, light.skyAmbient);
+  s.set(p.u.groundAmbient, light.groundAmbient);
+  s.set(p.u.fogColor, light.fogColor);
+  s.set(p.u.fogDensity, light.fogDensity);
+  s.set(p.u.camera, scene.cameraPosition);
+  s.set(p.u.mainTex, 0);
+  s.set(p.u.emissionTex, 1);
+  s.set(p.u.shadowTex, 2);
+  s.set(p.u.shadowMatrix, shadows_.matrix());
+  s.set(p.u.shadowStrength, shadowed_ ? light.shadowStrength : 0.0f);
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_2D, shadows_.texture());
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-void WorldPass::useMaterial(const Material& m) {
-  lit_.set(u_.color, m.color);
-  lit_.set(u_.texScale, m.textureScale);
-  lit_.set(u_.cutoff, m.kind == Material::Kind::Cutout ? m.getFloat("_Cutoff", 0.5f) : -1.0f);
+void WorldPass::useMaterial(Lit& p, const Material& m) {
+  const ShaderProgram& s = p.program;
+  s.set(p.u.color, m.color);
+  s.set(p.u.texScale, m.textureScale);
+  s.set(p.u.cutoff, m.getFloat("_Cutoff", 0.5f));
   bool lit = m.kind != Material::Kind::Unlit && m.kind != Material::Kind::Sky;
-  lit_.set(u_.lit, lit ? 1.0f : 0.0f);
-  lit_.set(u_.gloss, std::clamp(m.getFloat("_Glossiness"), 0.0f, 1.0f));
+  s.set(p.u.lit, lit ? 1.0f : 0.0f);
+  s.set(p.u.gloss, std::clamp(m.getFloat("_Glossiness"), 0.0f, 1.0f));
   Color e = m.emits() ? m.emissionColor : Color{0, 0, 0, 1};
-  lit_.set(u_.emission, Vec3{e.r, e.g, e.b});
+  s.set(p.u.emission, Vec3{e.r, e.g, e.b});
   gl_.ActiveTexture(GL_TEXTURE1);
   gl_.BindTexture(GL_TEXTURE_2D, textures_.get(m.emissionMap));
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, textures_.get(m.mainTexture));
 }
 
-void WorldPass::drawItem(const MeshItem& item, RenderStats& stats) {
+void WorldPass::drawItem(Lit& p, const MeshItem& item, RenderStats& stats) {
   const GpuMeshes::Entry* e = meshes_.get(item.renderer->mesh);
   if (!e) return;
-  lit_.set(u_.model, item.world);
-  lit_.set(u_.normalMatrix, item.world.normalMatrix());
+  p.program.set(p.u.model, item.world);
+  p.program.set(p.u.normalMatrix, item.world.normalMatrix());
   gl_.BindVertexArray(e->vao);
   gl_.DrawElements(GL_TRIANGLES, e->indexCount, GL_UNSIGNED_INT, nullptr);
   ++stats.drawCalls;
   stats.triangles += e->indexCount / 3;
+}
+
+void WorldPass::drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
+                        const FrameLighting& light, RenderStats& stats) {
+  Lit* program = nullptr;
+  bool plainReady = false, cutoutReady = false;
+  const Material* material = nullptr;
+  for (const MeshItem* item : items) {
+    const Material& m = *item->renderer->material;
+    Lit* wanted = cutout(m) ? &cutout_ : &plain_;
+    if (wanted != program) {
+      program = wanted;
+      bool& ready = program == &plain_ ? plainReady : cutoutReady;
+      if (ready) {
+        program->program.use();
+      } else {
+        useLighting(*program, scene, viewProj, light);
+        ready = true;
+      }
+      material = nullptr;
+    }
+    if (&m != material) {
+      useMaterial(*program, m);
+      material = &m;
+    }
+    drawItem(*program, *item, stats);
+  }
 }
 
 void WorldPass::drawSolid(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, bool shadowed,
@@ -87,22 +122,16 @@ void WorldPass::drawSolid(const SceneSnapshot& scene, const Mat4& viewProj, cons
     ++stats.meshesDrawn;
     (seeThrough(*item.renderer->material) ? transparent_ : visible_).push_back(&item);
   }
-  std::sort(visible_.begin(), visible_.end(), [](const MeshItem* a, const MeshItem* b) {
-    const Material *ma = a->renderer->material.get(), *mb = b->renderer->material.get();
-    if (ma != mb) return ma < mb;
-    return a->renderer->mesh->id() < b->renderer->mesh->id();
-  });
-  if (visible_.empty()) return;
-  useLighting(scene, viewProj, light);
-  const Material* current = nullptr;
-  for (const MeshItem* item : visible_) {
-    const Material* m = item->renderer->material.get();
-    if (m != current) {
-      useMaterial(*m);
-      current = m;
-    }
-    drawItem(*item, stats);
-  }
+  Vec3 eye = scene.cameraPosition;
+  // Nearest box first; a box the camera is inside counts as nearest.
+  auto nearness = [eye](const MeshItem* i) {
+    Vec3 c{std::clamp(eye.x, i->box.min.x, i->box.max.x), std::clamp(eye.y, i->box.min.y, i->box.max.y),
+           std::clamp(eye.z, i->box.min.z, i->box.max.z)};
+    return distanceSquared(c, eye);
+  };
+  std::sort(visible_.begin(), visible_.end(),
+            [&](const MeshItem* a, const MeshItem* b) { return nearness(a) < nearness(b); });
+  drawAll(visible_, scene, viewProj, light, stats);
 }
 
 void WorldPass::drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light,
@@ -112,13 +141,9 @@ void WorldPass::drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj
   std::sort(transparent_.begin(), transparent_.end(), [eye](const MeshItem* a, const MeshItem* b) {
     return distanceSquared(a->box.center(), eye) > distanceSquared(b->box.center(), eye);
   });
-  useLighting(scene, viewProj, light);
   gl_.Enable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);
-  for (const MeshItem* item : transparent_) {
-    useMaterial(*item->renderer->material);
-    drawItem(*item, stats);
-  }
+  drawAll(transparent_, scene, viewProj, light, stats);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
 }

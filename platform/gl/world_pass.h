@@ -1,6 +1,7 @@
-// Draws the mesh renderers of the frame: the solid ones sorted by material and mesh
-// (few state changes), then the see-through ones from back to front, lit by the sun
-// through the shadow map. Renderers whose box is outside the view are not drawn.
+// Draws the mesh renderers of the frame: the solid ones front to back (so hidden pixels
+// fail the depth test before they are shaded), then the see-through ones back to
+// front, lit by the sun through the shadow map. Renderers whose box is outside the
+// view are not drawn. Cutout materials use their own program: only it may discard.
 #pragma once
 
 #include <string>
@@ -27,21 +28,28 @@ class WorldPass {
   void drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, RenderStats& stats);
 
  private:
-  void useLighting(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
-  void useMaterial(const Material& m);
-  void drawItem(const MeshItem& item, RenderStats& stats);
+  struct Lit {
+    ShaderProgram program;
+    struct {
+      GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor,
+          skyAmbient, groundAmbient, fogColor, fogDensity, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
+          shadowStrength;
+    } u{};
+    bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);
+  };
+  void useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
+  void useMaterial(Lit& p, const Material& m);
+  void drawItem(Lit& p, const MeshItem& item, RenderStats& stats);
+  // Draws `items` in order, switching program and material only when they change.
+  void drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
+               const FrameLighting& light, RenderStats& stats);
 
   const GlApi& gl_;
   GpuMeshes& meshes_;
   GpuTextures& textures_;
   const ShadowMap& shadows_;
   bool shadowed_ = false;  // the shadow map was drawn this frame
-  ShaderProgram lit_;
-  struct {
-    GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor,
-        skyAmbient, groundAmbient, fogColor, fogDensity, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
-        shadowStrength;
-  } u_{};
+  Lit plain_, cutout_;
   std::vector<const MeshItem*> visible_, transparent_;
 };
 

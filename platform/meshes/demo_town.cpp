@@ -35,7 +35,7 @@ void addMesh(Engine& e, const std::string& name, std::shared_ptr<Mesh> mesh, con
 }
 
 struct Materials {
-  MaterialRef grain, facade, shops, lamp, trim, glass;
+  MaterialRef grain, facade, shops, lamp, trim;
 };
 
 Materials townMaterials() {
@@ -46,7 +46,7 @@ Materials townMaterials() {
   m.facade->emissionColor = {1, 1, 1, 1};
   m.shops = material("Town/Shopfront", "town/shopfront");
   m.shops->emissionMap = loadTexture("town/shopfront_glow");
-  m.shops->emissionColor = {1, 1, 1, 1};
+  m.shops->emissionColor = {0.75f, 0.75f, 0.75f, 1};
   m.lamp = material("Town/LampHead", "");
   m.lamp->color = {0.9f, 0.9f, 0.85f, 1};
   m.lamp->emissionColor = {1, 0.88f, 0.6f, 1};

@@ -5,12 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 
 namespace engine {
 namespace {
-
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR | SDL_INIT_EVENTS;
 
 bool driverIsHidden(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -45,10 +44,13 @@ std::optional<Key> arrow(SDL_Keycode k) {
 std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(kSubsystems) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("No display to open the game's window on (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // Controllers and sensors are extras: without them the game still plays by touch and keys.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_InitSubSystem(SDL_INIT_SENSOR);
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->engine_ = &engine;
   p->limiter_ = FrameLimiter(options.framesPerSecond);
@@ -86,6 +88,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
     return nullptr;
   }
   p->description_ = std::string(driver ? driver : "?") + ", " + p->renderer_->description();
+  if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
   if (options.sound) {
     p->sound_ = SoundDevice::open(why);
     if (p->sound_->silent()) engine.log().info("No sound device (" + why + "): the game plays silently");
@@ -108,7 +111,6 @@ SdlPlatform::~SdlPlatform() {
   renderer_.reset();  // needs the context
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(kSubsystems);
   SDL_Quit();
 }
 
@@ -158,10 +160,8 @@ void SdlPlatform::pointer(Engine& engine, PointerRouter::FingerId id, Uint32 typ
 void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      if (!quitSent_) {
-        quitSent_ = true;
-        engine.quit();
-      }
+      // The loop ends; the app then calls Engine::quit, so behaviours hear it once.
+      engine.system().quit();
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

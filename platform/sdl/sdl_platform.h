@@ -11,6 +11,7 @@
 //   engine::SdlPlatform& w = *window;
 //   engine.addSubsystem(std::move(window));
 //   while (!engine.system().quitRequested()) engine.frame(w.waitForNextFrame());
+//   engine.quit();   // closing the window only asks the loop to end
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -105,7 +106,6 @@ class SdlPlatform final : public Subsystem {
   std::string description_;
   bool visible_ = true;
   bool layoutFresh_ = false;
-  bool quitSent_ = false;
   bool keyboard_[4] = {};   // arrow keys held
   bool tiltLeft_ = false, tiltRight_ = false;
   float tilt_ = 0;

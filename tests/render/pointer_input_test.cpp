@@ -220,5 +220,44 @@ TEST_F(PointerInput, ArrowKeysAndTiltKeys) {
   EXPECT_NEAR(engine->input().acceleration().z, -1.0f, 0.01f) << "lying flat again";
 }
 
+TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
+  Counts pedal;
+  button("RaceBtn", {1100, 150}, pedal);
+  engine::SceneObject& w = engine->create("StreeingBtn");
+  auto& wheel = w.add<engine::SteeringWheel>();
+  wheel.layout.anchorMin = wheel.layout.anchorMax = {0, 0};
+  wheel.layout.position = {250, 250};
+  wheel.layout.size = {300, 300};
+  window->padBindings = {{engine::PadControl::Accelerate, "RaceBtn"}};
+  // The offscreen window never has focus, and SDL drops controller input for unfocused windows.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (pad < 0) GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(pad);
+  ASSERT_NE(stick, nullptr);
+  for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
+    SDL_JoystickSetVirtualAxis(stick, trigger, -32768);  // triggers at rest
+  frame();  // the controller is plugged in
+  ASSERT_TRUE(window->gamepad().connected);
+  EXPECT_EQ(pedal.down, 0);
+
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  frame();
+  EXPECT_EQ(pedal.down, 1) << "the trigger holds the on-screen pedal, as a finger would";
+  EXPECT_TRUE(engine->input().held(engine::Key::Up));
+  EXPECT_TRUE(engine->input().held(engine::Key::Left));
+  EXPECT_FLOAT_EQ(wheel.angle(), -wheel.maximumAngle);
+
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);  // a trigger at rest
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  frame();
+  EXPECT_EQ(pedal.up, 1);
+  EXPECT_FALSE(engine->input().held(engine::Key::Up));
+  EXPECT_FALSE(wheel.held()) << "the stick let the wheel go";
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(pad);
+}
+
 }  // namespace
 }  // namespace render_test

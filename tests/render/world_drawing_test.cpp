@@ -122,6 +122,26 @@ TEST_F(WorldDrawing, RenderersOffScreenAreCulled) {
   EXPECT_EQ(window->renderer().stats().meshesDrawn, 2);
 }
 
+TEST_F(WorldDrawing, BrokenMeshIsLeftOutWithOneErrorLine) {
+  camera({0, 1, 0}, {0, 1, 10});
+  auto m = std::make_shared<Material>("grey");
+  auto broken = box({2, 2, 2});
+  broken->name = "broken";
+  broken->indices.push_back(broken->indices[0]);
+  broken->indices.push_back(broken->indices[1]);
+  broken->indices.push_back(9999);  // past the last vertex
+  broken->changed();
+  engine->create("Broken").add<engine::MeshRenderer>(broken, m);
+  solid(*engine, {0, 1, 10}, {2, 2, 2}, m);
+  engine->log().takeErrors();
+  frame();
+  frame();
+  auto errors = engine->log().takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("'broken' is not drawn"), std::string::npos) << errors[0];
+  EXPECT_EQ(window->renderer().stats().triangles, 12) << "the good box is drawn";
+}
+
 TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
   camera({0, 12, -12}, {0, 0, 0});
   engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
