@@ -8,47 +8,42 @@
 //   {0, coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
 #include "ads/AdDispatchTables.h"
 
+#include "menus/Garage.h"
+#include "menus/LevelModeMannager.h"
+#include "menus/MainMenuMannager.h"
+
+#include "taxi/CanavasMannager.h"
+
 AdKindTable& interstitialKinds() {
   static AdKindTable table{
-      // 0: main menu, exit button. Not wired yet:
-      //    continueOn<&MainMenuMannager::instance, &MainMenuMannager::ExitAfterAdsFun>
-      {0, {}},
-      // 1: mode selection, reward-no button. Not wired yet:
-      //    continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>
-      {1, {}},
-      // 2: game play, every second pause. Not wired yet:
-      //    continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>
-      {2, {}},
-      // 3: game play, game over. Not wired yet:
-      //    continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>
-      {3, {}},
-      // 4: game play, mission complete. Not wired yet:
-      //    continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::CompleteAfterAdShowFun>
-      {4, {}},
+      // 0: main menu, exit button.
+      {0, continueOn<&MainMenuMannager::instance, &MainMenuMannager::ExitAfterAdsFun>},
+      // 1: mode selection, reward-no button.
+      {1, continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
+      // 2: game play, every second pause.
+      {2, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
+      // 3: game play, game over.
+      {3, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>},
+      // 4: game play, mission complete.
+      {4, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::CompleteAfterAdShowFun>},
   };
   return table;
 }
 
 AdKindTable& rewardKinds() {
   static AdKindTable table{
-      // 0: main menu, free coins. Not wired yet:
-      //    coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>
-      {0, {}},
-      // 1: game play, extra time. Not wired yet:
-      //    continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::ExteraTimecomplete>
-      {1, {}},
-      // 2: game play, extra fuel. Not wired yet:
-      //    continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>
-      {2, {}},
-      // 3: mode selection, reward-yes button (the same continuation as interstitial kind 1). Not wired yet:
-      //    continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>
-      {3, {}},
-      // 4: game play, free coins. Not wired yet:
-      //    coinsThen<kFreeCoinsReward, &CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GetFreeCoinHidePannel>
-      {4, {}},
-      // 5: garage, free coins. Not wired yet:
-      //    coinsThen<kFreeCoinsReward, &Garage::G_Instance, &Garage::GetFreeCoinsHidePannel>
-      {5, {}},
+      // 0: main menu, free coins.
+      {0, coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
+      // 1: game play, extra time.
+      {1, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::ExteraTimecomplete>},
+      // 2: game play, extra fuel.
+      {2, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>},
+      // 3: mode selection, reward-yes button (the same continuation as interstitial kind 1).
+      {3, continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
+      // 4: game play, free coins.
+      {4, coinsThen<kFreeCoinsReward, &CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GetFreeCoinHidePannel>},
+      // 5: garage, free coins.
+      {5, coinsThen<kFreeCoinsReward, &Garage::G_Instance, &Garage::GetFreeCoinsHidePannel>},
   };
   return table;
 }

@@ -56,6 +56,11 @@ int runMain(int argc, char** argv) {
     }
     in = &file;
   }
+  bool playerAtTheWindow = !options->headless && !options->script;
+  if (playerAtTheWindow) {
+    // The player's taps answer the ads on screen; settings given after this still win.
+    options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
+  }
   auto engine = createEngine(*options, error);
   if (!engine) {
     std::cerr << "curbside: " << error << "\n";
@@ -72,6 +77,7 @@ int runMain(int argc, char** argv) {
     engine::WindowOptions wo;
     wo.fullscreen = options->fullscreen;
     wo.allowHiddenDisplay = options->script.has_value();  // scripted captures may run offscreen
+    wo.playerAnswersAds = playerAtTheWindow;
     auto created = engine::SdlPlatform::create(*engine, wo, error);
     if (!created) {
       std::cerr << "curbside: cannot open a window: " << error << " (use --headless --script FILE to run without one)\n";

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Engine;
+
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
 
 inline const char* consentStatusName(ConsentStatus s) {
@@ -69,5 +71,9 @@ class ConsentSdk {
   virtual bool isConsentFormAvailable() const = 0;
   virtual void loadConsentForm(FormLoadHandler onLoaded) = 0;
 };
+
+// The consent SDK this engine runs with, or nullptr when it has none. The backend that
+// provides the SDK implements it.
+ConsentSdk* consentSdk(Engine& engine);
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void visitHandlers(FieldVisitor& v, const char* name, Event& e) {
 void Widget::fields(FieldVisitor& v) {
   visitHandlers(v, "onPointerDown", onPointerDown);
   visitHandlers(v, "onPointerUp", onPointerUp);
+  visitHandlers(v, "onDrag", onDrag);
 }
 
 void Button::fields(FieldVisitor& v) {

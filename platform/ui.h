@@ -44,15 +44,17 @@ struct RectLayout {
   Vec2 size{100, 100};   // extra size beyond the anchors' span
 };
 
-// Base of every widget: layout and pointer events.
+// Base of every widget: layout and pointer events. A pointer that went down on a widget
+// drags it while it moves (onDrag, once per movement) until it lifts (onPointerUp).
 class Widget : public Component {
  public:
   RectLayout layout;
-  Event onPointerDown, onPointerUp;
+  Event onPointerDown, onPointerUp, onDrag;
   bool raycastTarget = true;
   void fields(FieldVisitor& v) override;
   void pointerDown() { onPointerDown.fire(); }
   void pointerUp() { onPointerUp.fire(); }
+  void pointerDrag() { onDrag.fire(); }
 };
 
 // A widget with nothing to draw of its own: a panel root or a group.

@@ -2,6 +2,12 @@
 // z = +-160; the taxi starts on the west straight facing north (+Z) with 300 m of flat
 // road ahead. The east straight carries a 1.5 m high slope. Kerbs are static boxes
 // along both edges of the road; the ground and the slope are triangle meshes.
+//
+// The world around the road is alive: the sky follows the time of day (with a clock on
+// the screen), the taxi wears the paint chosen in the garage, warning lights blink at
+// the foot of the slope, an arrow bobs over the taxi rank at the north-east corner, a
+// car eases into the lay-by ahead of the start, and a roadside tree hides its crown
+// while the chase camera passes through it.
 #include "scenes/DriveTestScene.h"
 
 #include <algorithm>
@@ -11,21 +17,29 @@
 #include <utility>
 #include <vector>
 
+#include "platform/meshes/car_kit.h"
 #include "platform/meshes/mesh_builder.h"
 #include "platform/meshes/street_kit.h"
 #include "platform/meshes/town_textures.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "scenes/pieces/AmbientPiece.h"
 #include "scenes/pieces/AudioManagerPiece.h"
 #include "scenes/pieces/DrivingControlsPiece.h"
+#include "scenes/pieces/TaxiLiveries.h"
 #include "scenes/pieces/TaxiPiece.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
+#include "vehicle/BabaDrivingScript.h"
+#include "vehicle/CarAnimation.h"
+#include "vehicle/ChangeTextures.h"
 #include "vehicle/FollowCam.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
+#include "vehicle/OnOffObject.h"
 #include "vehicle/SimpleCarController_new.h"
+#include "vehicle/UpDownAnimation.h"
 
 namespace scenes {
 namespace {
@@ -75,6 +89,21 @@ const std::vector<Vec2> kSlopeProfile{{-30, 0},   {-25, 0.1f}, {-20, 0.4f}, {-15
                                       {25, 0.1f},  {30, 0}};
 
 const Vec3 kChaseOffset{0, 3, -8};
+
+// The ambient world. A day lasts 24 minutes (one game hour a minute) from 10:00.
+constexpr float kDayMinutes = 24, kStartHour = 10, kSunYaw = 30;
+// Warning lights either side of the slope's foot, blinking.
+const Vec3 kRampLights[] = {{kLoopHalfX - 5.6f, 0, -34}, {kLoopHalfX + 5.6f, 0, -34}};
+// The taxi rank at the north-east corner (where the guidance arrow points), with an arrow
+// bobbing 3 to 6 m over the road once every two seconds.
+const Vec3 kRankSign{kLoopHalfX + 8, 0, kLoopHalfZ + 8};
+constexpr float kFloatingArrowTop = 6, kFloatingArrowSpeed = 0.5f;
+// The lay-by west of the road ahead of the start: the car drives in from the south.
+const Vec3 kLayBy{-kLoopHalfX - 10, 0, -108}, kCarEntersAt{-kLoopHalfX - 10, 0, -124};
+// The tree beside the west straight: its crown hangs over the lane at the height of
+// the chase camera, so the camera would drive through it.
+const Vec3 kTreeTrunk{-kLoopHalfX - 6.5f, 0, -60};
+const Vec3 kTreeCrown{5.0f, 3.2f, 0};  // from the trunk
 constexpr float kTrailDistance = 9, kTrailHeight = 3.5f, kTrailLookAtHeight = 1;
 constexpr float kTrailDistanceSnapTime = 0.5f, kTrailDistanceMultiplier = 0.15f;
 
@@ -181,9 +210,146 @@ void buildTrack(engine::Engine& e) {
   addRoads(e);
   addSlope(e);
   addKerbs(e);
-  auto& sun = e.create("Sun");
-  sun.setEuler({50, 30, 0});
-  sun.add<engine::Light>();
+}
+
+// ---- The ambient world ----
+
+engine::MaterialRef glowing(const char* name, engine::Color glow, bool always) {
+  auto m = engine::sharedMaterial(name);
+  m->mainTexture = engine::loadTexture("town/grain");
+  m->emissionColor = glow;
+  always ? m->enableKeyword("_EMISSION") : m->disableKeyword("_EMISSION");
+  return m;
+}
+
+void addRampLights(engine::Engine& e) {
+  engine::MeshBuilder post("ramp light post"), lamp("ramp light");
+  post.color({0.2f, 0.2f, 0.22f, 1});
+  post.cylinder({0, 0, 0}, 0.08f, 1.4f, 8);
+  lamp.color({1, 0.55f, 0.1f, 1});
+  lamp.ball({0, 1.55f, 0}, {0.22f, 0.22f, 0.22f}, 6, 10);
+  engine::MeshRef postMesh = post.build(), lampMesh = lamp.build();
+  auto amber = glowing("DriveTest/Beacon", {1, 0.5f, 0.05f, 1}, true);
+  int n = 0;
+  for (Vec3 at : kRampLights) {
+    auto& p = e.create("RampLightPost" + std::to_string(++n));
+    p.setPosition(at);
+    p.add<engine::MeshRenderer>(postMesh, grain()).castShadows = false;
+    auto& light = e.create("RampLight", &p);
+    light.add<engine::MeshRenderer>(lampMesh, amber).castShadows = false;
+    light.add<OnOffObject>();
+  }
+}
+
+// The rank's sign glows at night (the cycle switches it with the buildings' glow).
+engine::MaterialRef addTaxiRank(engine::Engine& e) {
+  engine::MeshBuilder pole("rank pole"), board("rank board");
+  pole.color({0.25f, 0.25f, 0.28f, 1});
+  pole.cylinder({0, 0, 0}, 0.12f, 4, 8);
+  board.color({0.99f, 0.77f, 0.13f, 1});
+  board.box({0, 4.4f, 0}, {2.4f, 0.9f, 0.2f});
+  auto sign = glowing("DriveTest/RankSign", {0.99f, 0.77f, 0.13f, 1}, false);
+  auto& rank = e.create("TaxiRank");
+  rank.setPosition(kRankSign);
+  rank.setEuler({0, 45, 0});
+  rank.add<engine::MeshRenderer>(pole.build(), grain());
+  e.create("RankBoard", &rank).add<engine::MeshRenderer>(board.build(), sign);
+  return sign;
+}
+
+// An arrow pointing down at the corner the guidance arrow leads to; UpDownAnimation
+// moves it between 3 m below its holder and the holder.
+void addFloatingArrow(engine::Engine& e, Vec3 over) {
+  engine::MeshBuilder b("floating arrow");
+  b.place({}, engine::Quat::euler(180, 0, 0));  // the cone's tip points down
+  b.color({0.2f, 0.9f, 0.3f, 1});
+  b.cone({0, 0, 0}, 0.9f, 1.4f, 12);
+  b.cylinder({0, -1.8f, 0}, 0.3f, 1.8f, 10);
+  auto& holder = e.create("FloatingArrowHolder");
+  holder.setPosition({over.x, kFloatingArrowTop, over.z});
+  auto& arrow = e.create("FloatingArrow", &holder);
+  arrow.add<engine::MeshRenderer>(b.build(), glowing("DriveTest/Marker", {0.1f, 0.5f, 0.15f, 1}, true))
+      .castShadows = false;
+  auto& bob = holder.add<UpDownAnimation>();
+  bob.apple = arrow;
+  bob.speed = kFloatingArrowSpeed;
+}
+
+void addParkingCar(engine::Engine& e) {
+  engine::MeshBuilder lines("lay-by lines");
+  lines.color({0.95f, 0.95f, 0.92f, 1});
+  for (float dx : {-1.4f, 1.4f}) lines.plane({kLayBy.x + dx, 0.005f, kLayBy.z}, 0.15f, 5.6f);
+  lines.plane({kLayBy.x, 0.005f, kLayBy.z + 2.8f}, 2.95f, 0.15f);
+  lines.color(engine::StreetKit::kAsphalt);
+  lines.plane({kLayBy.x, 0.002f, kLayBy.z - 6}, 4, 18);
+  addLook(e, "LayBy", lines);
+
+  engine::CarKit::Size size;
+  engine::MeshBuilder body("parked car body"), trim("parked car trim"), wheel("parked car wheel");
+  engine::CarKit::body(body, trim, size, false);
+  engine::CarKit::wheel(wheel, size);
+  auto paint = engine::sharedMaterial("DriveTest/ParkingCar");
+  paint->mainTexture = engine::loadTexture("town/body/blue");
+  auto rim = engine::sharedMaterial("DriveTest/ParkingCarWheel");
+  rim->mainTexture = engine::loadTexture("town/wheel/silver");
+  auto& car = e.create("ParkingCar");
+  car.setPosition(kCarEntersAt);
+  car.add<engine::MeshRenderer>(body.build(), paint);
+  e.create("Trim", &car).add<engine::MeshRenderer>(trim.build(), grain());
+  engine::MeshRef wheelMesh = wheel.build();
+  for (int i = 0; i < 4; ++i) {
+    auto& w = e.create("Wheel", &car);
+    w.setLocalPosition(engine::CarKit::wheelPosition(size, i));
+    if (i % 2 == 0) w.setLocalEuler({0, 180, 0});  // left side: rim outwards
+    w.add<engine::MeshRenderer>(wheelMesh, rim).castShadows = false;
+  }
+  car.add<CarAnimation>().finalPosition = kLayBy;
+}
+
+void addRoadsideTree(engine::Engine& e) {
+  engine::MeshBuilder trunk("tree trunk"), leaves("tree crown");
+  trunk.color({0.38f, 0.26f, 0.16f, 1});
+  trunk.cylinder({0, 0, 0}, 0.3f, 3.0f, 8);
+  trunk.place({0, 2.6f, 0}, engine::Quat::euler(0, 0, -80));
+  trunk.cylinder({0, 0, 0}, 0.2f, 4.6f, 8);  // the bough reaching over the road to the crown
+  leaves.color({0.2f, 0.45f, 0.18f, 1});
+  leaves.ball({0, 0, 0}, {2.6f, 1.5f, 2.6f}, 6, 10);
+  auto& tree = e.create("RoadsideTree");
+  tree.setPosition(kTreeTrunk);
+  tree.add<engine::MeshRenderer>(trunk.build(), grain());
+  auto& crown = e.create("TreeCrown", &tree);
+  crown.setLocalPosition(kTreeCrown);
+  auto& top = e.create("Leaves", &crown);
+  top.add<engine::MeshRenderer>(leaves.build(), grain());
+  crown.add<BabaDrivingScript>().Chids = top;
+}
+
+// The garage's paint on the taxis' shared materials (this scene drives the first).
+void addGarageLooks(engine::Engine& e) {
+  auto& looks = e.create("TaxiLooks").add<ChangeTextures>();
+  std::vector<engine::TextureRef>* bodies[] = {&looks.TaxiOnebodyTexture, &looks.TaxiTwobodyTexture,
+                                               &looks.TaxiThreebodyTexture, &looks.TaxiFourbodyTexture};
+  for (int n = 0; n < kTaxiCount; ++n) {
+    looks.TaxibodyMaterial.push_back(taxiBodyMaterial(n));
+    looks.TaxiWheelMaterial.push_back(taxiWheelMaterial(n));
+    for (const auto& name : taxiLiveries()[static_cast<std::size_t>(n)].bodyTextures)
+      bodies[n]->push_back(engine::loadTexture(name));
+  }
+  for (const auto& name : wheelTextures()) looks.TaxiWheelTexture.push_back(engine::loadTexture(name));
+}
+
+void buildAmbientWorld(engine::Engine& e, engine::SceneObject& canvas, Vec3 rank) {
+  addRampLights(e);
+  AmbientSettings sky;
+  sky.dayMinutes = kDayMinutes;
+  sky.startHour = kStartHour;
+  sky.sunYaw = kSunYaw;
+  sky.glowingAtNight = {addTaxiRank(e)};
+  addAmbient(e, canvas, sky);
+  addFloatingArrow(e, rank);
+  addParkingCar(e);
+  addRoadsideTree(e);
+  addGarageLooks(e);
 }
 
 // ---- Screen ----
@@ -208,7 +374,7 @@ void buildDriveTest(engine::Engine& e) {
   addAudioManager(e);
   buildTrack(e);
 
-  Taxi taxi = addTaxi(e, "Taxi", kTaxi, kTaxiStart, kTaxiStartYaw);
+  Taxi taxi = addTaxi(e, taxiLiveries().front().key, kTaxi, kTaxiStart, kTaxiStartYaw);
   auto& stop = e.create("ArrowTarget");
   stop.setPosition({kLoopHalfX, 0, kLoopHalfZ});
   taxi.arrow->target = stop;
@@ -216,8 +382,9 @@ void buildDriveTest(engine::Engine& e) {
   auto& canvas = buildCanvas(e);
   DrivingControls controls = addDrivingControls(e, canvas);
   engine::Text& speed = addSpeedText(e, canvas);
+  buildAmbientWorld(e, canvas, stop.position());
 
-  auto& chase = e.create("MainCamera");
+  auto& chase = e.create("RCCCamera");
   chase.add<engine::Camera>().depth = 1;
   chase.setPosition(kTaxiStart + kChaseOffset);
   chase.add<FollowCam>().offset = kChaseOffset;

@@ -3,10 +3,22 @@
 // the car's speed display). It holds the screen's panels, the taxis and their parallel
 // arrays (arrow, door-camera mount, seat point), the stops and passengers, and the HUD.
 //
-// For now it is its data and its instance field; the run's operations (set-up, frame
-// update, calls, trips, fuel, pause) come with the game-play screen.
+// The run has no phase variable of its own: the phase follows from the game-state flags
+// (GameStart, Timmer), the stored "ParkingValue" and which panels are shown. The
+// operations are spread over files by theme:
+//   CanavasMannager.cpp               fields, set-up, frame update, game over, leaving
+//   CanavasMannager_Passengers.cpp    calls, pickup, guide line
+//   CanavasMannager_Destinations.cpp  destination table, drop-off, fares, next trip
+//   CanavasMannager_Fuel.cpp          fuel steps, refuelling, continues
+//   CanavasMannager_Pause.cpp         pause, settings, volumes, schemes, radio, horn, coins
+//   CanavasMannager_Helpers.cpp       the selected taxi, panels, music, ads
+//
+// Every list index that comes from the store or the scene ("TaxiNumber", indexP,
+// index, a stop's destination) is checked before use; an operation whose index is out
+// of range does nothing. A reference the scene left empty skips only its own step.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +26,8 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+
+class MyMusicGamePlayMannager;
 
 class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
  public:
@@ -79,5 +93,99 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   TextRef failText;
 
   void fields(engine::FieldVisitor& v) override;
-  void onCreate() override;
+  static void operations(engine::Operations<CanavasMannager>& o);
+
+  void onCreate() override;      // publishes the instance
+  void onFirstFrame() override;  // set-up of the run
+  void onFrame() override;       // guide line, fuel, coin texts
+
+  // ---- The run ----
+  void GameOverFunction();
+  void GameOverWaitFunction();
+  void GameOverAfterAdShowFun();
+  void MainMenuBtnFunction();
+  void RestartBtnFunction();
+
+  // ---- Calls and pickup ----
+  void DrawLineFunction();
+  void PessagerCallingFunction();
+  void YesCallingBtnFunction();
+  void NoCallingBtnFunction();
+  void PessangerPickUpFunction();
+  void OpenDoorParkBtnFunction();
+  void CloseDoorParkBtnFunction();
+  void PickUpStopFunction();
+
+  // ---- Destination, drop-off and fare ----
+  void SelectFinalPointFunction();
+  void FinalStopFunction();
+  void OpenDoorFinalBtnFunction();
+  void HidePassengerFunction();
+  void CloseDoorFinalBtnFunction();
+  void MissionCompleteFunction();
+  void CompleteAfterAdShowFun();
+  void NextBtnFunction();
+
+  // ---- Fuel, countdown and continues ----
+  void FuelWaitFunction();
+  void ExteraFuelBtnFunction();
+  void FeulCompleteFunction();
+  void ExteraTimeBtnFunction();
+  void ExteraTimecomplete();
+  void GetFuelShowPannel();
+  void GetFuelHidePannel();
+  void GetExteraTimeShowPannel();
+  void GetExteraTimeHidePannel();
+
+  // ---- Pause, settings and screen buttons ----
+  void PauseBtnFunction();
+  void PasueAfterAdsShowFun();
+  void ResumeBtnFunction();
+  void SettingBtnFunction();
+  void BackSettingBtnFunc();
+  void SoundSliderBtnFuntion();
+  void MusicSliderBtnFunction();
+  void DefultMusicValue();
+  void ChangeControllerBtnFunction(int scheme);
+  void RadioBtnFunction();
+  void HronBtnFunction();
+  void GetFreeCoinShowPannel();
+  void GetFreeCoinHidePannel();
+  void GetFreeCoinsBtnFunction();
+
+ private:
+  // The selected taxi: the entries at "TaxiNumber" of the four parallel lists.
+  struct SelectedTaxi {
+    engine::SceneObject* taxi = nullptr;
+    engine::SceneObject* arrow = nullptr;
+    engine::SceneObject* doorCameraMount = nullptr;
+    engine::SceneObject* seat = nullptr;
+  };
+  enum TaxiPart : unsigned { kTaxi = 1, kArrow = 2, kDoorCameraMount = 4, kSeat = 8 };
+  // Nothing when "TaxiNumber" is outside one of the lists named in `needed`; the
+  // entries of the other lists are filled in where the index reaches them.
+  std::optional<SelectedTaxi> selectedTaxi(unsigned needed) const;
+
+  static bool passengerMode();  // "LevelMode" 0
+  static void setActive(const ObjectRef& o, bool on);
+  static bool activeInHierarchy(const ObjectRef& o);
+  void setPanelParameter(const char* name, bool on);
+  static void setKinematic(engine::SceneObject* taxi, bool on);
+  static void setTaxiDoors(engine::SceneObject* taxi, const char* parameter, bool on);
+  // The door camera takes over at the mount (riding on it) and the chase camera goes.
+  void doorCameraAt(engine::SceneObject& mount);
+  void doorCamera(bool on);
+  void buildNavigationMesh();
+  void setCountdown(bool on);
+  void setGuideLine(bool on);
+  static MyMusicGamePlayMannager* audio();
+  static void setMusicVolume(float volume);
+  // Writes the kind, then asks the ad manager; without one, the kind's continuation
+  // runs at once, as when no advertisement can be shown.
+  static void requestInterstitial(int kind);
+  static void requestRewarded(int kind);
+  static void showLargeBanner(bool show);
+  void fuelSteps();
+  void emptyTank();
+  void continueAfterReward();
 };

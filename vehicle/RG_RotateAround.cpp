@@ -9,7 +9,6 @@
 #include "platform/physics.h"
 #include "vehicle/Smoothing.h"
 
-RG_RotateAround::PointerFrame RG_RotateAround::pointer;
 
 void RG_RotateAround::fields(engine::FieldVisitor& v) {
   v("target", target);
@@ -42,8 +41,11 @@ void RG_RotateAround::operations(engine::Operations<RG_RotateAround>& o) {
 
 bool RG_RotateAround::mobile() const { return object().engine().system().mobilePlatform; }
 
+bool RG_RotateAround::severalTouches() const { return mobile() && object().engine().input().touchCount() > 1; }
+
 engine::Vec3 RG_RotateAround::pointerPosition() const {
-  engine::Vec2 p = mobile() ? pointer.touchPosition : pointer.mousePosition;
+  const engine::Input& in = object().engine().input();
+  engine::Vec2 p = mobile() ? in.touchPosition() : in.mousePosition();
   return {p.x, p.y, 0};
 }
 
@@ -71,7 +73,7 @@ void RG_RotateAround::onFirstFrame() {
 }
 
 void RG_RotateAround::onFrame() {
-  if (mobile() && pointer.touchCount > 1) isDrag = false;
+  if (severalTouches()) isDrag = false;
   if (!isDrag && target) {
     autoTurn(Rotationspeednew);
     place();
@@ -81,12 +83,13 @@ void RG_RotateAround::onFrame() {
 void RG_RotateAround::onAfterFrame() {
   if (!target) return;
   if (isDrag) {
+    const engine::Input& in = object().engine().input();
     if (mobile()) {
-      x += pointer.touchDelta.x * xSpeed * 0.008f;
-      y -= pointer.touchDelta.y * ySpeed * 0.008f;
+      x += in.touchDelta().x * xSpeed * 0.008f;
+      y -= in.touchDelta().y * ySpeed * 0.008f;
     } else {
-      x += pointer.mouseDelta.x * xSpeed * 0.02f;
-      y -= pointer.mouseDelta.y * ySpeed * 0.02f;
+      x += in.mouseDelta().x * xSpeed * 0.02f;
+      y -= in.mouseDelta().y * ySpeed * 0.02f;
     }
     y = smoothing::clampAngle(y, yMinLimit, yMaxLimit);
   } else {
@@ -96,20 +99,20 @@ void RG_RotateAround::onAfterFrame() {
 }
 
 void RG_RotateAround::OnPointerDown() {
-  if (mobile() && pointer.touchCount > 1) isDrag = false;
+  if (severalTouches()) isDrag = false;
   mouseDownPosition = pointerPosition();
   isMousePressed = true;
 }
 
 void RG_RotateAround::OnDrag() {
-  if (mobile() && pointer.touchCount > 1) isDrag = false;
+  if (severalTouches()) isDrag = false;
   cancelInvoke("StartCounting");
   counter = 0;
   isDrag = true;
 }
 
 void RG_RotateAround::OnPointerUp() {
-  if (mobile() && pointer.touchCount > 1) isDrag = false;
+  if (severalTouches()) isDrag = false;
   isMousePressed = false;
   mouseUpPosition = pointerPosition();
   xMouseMoved = std::fabs(mouseUpPosition.x - mouseDownPosition.x);

@@ -3,9 +3,11 @@
 // the pitch kept between yMinLimit and yMaxLimit. A drag pauses the self-turning; a
 // short while after the pointer lets go (or at once after a mere tap) it resumes.
 //
-// The pointer's whereabouts come from `pointer`, which the owner of the pointer (the
-// window's input, a test) fills in before each frame; pointer-down, drag and pointer-up
-// arrive as the three operations, wired from a full-screen widget.
+// The pointer's whereabouts come from the engine's input (touch count, the first touch,
+// the mouse, and their movement this frame), which the window (or a test) fills in
+// before each frame; pointer-down, drag and pointer-up arrive as the three operations,
+// wired from a full-screen widget behind the screen's buttons (onPointerDown, onDrag,
+// onPointerUp).
 #pragma once
 
 #include "platform/math.h"
@@ -13,13 +15,6 @@
 
 class RG_RotateAround : public engine::BehaviourOf<RG_RotateAround> {
  public:
-  // What the pointer did this frame, in screen pixels.
-  struct PointerFrame {
-    int touchCount = 0;
-    engine::Vec2 touchPosition, touchDelta;  // first touch
-    engine::Vec2 mousePosition, mouseDelta;
-  };
-
   static constexpr const char* kClassName = "RG_RotateAround";
 
   engine::Ref<engine::SceneObject> target;
@@ -38,8 +33,6 @@ class RG_RotateAround : public engine::BehaviourOf<RG_RotateAround> {
   engine::Vec3 mouseDownPosition{}, mouseUpPosition{};
   float xMouseMoved = 0, yMouseMoved = 0;
 
-  static PointerFrame pointer;
-
   void fields(engine::FieldVisitor& v) override;
   static void operations(engine::Operations<RG_RotateAround>& o);
 
@@ -54,6 +47,7 @@ class RG_RotateAround : public engine::BehaviourOf<RG_RotateAround> {
 
  private:
   bool mobile() const;
+  bool severalTouches() const;
   engine::Vec3 pointerPosition() const;
   void autoTurn(float factor);
   void place();

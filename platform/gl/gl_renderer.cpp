@@ -1,5 +1,6 @@
 // The frame: gather the scene, draw the shadow map, clear, draw the solid world, the sky
-// in the pixels left over, the see-through meshes and the lines, then the widgets on top.
+// in the pixels left over, the see-through meshes and the lines, then the widgets on top
+// and the platform's overlay over them.
 #include "platform/gl/gl_renderer.h"
 
 #include <stb/stb_image_write.h>
@@ -39,7 +40,8 @@ bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::st
 }
 
 void GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
-                      const std::unordered_set<const SceneObject*>& pressed) {
+                      const std::unordered_set<const SceneObject*>& pressed,
+                      const std::vector<OverlayShape>& overlay) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   stats_ = {};
@@ -65,7 +67,7 @@ void GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   }
 
   layout_.build(engine, width, height, uiSeconds);
-  ui_->draw(layout_, pressed, width, height, stats_);
+  ui_->draw(layout_, pressed, width, height, stats_, overlay);
   gl_.BindVertexArray(0);
 
   if (++frames_ % 120 == 0) {

@@ -30,9 +30,11 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Draws into the current framebuffer of `width` x `height` pixels. `uiSeconds` moves
-  // the panel transitions on; `pressed` are the objects fingers hold down.
+  // the panel transitions on; `pressed` are the objects fingers hold down; `overlay` is
+  // drawn over every widget.
   void draw(const Engine& engine, int width, int height, float uiSeconds,
-            const std::unordered_set<const SceneObject*>& pressed = {});
+            const std::unordered_set<const SceneObject*>& pressed = {},
+            const std::vector<OverlayShape>& overlay = {});
   const RenderStats& stats() const { return stats_; }
   // The widget layout of the last frame drawn.
   const UiLayout& layout() const { return layout_; }

@@ -32,6 +32,12 @@ UiRect UiLayout::place(const RectLayout& l, const UiRect& p) {
   return {pivotX - l.pivot.x * w, pivotY - l.pivot.y * h, w, h};
 }
 
+Vec2 UiLayout::canvasFor(int width, int height) {
+  float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+  float scale = std::min(w / kReferenceWidth, h / kReferenceHeight);
+  return {w / scale, h / scale};
+}
+
 void UiLayout::build(const Engine& engine, int width, int height, float dt) {
   width = std::max(width, 1);
   height = std::max(height, 1);

@@ -46,6 +46,8 @@ class UiLayout {
   // A window position in pixels (from the top left) on the canvas.
   Vec2 toCanvas(float px, float pyFromTop) const { return {px / scale_, (height_ - pyFromTop) / scale_}; }
 
+  // The canvas a window of `width` x `height` pixels shows (what build() lays out on).
+  static Vec2 canvasFor(int width, int height);
   // The rectangle a layout gives inside `parent`.
   static UiRect place(const RectLayout& layout, const UiRect& parent);
 

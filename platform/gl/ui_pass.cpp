@@ -155,9 +155,7 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
     auto& t = static_cast<const Text&>(w);
     Color c = t.color;
     c.a *= it.alpha;
-    glyphs_.clear();
-    font_.layout(t.text, t.fontSize, it.rect, t.align, glyphs_);
-    for (const auto& g : glyphs_) quad(toPixels(g.at, s), g.u0, g.v0, g.u1, g.v1, c, -1, fontTexture_);
+    text(t.text, t.fontSize, it.rect, t.align, c, s);
   } else if (type == typeid(Slider)) {
     auto& sl = static_cast<const Slider&>(w);
     float range = sl.maxValue - sl.minValue;
@@ -177,8 +175,20 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
   }
 }
 
+void UiPass::text(const std::string& t, float fontSize, const UiRect& canvasRect, Text::Align align, Color c,
+                  float s) {
+  glyphs_.clear();
+  font_.layout(t, fontSize, canvasRect, align, glyphs_);
+  for (const auto& g : glyphs_) quad(toPixels(g.at, s), g.u0, g.v0, g.u1, g.v1, c, -1, fontTexture_);
+}
+
+void UiPass::shape(const OverlayShape& sh, float s) {
+  solid(toPixels(sh.rect, s), sh.color, sh.radius < 0 ? -1 : sh.radius * s);
+  if (!sh.text.empty()) text(sh.text, sh.fontSize, sh.rect, sh.align, sh.textColor, s);
+}
+
 void UiPass::draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
-                  int height, RenderStats& stats) {
+                  int height, RenderStats& stats, const std::vector<OverlayShape>& overlay) {
   vertices_.clear();
   runs_.clear();
   float s = layout.scale();
@@ -186,6 +196,7 @@ void UiPass::draw(const UiLayout& layout, const std::unordered_set<const SceneOb
     item(it, pressed.contains(it.object), s);
     ++stats.widgetsDrawn;
   }
+  for (const OverlayShape& sh : overlay) shape(sh, s);
   if (vertices_.empty()) return;
   program_.use();
   program_.set(screen_, Vec2{static_cast<float>(width), static_cast<float>(height)});

@@ -1,6 +1,7 @@
 // Draws the widgets over the scene, in tree order: panels, images (sprites, fills),
 // buttons with their pressed and unavailable looks, texts, sliders and the steering
-// wheel. Quads go into one vertex buffer and are drawn in runs that share a texture.
+// wheel; then the platform's own overlay shapes over all of them. Quads go into one
+// vertex buffer and are drawn in runs that share a texture.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/gl/font_atlas.h"
+#include "platform/gl/overlay_shape.h"
 #include "platform/gl/gpu_textures.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/shader_program.h"
@@ -25,9 +27,10 @@ class UiPass {
   // False only when GL refuses; a missing font leaves texts undrawn and says so in warning().
   bool init(const std::string& fontPath, std::string& error);
   const std::string& warning() const { return warning_; }
-  // `pressed`: objects a finger is holding down now (drawn pressed).
+  // `pressed`: objects a finger is holding down now (drawn pressed); `overlay`: drawn
+  // last, in order.
   void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
-            int height, RenderStats& stats);
+            int height, RenderStats& stats, const std::vector<OverlayShape>& overlay = {});
   const FontAtlas& font() const { return font_; }
 
  private:
@@ -45,6 +48,8 @@ class UiPass {
             float degreesClockwise = 0);
   void solid(const UiRect& px, Color c, float radius) { quad(px, solidUv_.x, solidUv_.y, solidUv_.x, solidUv_.y, c, radius, fontTexture_); }
   void item(const UiItem& item, bool pressed, float scale);
+  void shape(const OverlayShape& shape, float scale);
+  void text(const std::string& text, float fontSize, const UiRect& canvasRect, Text::Align align, Color c, float scale);
   GLuint sprite(const std::string& name);
 
   const GlApi& gl_;

@@ -147,7 +147,7 @@ const std::vector<Rim>& rims() {
   static const std::vector<Rim> r = {
       {"silver", {0.78f, 0.8f, 0.82f, 1}, 5}, {"black", {0.16f, 0.16f, 0.17f, 1}, 6},
       {"gold", {0.85f, 0.68f, 0.25f, 1}, 8},  {"red", {0.8f, 0.12f, 0.1f, 1}, 5},
-      {"blue", {0.2f, 0.4f, 0.85f, 1}, 10},
+      {"blue", {0.2f, 0.4f, 0.85f, 1}, 10},   {"white", {0.92f, 0.92f, 0.9f, 1}, 7},
   };
   return r;
 }

@@ -22,7 +22,7 @@ bool handlesPointers(const SceneObject& o) {
     if (!w || !w->enabled()) continue;
     if (dynamic_cast<const Button*>(w) || dynamic_cast<const Slider*>(w) || dynamic_cast<const SteeringWheel*>(w))
       return true;
-    if (!w->onPointerDown.empty() || !w->onPointerUp.empty()) return true;
+    if (!w->onPointerDown.empty() || !w->onPointerUp.empty() || !w->onDrag.empty()) return true;
   }
   return false;
 }
@@ -73,6 +73,7 @@ void PointerRouter::down(FingerId id, Vec2 at, const UiLayout& layout) {
   const UiItem* item = hit(layout, at);
   SceneObject* target = item ? receiver(*item) : nullptr;
   Finger& f = fingers_[id];  // the finger is tracked even over nothing, so it lifts cleanly
+  f.last = at;
   if (!target) return;
   if (auto* b = target->get<Button>(); b && (!b->activeAndEnabled() || !b->interactable)) return;
   auto* slider = target->get<Slider>();
@@ -98,7 +99,9 @@ void PointerRouter::move(FingerId id, Vec2 at, const UiLayout& layout) {
   if (it == fingers_.end()) return;
   Finger& f = it->second;
   SceneObject* target = f.target.get();
-  if (!target) return;
+  bool moved = !(at == f.last);
+  f.last = at;
+  if (!target || !moved) return;
   if (auto* slider = target->get<Slider>(); slider && slider->activeAndEnabled() && slider->interactable)
     if (const UiItem* own = itemOf(layout, *target)) {
       float v = sliderValue(*slider, own->rect, at);
@@ -111,6 +114,9 @@ void PointerRouter::move(FingerId id, Vec2 at, const UiLayout& layout) {
     f.wheelAngle = std::clamp(f.wheelAngle + delta, -wheel->maximumAngle, wheel->maximumAngle);
     wheel->hold(f.wheelAngle);
   }
+  // The handlers above may have destroyed the widget; a destroyed object hears nothing more.
+  if (!f.target.get() || target->beingDestroyed()) return;
+  eachWidget(*target, [](Widget& w) { w.pointerDrag(); });
 }
 
 void PointerRouter::release(Finger& f, const UiItem* over) {

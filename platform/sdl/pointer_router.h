@@ -1,7 +1,8 @@
 // Fingers (and the mouse, as one more finger) on the widgets. A finger that goes down
 // presses the topmost widget under it that takes taps, or the nearest ancestor of it
 // that handles pointers (a label on a button presses the button); that widget hears
-// pointer down, and pointer up when the finger lifts wherever it is. A button clicks
+// pointer down, a drag each time the finger moves, and pointer up when the finger lifts
+// wherever it is. A button clicks
 // when the finger lifts over the same button, as Button::tap does; a slider follows
 // the finger; the steering wheel turns with the finger's angle around its centre.
 // Several fingers press several widgets at once.
@@ -40,6 +41,7 @@ class PointerRouter {
  private:
   struct Finger {
     Ref<SceneObject> target;
+    Vec2 last{};             // where the finger was at its last event
     Vec2 centre{};           // the steering wheel's centre
     float lastAngle = 0;     // the finger's angle around it, degrees clockwise
     float wheelAngle = 0;    // the wheel's angle while this finger turns it

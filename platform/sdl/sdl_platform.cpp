@@ -1,8 +1,10 @@
 // Window and context set-up, the event pump, and the mapping of the player's devices
 // onto the engine's input: arrow keys, A/D as a stand-in for tilting the phone, the
-// mouse as one more finger, controllers through the same widgets a finger presses.
+// mouse as one more finger, controllers through the same widgets a finger presses, and
+// the pointer state (fingers and mouse, with their movement this frame).
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -54,6 +56,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->engine_ = &engine;
   p->limiter_ = FrameLimiter(options.framesPerSecond);
+  p->ads_ = AdPresenter(options.playerAnswersAds);
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driverIsHidden(driver) && !options.allowHiddenDisplay && !requestedByEnvironment(driver)) {
     error = "No display to open the game's window on: set DISPLAY (or WAYLAND_DISPLAY), or run under Xvfb";
@@ -152,12 +155,67 @@ Vec2 SdlPlatform::windowToCanvas(Engine& engine, float x, float y) {
 void SdlPlatform::pointer(Engine& engine, PointerRouter::FingerId id, Uint32 type, float x, float y) {
   Vec2 at = windowToCanvas(engine, x, y);
   const UiLayout& layout = currentLayout(engine);
-  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) router_.down(id, at, layout);
-  else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) router_.up(id, at, layout);
-  else router_.move(id, at, layout);
+  // Ads lie over the game: a press they take never reaches its widgets.
+  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
+    if (!ads_.down(engine, at, layout.canvasSize())) router_.down(id, at, layout);
+  } else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) {
+    ads_.up(engine, at, layout.canvasSize());
+    router_.up(id, at, layout);  // a finger that pressed a widget before the ad came lifts cleanly
+  } else {
+    router_.move(id, at, layout);
+  }
+}
+
+Vec2 SdlPlatform::toScreenPixels(float x, float y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = static_cast<float>(width()) / static_cast<float>(std::max(ww, 1));
+  float sy = static_cast<float>(height()) / static_cast<float>(std::max(wh, 1));
+  return {x * sx, static_cast<float>(height()) - y * sy};
+}
+
+void SdlPlatform::trackPointer(const SDL_Event& e) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  auto fw = static_cast<float>(ww), fh = static_cast<float>(wh);
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      {
+        Vec2 at = toScreenPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        Vec2 before = toScreenPixels(static_cast<float>(e.motion.x - e.motion.xrel),
+                                     static_cast<float>(e.motion.y - e.motion.yrel));
+        mouseMoved_ = mouseMoved_ + (at - before);
+        mouseAt_ = at;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID)
+        mouseAt_ = toScreenPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      PointerRouter::FingerId id{e.tfinger.touchId, e.tfinger.fingerId};
+      Vec2 at = toScreenPixels(e.tfinger.x * fw, e.tfinger.y * fh);
+      auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
+      if (e.type == SDL_FINGERDOWN) {
+        if (it == touches_.end()) touches_.push_back({id, at});
+      } else if (it != touches_.end()) {
+        if (it == touches_.begin()) touchMoved_ = touchMoved_ + (at - it->at);
+        if (e.type == SDL_FINGERUP) touches_.erase(it);
+        else it->at = at;
+      }
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
+  trackPointer(e);
   switch (e.type) {
     case SDL_QUIT:
       // The loop ends; the app then calls Engine::quit, so behaviours hear it once.
@@ -166,6 +224,7 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         router_.cancelAll();
+        touches_.clear();
         std::fill(std::begin(keyboard_), std::end(keyboard_), false);
         tiltLeft_ = tiltRight_ = false;
       } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -300,8 +359,16 @@ void SdlPlatform::applyTilt(Engine& engine) {
 
 void SdlPlatform::beforeFrame(Engine& engine) {
   layoutFresh_ = false;
+  // A full-screen ad coming up takes the screen: fingers on the game are lifted.
+  ads_.update(engine);
+  if (ads_.takeCameUp()) router_.cancelAll();
+  touchMoved_ = mouseMoved_ = {};
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(engine, e);
+  Input& input = engine.input();
+  input.setMouse(mouseAt_, mouseMoved_);
+  if (touches_.empty()) input.setTouches(0, {}, {});
+  else input.setTouches(static_cast<int>(touches_.size()), touches_.front().at, touchMoved_);
   applyGamepad(engine);
   applyKeys(engine);
   applyTilt(engine);
@@ -316,7 +383,9 @@ void SdlPlatform::beforeFrame(Engine& engine) {
 
 void SdlPlatform::draw(Engine& engine) {
   if (!visible_) return;  // nobody would see it
-  renderer_->draw(engine, width(), height(), engine.clock().unscaledDeltaTime, router_.pressedObjects());
+  ads_.update(engine);
+  int w = width(), h = height();
+  renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h));
   SDL_GL_SwapWindow(window_);
 }
 
@@ -326,13 +395,13 @@ void SdlPlatform::endOfFrame(Engine& engine) {
 
 std::vector<std::uint8_t> SdlPlatform::capture() {
   int w = width(), h = height();
-  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects());
+  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects(), overlay(*engine_, w, h));
   return renderer_->readPixels(w, h);
 }
 
 bool SdlPlatform::screenshot(const std::string& path) {
   int w = width(), h = height();
-  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects());
+  renderer_->draw(*engine_, w, h, 0, router_.pressedObjects(), overlay(*engine_, w, h));
   return renderer_->writePng(path, w, h);
 }
 

@@ -1,7 +1,7 @@
 // The windowed platform: an SDL window with a GL context (GL 3.3 core, else GLES 3.0),
-// the renderer, the sound device, and the player's input (keyboard, mouse, touch,
-// game controller, accelerometer) turned into the engine's keys, acceleration and
-// widget presses. Added to the engine as a Subsystem: events are read before each
+// the renderer, the sound device, the player's input (keyboard, mouse, touch, game
+// controller, accelerometer) turned into the engine's keys, acceleration, pointer state
+// and widget presses, and the ads the simulated network shows over the game. Added to the engine as a Subsystem: events are read before each
 // frame, the frame is drawn and shown in the draw step, sound is topped up at its end.
 //
 // The windowed loop:
@@ -22,6 +22,7 @@
 
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/sdl/ad_presenter.h"
 #include "platform/sdl/frame_limiter.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/pointer_router.h"
@@ -42,6 +43,9 @@ struct WindowOptions {
   // Skip desktop GL and ask for GLES 3.0 straight away (as a phone does).
   bool glesOnly = false;
   std::string fontPath = FontAtlas::kDefaultFont;
+  // The player answers the full-screen ads with taps (the windowed game without a
+  // script); otherwise the ads are only drawn and the simulated user decides.
+  bool playerAnswersAds = false;
 };
 
 // A game-controller control and the on-screen widget (by object name) it presses, as a
@@ -79,6 +83,7 @@ class SdlPlatform final : public Subsystem {
   std::vector<PadBinding> padBindings;
   const GamepadState& gamepad() const { return pad_; }
   PointerRouter& pointers() { return router_; }
+  AdPresenter& ads() { return ads_; }
   GlRenderer& renderer() { return *renderer_; }
   bool soundSilent() const { return !sound_ || sound_->silent(); }
   const std::string& description() const { return description_; }
@@ -90,6 +95,9 @@ class SdlPlatform final : public Subsystem {
   void applyKeys(Engine& engine);
   void applyGamepad(Engine& engine);
   void applyTilt(Engine& engine);
+  void trackPointer(const SDL_Event& e);
+  std::vector<OverlayShape> overlay(Engine& engine, int w, int h) { return ads_.shapes(engine, UiLayout::canvasFor(w, h)); }
+  Vec2 toScreenPixels(float windowX, float windowY) const;
   const UiLayout& currentLayout(Engine& engine);
   Vec2 windowToCanvas(Engine& engine, float x, float y);
 
@@ -102,6 +110,14 @@ class SdlPlatform final : public Subsystem {
   Gamepad gamepadDevice_;
   GamepadState pad_;
   PointerRouter router_;
+  AdPresenter ads_;
+  // The engine's pointer state, gathered from this frame's events (screen pixels, y up).
+  struct Touch {
+    PointerRouter::FingerId id;
+    Vec2 at;
+  };
+  std::vector<Touch> touches_;  // in the order they went down
+  Vec2 touchMoved_{}, mouseAt_{}, mouseMoved_{};
   SDL_Sensor* accelerometer_ = nullptr;
   std::string description_;
   bool visible_ = true;

@@ -7,16 +7,16 @@ namespace scenes {
 
 const std::vector<TaxiLivery>& taxiLiveries() {
   static const std::vector<TaxiLivery> l = {
-      {"TaxiClassic", "Classic", 0,
+      {"TaxiClassic", "Classic",
        {"town/body/yellow_checker", "town/body/yellow", "town/body/orange_checker", "town/body/white",
         "town/body/black", "town/body/red"}},
-      {"TaxiCity", "City", 2000,
+      {"TaxiCity", "City",
        {"town/body/lime_checker", "town/body/green", "town/body/yellow_checker", "town/body/silver",
         "town/body/blue", "town/body/white"}},
-      {"TaxiVan", "Van", 5000,
+      {"TaxiVan", "Van",
        {"town/body/white", "town/body/yellow_checker", "town/body/blue", "town/body/silver",
         "town/body/red", "town/body/black"}},
-      {"TaxiSport", "Sport", 10000,
+      {"TaxiSport", "Sport",
        {"town/body/orange_checker", "town/body/red", "town/body/black", "town/body/yellow",
         "town/body/blue", "town/body/lime_checker"}},
   };

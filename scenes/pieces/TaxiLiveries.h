@@ -1,6 +1,6 @@
 // The four taxis of the game, shared by the garage and the game-play scene so that their
 // lists agree in length and order: each taxi's stable name (its ownership key in the
-// store, and the name of its objects), its price, its own list of body colours, and the
+// store, and the name of its objects), its own list of body colours, and the
 // wheel styles all taxis share. The body and wheel materials are shared by name, so a
 // colour picked in the garage shows on the game-play taxi.
 #pragma once
@@ -17,7 +17,6 @@ constexpr int kTaxiCount = 4;
 struct TaxiLivery {
   const char* key;       // never change: saved games own taxis by this name
   const char* title;     // what the garage shows
-  int price;             // coins; the first taxi is free
   std::vector<std::string> bodyTextures;  // at least six
 };
 

@@ -48,15 +48,32 @@ struct Lcg {
   }
 };
 
+// A stop's shelter, sign and tree stand on the pavement up to 10 m either way from where
+// the passenger waits: keep that stretch off the fuel forecourts.
+bool byForecourt(const Plan& p, const Stop& s) {
+  constexpr float kClear = 12;
+  for (const FuelStation& f : p.fuelStations) {
+    float dx = std::max({f.lotMin.x - s.standingPoint.x, 0.0f, s.standingPoint.x - f.lotMax.x});
+    float dz = std::max({f.lotMin.y - s.standingPoint.z, 0.0f, s.standingPoint.z - f.lotMax.y});
+    if (dx * dx + dz * dz < kClear * kClear) return true;
+  }
+  return false;
+}
+
 void placeStops(Plan& p) {
   std::vector<Stop> slots;
   for (int road = 0; road < kRoads; ++road)
     for (int seg = 0; seg < kRoads - 1; ++seg)
       for (int side = 0; side < 2; ++side)
         for (bool alongX : {true, false}) slots.push_back(slot(road, alongX, seg, side));
-  // Every third slot, staggered so both sides and both directions are used.
+  // Every third slot, staggered so both sides and both directions are used; a slot by a
+  // forecourt gives its turn to the next one.
   std::vector<Stop> chosen;
-  for (std::size_t i = 0; i < slots.size() && chosen.size() < kStops; i += 3) chosen.push_back(slots[i]);
+  for (std::size_t i = 0; i < slots.size() && chosen.size() < kStops; i += 3) {
+    std::size_t k = i;
+    while (k < i + 2 && k + 1 < slots.size() && byForecourt(p, slots[k])) ++k;
+    chosen.push_back(slots[k]);
+  }
   // Deal numbers to the chosen slots; improve the shortest trip by swapping.
   std::vector<int> at(kStops);
   for (int i = 0; i < kStops; ++i) at[static_cast<std::size_t>(i)] = i;
@@ -124,7 +141,8 @@ void placeFuelStations(Plan& p) {
       float cx = (roadCoordinate(i) + roadCoordinate(i + 1)) * 0.5f;
       float cz = (roadCoordinate(j) + roadCoordinate(j + 1)) * 0.5f;
       engine::Vec3 corner{cx + blockHalf * 0.5f, 0, cz + blockHalf * 0.5f};
-      p.fuelStations.push_back({corner, {5.0f, 2.0f, 6.0f}, 90.0f});
+      float edge = blockHalf + kPavementWidth;  // out to the road
+      p.fuelStations.push_back({corner, {5.0f, 2.0f, 6.0f}, 90.0f, {cx, cz}, {cx + edge, cz + edge}});
     }
 }
 
@@ -183,10 +201,11 @@ const Plan& plan() {
   static const Plan p = [] {
     Plan plan;
     placeBlocks(plan);
-    placeStops(plan);
     placeFuelStations(plan);
+    placeStops(plan);
     float c = roadCoordinate(2), d = roadCoordinate(3);
-    plan.taxiStart = {(c + d) * 0.5f, 0.6f, c - 3.5f * 0.5f - 0.2f};
+    // Just past the junction, in the driving lane heading east, with the block's stop ahead.
+    plan.taxiStart = {c + kRoadWidth * 0.5f + 6, 0.6f, c - 3.5f * 0.5f - 0.2f};
     plan.taxiStartHeading = 90;
     // A loop through the middle of town for free driving; the last point is the finish.
     plan.checkpoints = {{c, 0, roadCoordinate(1)}, {d, 0, roadCoordinate(1)},

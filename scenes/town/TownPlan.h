@@ -51,6 +51,8 @@ struct FuelStation {
   engine::Vec3 center;       // of the forecourt, beside the road
   engine::Vec3 halfSize;     // the trigger volume
   float heading;
+  // The corner lot that is open forecourt at road level, its pavement included (x, z).
+  engine::Vec2 lotMin, lotMax;
 };
 
 struct Plan {

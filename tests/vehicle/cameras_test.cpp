@@ -191,7 +191,6 @@ struct Orbit : ::testing::Test {
   engine::SceneObject* target = nullptr;
 
   void SetUp() override {
-    RG_RotateAround::pointer = {};
     target = &e.create("Car");
     target->setPosition({1, 0, 2});
     cam = &e.create("Camera");
@@ -199,6 +198,8 @@ struct Orbit : ::testing::Test {
     orbit = &cam->add<RG_RotateAround>();
     orbit->target = *target;
   }
+  // Where the mouse is and how far it moved this frame, as the window reports it.
+  void mouse(engine::Vec2 at, engine::Vec2 moved = {}) { e.input().setMouse(at, moved); }
   void seconds(float s) {
     for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) e.frame(1 / 60.0f);
   }
@@ -216,16 +217,15 @@ TEST_F(Orbit, CirclesByItselfAtTwoAndAHalfDegreesASecond) {
 
 TEST_F(Orbit, ADragTurnsTheCameraAndHoldsTheSelfTurning) {
   e.frame(0);
-  RG_RotateAround::pointer.mousePosition = {100, 100};
+  mouse({100, 100});
   orbit->OnPointerDown();
   orbit->OnDrag();
-  RG_RotateAround::pointer.mouseDelta = {2, 1};
+  mouse({102, 101}, {2, 1});
   e.frame(1 / 60.0f);
   EXPECT_NEAR(orbit->x, 30 + 2 * 250 * 0.02f, 1e-3f);
   EXPECT_NEAR(orbit->y, 10 - 1 * 120 * 0.02f, 1e-3f);
   // A long drag: the pointer lets go 40 pixels away; the drag lasts a moment longer.
-  RG_RotateAround::pointer = {};
-  RG_RotateAround::pointer.mousePosition = {140, 140};
+  mouse({140, 140});
   orbit->OnPointerUp();
   EXPECT_TRUE(RG_RotateAround::isDrag);
   EXPECT_FLOAT_EQ(orbit->xMouseMoved, 40);
@@ -238,14 +238,31 @@ TEST_F(Orbit, ADragTurnsTheCameraAndHoldsTheSelfTurning) {
 
 TEST_F(Orbit, ATapEndsTheDragAtOnceAndThePitchStaysInItsLimits) {
   e.frame(0);
-  RG_RotateAround::pointer.mousePosition = {100, 100};
+  mouse({100, 100});
   orbit->OnPointerDown();
   orbit->OnDrag();
-  RG_RotateAround::pointer.mouseDelta = {0, -100};  // far up: the pitch stops at 80
+  mouse({100, 0}, {0, -100});  // far down: the camera climbs, and its pitch stops at 80
   e.frame(1 / 60.0f);
   EXPECT_FLOAT_EQ(orbit->y, 80);
-  RG_RotateAround::pointer.mousePosition = {130, 102};  // 2 pixels up: counts as a tap
+  mouse({130, 102});  // 2 pixels up: counts as a tap
   orbit->OnPointerUp();
+  EXPECT_FALSE(RG_RotateAround::isDrag);
+}
+
+// On a phone the first finger drives the orbit (at 0.008 per pixel); a second finger
+// ends the drag.
+TEST_F(Orbit, OnAPhoneTheFirstTouchDragsAndASecondFingerStopsIt) {
+  e.system().mobilePlatform = true;
+  e.frame(0);
+  e.input().setTouches(1, {300, 200}, {});
+  orbit->OnPointerDown();
+  EXPECT_FLOAT_EQ(orbit->mouseDownPosition.x, 300);
+  orbit->OnDrag();
+  e.input().setTouches(1, {310, 200}, {10, 0});
+  e.frame(1 / 60.0f);
+  EXPECT_NEAR(orbit->x, 30 + 10 * 250 * 0.008f, 1e-3f);
+  e.input().setTouches(2, {310, 200}, {10, 0});
+  e.frame(1 / 60.0f);
   EXPECT_FALSE(RG_RotateAround::isDrag);
 }
 

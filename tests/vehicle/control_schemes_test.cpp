@@ -136,7 +136,7 @@ TEST_F(DriveSession, ReverseSwapsTheToggleAndPutsTheCameraInFront) {
   EXPECT_FALSE(active("Rev"));
   EXPECT_EQ(fields("FollowCam")["offset"], Json::array({0.0, 3.0, 8.0}));
   run("seconds 8");  // long enough for the camera to settle in front
-  Json taxi = run("get Taxi"), cam = run("get MainCamera");
+  Json taxi = run("get TaxiClassic"), cam = run("get RCCCamera");
   EXPECT_GT(cam["position"][2].get<float>(), taxi["position"][2].get<float>() + 7);
   EXPECT_NEAR(cam["yaw"].get<float>(), 180, 2);  // facing back at the taxi
 

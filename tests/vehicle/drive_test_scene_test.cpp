@@ -25,11 +25,11 @@ struct Drive : DrivingSession {
   }
   int shownSpeed() { return std::stoi(run("get SpeedText")["text"].get<std::string>()); }
   Vec3 taxiAt() {
-    Json p = run("get Taxi")["position"];
+    Json p = run("get TaxiClassic")["position"];
     return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
   }
-  float heading() { return run("get Taxi")["yaw"].get<float>(); }
-  engine::SceneObject& taxi() { return *e.find("Taxi"); }
+  float heading() { return run("get TaxiClassic")["yaw"].get<float>(); }
+  engine::SceneObject& taxi() { return *e.find("TaxiClassic"); }
   engine::WheelCollider& wheel(const char* name) { return *e.find(name)->get<engine::WheelCollider>(); }
   SimpleCarController_new& car() { return *taxi().get<SimpleCarController_new>(); }
   // Signed difference between two headings, -180..180.
@@ -93,7 +93,7 @@ TEST_F(Drive, CoastingAfterTheFirstPressHoldsAgainstTheDrive) {
 }
 
 TEST_F(Drive, TheSlopeHoldsAFreshCarAndACoastingOneFacingEitherWay) {
-  run("place Taxi 40 0.8 -15 0");  // half way up the slope, nose uphill
+  run("place TaxiClassic 40 0.8 -15 0");  // half way up the slope, nose uphill
   run("seconds 2");
   Vec3 parked = taxiAt();
   EXPECT_GT(parked.y, 0.5f);
@@ -123,7 +123,7 @@ TEST_P(FullLock, TurnsMoreThanAQuarterInFourSecondsWithoutRollingOver) {
   const LockCase& c = GetParam();
   run("pref set ControlIndex int " + std::to_string(c.scheme));
   run("call parado_manger.SwitchControl");
-  run("place Taxi 0 0.05 0 0");  // the open infield
+  run("place TaxiClassic 0 0.05 0 0");  // the open infield
   run("seconds 1");
   run(c.steer);
   run("down RacePedal");

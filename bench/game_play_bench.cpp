@@ -1,0 +1,104 @@
+// The "GamePlay" scene's costs on this machine: building the scene (the whole town,
+// forty stops, four taxis, the canvas), the navigation mesh's first build over the whole
+// town, one frame of game logic (physics, scripts, walkers) and one drawn frame from the
+// chase camera at the start, 1280 x 720, on this machine's GL (Mesa's llvmpipe without a
+// GPU). Counters of the drawn frame: triangles and draw calls; of the build: objects.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/bullet/PhysicsWorld.h"
+#include "platform/navigation.h"
+#include "platform/recast/navigation.h"
+#include "platform/render.h"
+#include "platform/sdl/sdl_platform.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+std::unique_ptr<engine::Engine> gameEngine() {
+  auto e = std::make_unique<engine::Engine>();
+  e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
+  e->addSubsystem(std::make_unique<engine::Navigation>());
+  scenes::registerAll(e->scenes());
+  return e;
+}
+
+void BM_BuildGamePlay(benchmark::State& state) {
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto e = gameEngine();
+    e->prefs().setInt("LevelMode", 1);  // no navigation mesh at set-up: that is measured on its own
+    state.ResumeTiming();
+    e->loadSceneNow("GamePlay");
+    objects = e->objectCount();
+    state.PauseTiming();
+    e.reset();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+}
+
+void BM_FirstNavigationMesh(benchmark::State& state) {
+  int tiles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto e = gameEngine();
+    e->prefs().setInt("LevelMode", 1);
+    e->loadSceneNow("GamePlay");
+    auto* surface = e->find("Town")->get<engine::NavSurface>();
+    state.ResumeTiming();
+    surface->build();
+    tiles = surface->lastBuild().tilesWithMesh;
+    state.PauseTiming();
+    e.reset();
+    state.ResumeTiming();
+  }
+  state.counters["tilesWithMesh"] = tiles;
+}
+
+void BM_GamePlayLogicFrame(benchmark::State& state) {
+  auto e = gameEngine();
+  e->loadSceneNow("GamePlay");
+  for (int i = 0; i < 60; ++i) e->frame(1.0f / 60);
+  for (auto _ : state) e->frame(1.0f / 60);
+}
+
+void BM_GamePlayDrawnFrame_1280x720(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  auto e = gameEngine();
+  engine::WindowOptions o;
+  o.allowHiddenDisplay = true;
+  o.vsync = false;
+  o.sound = false;
+  std::string error;
+  auto window = engine::SdlPlatform::create(*e, o, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::SdlPlatform& w = *window;
+  e->addSubsystem(std::move(window));
+  e->loadSceneNow("GamePlay");
+  for (int i = 0; i < 30; ++i) e->frame(1.0f / 60);  // the chase camera settles behind the taxi
+  for (auto _ : state) {
+    e->frame(1.0f / 60);
+    benchmark::DoNotOptimize(w.renderer().readPixels(1, 1));
+  }
+  const auto& s = w.renderer().stats();
+  state.counters["triangles"] = s.triangles;
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["meshesDrawn"] = s.meshesDrawn;
+  state.counters["meshesCulled"] = s.meshesCulled;
+  e.reset();
+  engine::RenderSettings::reset();
+}
+
+BENCHMARK(BM_BuildGamePlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FirstNavigationMesh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GamePlayLogicFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayDrawnFrame_1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Paging wraps round at both ends. Ownership is stored under each taxi object's name
+// (non-zero: owned); the first taxi is owned by definition. Slot keys carry no taxi
+// index, so a bought slot is bought for every taxi; the texture chosen is per taxi.
+#include "menus/Garage.h"
+
+#include <string>
+
+#include "ads/MyAdmobAds_Manager.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "state/PersistentManager.h"
+
+namespace {
+
+template <class T>
+const T* at(const std::vector<T>& list, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (auto* object = o.get()) object->setActive(on);
+}
+
+void notEnoughMoney() { engine::log().info("Not Enough Money"); }
+
+std::vector<std::string> textureNames(const std::vector<engine::TextureRef>& list) {
+  std::vector<std::string> out;
+  for (const auto& t : list) out.push_back(t ? t->name : "");
+  return out;
+}
+
+std::vector<std::string> materialNames(const std::vector<engine::MaterialRef>& list) {
+  std::vector<std::string> out;
+  for (const auto& m : list) out.push_back(m ? m->name : "");
+  return out;
+}
+
+}  // namespace
+
+void Garage::fields(engine::FieldVisitor& v) {
+  v("TaxiArray", TaxiArray);
+  v("ColorChangePannel", ColorChangePannel);
+  v("WheelChangePannel", WheelChangePannel);
+  v("BuyBtn", BuyBtn);
+  v("TaxiPrice", TaxiPrice);
+  v("SelectBtn", SelectBtn);
+  v("WatchVideoBtn", WatchVideoBtn);
+  v("TaxiPriceText", TaxiPriceText);
+  // Materials and textures show by name (copies: inspecting changes nothing).
+  auto body = materialNames(TaxibodyMaterial), wheel = materialNames(TaxiWheelMaterial);
+  auto one = textureNames(TaxiOnebodyTexture), two = textureNames(TaxiTwobodyTexture),
+       three = textureNames(TaxiThreebodyTexture), four = textureNames(TaxiFourbodyTexture),
+       wheels = textureNames(TaxiWheelTexture);
+  v("TaxibodyMaterial", body);
+  v("TaxiWheelMaterial", wheel);
+  v("TaxiOnebodyTexture", one);
+  v("TaxiTwobodyTexture", two);
+  v("TaxiThreebodyTexture", three);
+  v("TaxiFourbodyTexture", four);
+  v("TaxiWheelTexture", wheels);
+  v("MyColorLock", MyColorLock);
+  v("MyWheelLock", MyWheelLock);
+  v("TotalCoins", TotalCoins);
+  v("GetFreeCoinsPannel", GetFreeCoinsPannel);
+}
+
+void Garage::operations(engine::Operations<Garage>& o) {
+  using G = Garage;
+  o("LeftBtnFuntion", &G::LeftBtnFuntion)
+   ("RightBtnFunction", &G::RightBtnFunction)
+   ("BuyBtnFunction", &G::BuyBtnFunction)
+   ("SelectTaxiBtnFuntion", &G::SelectTaxiBtnFuntion)
+   ("BackBtnFunction", &G::BackBtnFunction)
+   ("ChangeColorMainBtnFunction", &G::ChangeColorMainBtnFunction)
+   ("ChangeWheelMainBtnFunction", &G::ChangeWheelMainBtnFunction)
+   ("BuyColorBtnFunction", &G::BuyColorBtnFunction)
+   ("BuyWheelBtnFunction", &G::BuyWheelBtnFunction)
+   ("ChangeColorBtnFunction", &G::ChangeColorBtnFunction)
+   ("ChangeWheelBtnFunction", &G::ChangeWheelBtnFunction)
+   ("GetFreeCoinsShowPannel", &G::GetFreeCoinsShowPannel)
+   ("GetFreeCoinsBtn", &G::GetFreeCoinsBtn)
+   ("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel);
+}
+
+engine::SceneObject* Garage::taxi(int index) const {
+  const auto* ref = at(TaxiArray, index);
+  return ref ? ref->get() : nullptr;
+}
+
+const std::vector<engine::TextureRef>* Garage::bodyTextures(int k) const {
+  switch (k) {
+    case 0: return &TaxiOnebodyTexture;
+    case 1: return &TaxiTwobodyTexture;
+    case 2: return &TaxiThreebodyTexture;
+    case 3: return &TaxiFourbodyTexture;
+    default: return nullptr;
+  }
+}
+
+// ---- Showing and owning taxis ----
+
+void Garage::onFirstFrame() {
+  instances::replaceOlder(G_Instance, *this);
+  auto& prefs = engine::prefs();
+  prefs.setInt("TaxiValue", prefs.getInt("TaxiNumber"));
+  if (auto* shown = taxi(prefs.getInt("TaxiValue"))) shown->setActive(true);
+  LockSystem();
+}
+
+void Garage::onFrame() {
+  if (auto* t = TotalCoins.get()) t->text = std::to_string(engine::prefs().getInt("TotalCoins"));
+}
+
+void Garage::LockSystem() {
+  auto& prefs = engine::prefs();
+  if (auto* first = taxi(0)) prefs.setInt(first->name(), 1);
+  int v = prefs.getInt("TaxiValue");
+  engine::SceneObject* shown = taxi(v);
+  if (!shown) return;
+  bool owned = prefs.getInt(shown->name()) != 0;
+  setActive(SelectBtn, owned);
+  setActive(BuyBtn, !owned);
+  setActive(TaxiPrice, !owned);
+  if (!owned)
+    if (auto* price = TaxiPriceText.get()) price->text = std::to_string(v * kTaxiPriceStep);
+}
+
+void Garage::disable_all() {
+  for (auto& t : TaxiArray)
+    if (auto* o = t.get()) o->setActive(false);
+}
+
+void Garage::page(int next) {
+  engine::prefs().setInt("TaxiValue", next);
+  if (auto* shown = taxi(next)) shown->setActive(true);
+  LockSystem();
+  setActive(ColorChangePannel, false);
+  setActive(WheelChangePannel, false);
+}
+
+void Garage::RightBtnFunction() {
+  int n = static_cast<int>(TaxiArray.size());
+  int v = engine::prefs().getInt("TaxiValue");
+  disable_all();
+  page(v < n - 1 ? v + 1 : 0);
+}
+
+void Garage::LeftBtnFuntion() {
+  int n = static_cast<int>(TaxiArray.size());
+  int v = engine::prefs().getInt("TaxiValue");
+  disable_all();
+  page(v >= 1 ? v - 1 : n - 1);
+}
+
+void Garage::BuyBtnFunction() {
+  auto& prefs = engine::prefs();
+  int v = prefs.getInt("TaxiValue");
+  engine::SceneObject* shown = taxi(v);
+  if (!shown) return;
+  int price = v * kTaxiPriceStep;
+  int coins = prefs.getInt("TotalCoins");
+  if (coins < price) {
+    notEnoughMoney();
+    return;
+  }
+  prefs.setInt("TotalCoins", coins - price);
+  prefs.setInt(shown->name(), 1);
+  setActive(SelectBtn, true);
+  setActive(TaxiPrice, false);
+  setActive(BuyBtn, false);
+}
+
+void Garage::SelectTaxiBtnFuntion() {
+  auto& prefs = engine::prefs();
+  int v = prefs.getInt("TaxiValue");
+  if (!taxi(v)) return;
+  prefs.setInt("TaxiNumber", v);
+  disable_all();
+  LockSystem();
+  object().engine().loadScene("LevelModes");
+}
+
+void Garage::BackBtnFunction() { object().engine().loadScene("MainMenu"); }
+
+// ---- Colours and wheels ----
+
+void Garage::refreshMarkers(const char* keyPrefix, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
+  auto& prefs = engine::prefs();
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    if (prefs.getInt(keyPrefix + std::to_string(i)) == 2) setActive(markers[i], false);
+}
+
+void Garage::ColorLockSystemFunction() { refreshMarkers("ColorLock", MyColorLock); }
+void Garage::WheelLockSystemFunction() { refreshMarkers("WheelLock", MyWheelLock); }
+
+void Garage::ChangeColorMainBtnFunction() {
+  if (auto* panel = ColorChangePannel.get()) panel->setActive(!panel->activeSelf());
+  ColorLockSystemFunction();
+  setActive(WheelChangePannel, false);
+}
+
+void Garage::ChangeWheelMainBtnFunction() {
+  if (auto* panel = WheelChangePannel.get()) panel->setActive(!panel->activeSelf());
+  WheelLockSystemFunction();
+  setActive(ColorChangePannel, false);
+}
+
+void Garage::buySlot(const char* keyPrefix, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
+  if (!at(markers, slot)) return;  // no such slot in this garage
+  auto& prefs = engine::prefs();
+  int coins = prefs.getInt("TotalCoins");
+  if (coins >= kSlotPrice) {
+    prefs.setInt("TotalCoins", coins - kSlotPrice);
+    prefs.setInt(keyPrefix + std::to_string(slot), 2);
+  } else {
+    notEnoughMoney();
+  }
+  refreshMarkers(keyPrefix, markers);
+}
+
+void Garage::BuyColorBtnFunction(int ColorNumber) { buySlot("ColorLock", ColorNumber, MyColorLock); }
+void Garage::BuyWheelBtnFunction(int Wheelnumber) { buySlot("WheelLock", Wheelnumber, MyWheelLock); }
+
+void Garage::ChangeColorBtnFunction(int TextureNumber) {
+  auto& prefs = engine::prefs();
+  int k = prefs.getInt("TaxiValue");
+  const auto* list = bodyTextures(k);
+  const auto* material = at(TaxibodyMaterial, k);
+  const auto* texture = list ? at(*list, TextureNumber) : nullptr;
+  if (!material || !*material || !texture) return;
+  (*material)->mainTexture = *texture;
+  setActive(ColorChangePannel, false);
+  prefs.setInt("TaxiNumber" + std::to_string(k + 1) + "ForBody", TextureNumber);
+}
+
+void Garage::ChangeWheelBtnFunction(int TextureNum) {
+  auto& prefs = engine::prefs();
+  int k = prefs.getInt("TaxiValue");
+  if (k < 0 || k > 3) return;  // only the first four taxis have wheel choices
+  const auto* material = at(TaxiWheelMaterial, k);
+  const auto* texture = at(TaxiWheelTexture, TextureNum);
+  if (!material || !*material || !texture) return;
+  (*material)->mainTexture = *texture;
+  setActive(WheelChangePannel, false);
+  prefs.setInt("TaxiNumber" + std::to_string(k + 1) + "ForWheel", TextureNum);
+}
+
+// ---- Free coins ----
+
+void Garage::GetFreeCoinsShowPannel() { setActive(GetFreeCoinsPannel, true); }
+
+void Garage::setWatchButton(bool available) {
+  auto* button = WatchVideoBtn.get();
+  if (!button) return;
+  button->interactable = available;
+  if (auto* animator = button->object().get<engine::Animator>()) animator->setEnabled(available);
+}
+
+void Garage::GetFreeCoinsBtn() {
+  setWatchButton(false);
+  engine::prefs().setInt("RewardedVideoType", 5);
+  if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
+}
+
+void Garage::GetFreeCoinsHidePannel() {
+  setWatchButton(true);
+  setActive(GetFreeCoinsPannel, false);
+}

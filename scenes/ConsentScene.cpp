@@ -1,0 +1,47 @@
+// The consent screen: the game's emblem over the dusk skyline while consent is being
+// settled, and the local consent panel (inactive until the flow opens it) with its
+// accept button and the links to the privacy policy and the terms and conditions. The
+// addresses come from the game's links (assets/links.cfg).
+#include "scenes/ConsentScene.h"
+
+#include "ads/GDPRScript.h"
+#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/pieces/AudioManagerPiece.h"
+#include "scenes/pieces/GameLinks.h"
+#include "scenes/pieces/MenuPanelPiece.h"
+
+namespace scenes {
+
+using namespace menu;
+
+void buildConsent(engine::Engine& e) {
+  addAudioManager(e);
+  addAdManager(e);
+  auto& screen = canvas(e);
+  backdrop(e, screen);
+  picture(e, screen, "Emblem", "menu/taxi", pin({0.5f, 0.5f}, {0, 170}, {300, 300}));
+  label(e, screen, "Title", "CURBSIDE", pin({0.5f, 0.5f}, {0, 10}, {900, 110}), 96, kTaxiYellow);
+  label(e, screen, "Status", "Checking your privacy settings...", pin({0.5f, 0}, {0, 60}, {900, 40}), 26, kSoft);
+
+  auto& consent = e.create("ConsentManager").add<GDPRScript>();
+  const GameLinks& links = gameLinks(e);
+  consent.privacyUrl = links.privacyUrl;
+  consent.termsAndConditionsUrl = links.termsAndConditionsUrl;
+  consent.SplashScreen = "Splash";
+
+  auto& c = overlay(e, screen, "LocalConsent", "Your privacy matters", {760, 470});
+  label(e, c, "Body",
+        "Curbside is free to play because it shows ads. To show them, we and our advertising partners "
+        "use your device's advertising identifier and measure how the ads do. Accept to go on driving; "
+        "the links below tell you how your data is used.",
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}}, 26, kSoft);
+  button(e, c, "PrivacyPolicyBtn", "Privacy Policy", pin({0.5f, 0}, {-170, 140}, {300, 50}), Style::Link, 26)
+      .onClick.add(consent, "PrivacyPolicy");
+  button(e, c, "TermsBtn", "Terms & Conditions", pin({0.5f, 0}, {170, 140}, {300, 50}), Style::Link, 26)
+      .onClick.add(consent, "TermsAndConditions");
+  button(e, c, "AcceptBtn", "ACCEPT", pin({0.5f, 0}, {0, 60}, {320, 74}), Style::Primary, 34)
+      .onClick.add(consent, "Accept");
+  consent.localConsent = *c.parent();
+}
+
+}  // namespace scenes

@@ -1,0 +1,268 @@
+// Build order: the game-play controller first (every button is wired to it by name),
+// then the town and what stands in it, the taxis, passengers, cameras and canvas, and the
+// persistent managers last, so their overlays are drawn over this screen. Every tuning
+// value of the screen is here or in the pieces it names; the layout of the town is the
+// plan's.
+#include "scenes/GamePlayScene.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/pieces/AudioManagerPiece.h"
+#include "scenes/pieces/CheckpointCoursePiece.h"
+#include "scenes/pieces/FuelStationPiece.h"
+#include "scenes/pieces/GamePlayHudPiece.h"
+#include "scenes/pieces/GamePlayTaxiPiece.h"
+#include "scenes/pieces/PassengerPiece.h"
+#include "scenes/pieces/StopPiece.h"
+#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/pieces/TownDressingPiece.h"
+#include "scenes/pieces/TownPiece.h"
+#include "scenes/town/TownBatch.h"
+#include "scenes/town/TownMaterials.h"
+#include "scenes/town/TownPlan.h"
+#include "state/MyStaticMannager.h"
+#include "taxi/CanavasMannager.h"
+#include "vehicle/ChangeTextures.h"
+#include "vehicle/DayNightSystem.h"
+#include "vehicle/FollowCam.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec3;
+
+// ---- Tuning ----
+
+TaxiTuning baseTaxi() {
+  return {.mass = 1300,
+          .bodySize = {1.8f, 1.1f, 4.4f},
+          .bodyCenter = {0, 1.0f, 0},
+          .centerOfMass = {0, 0.45f, 0.1f},
+          .halfTrack = 0.8f,
+          .halfWheelbase = 1.35f,
+          .mountHeight = 0.56f,
+          .wheelRadius = 0.35f,
+          .wheelMass = 20,
+          .suspensionDistance = 0.3f,
+          .spring = 35000,
+          .damper = 4500,
+          .forwardFriction = 1.0f,
+          .sidewaysFriction = 1.0f,
+          .peakSlipAngle = 8,
+          .rollingResistance = 0.015f,
+          .maxSteerAngle = 30,
+          .motorForce = 400,
+          .brakeForce = 1000,
+          .turnForce = 8,
+          .drag = 0.3f,
+          .bodyTexture = "",
+          .wheelTexture = ""};
+}
+
+// The four taxis of the garage: the classic cab, a nimble small one, a long estate and
+// a quick one. All fit a bay (3.2 m x 8 m) with room to spare.
+std::vector<TaxiTuning> fleet() {
+  TaxiTuning classic = baseTaxi();
+  TaxiTuning small = baseTaxi();
+  small.mass = 1200;
+  small.bodySize = {1.74f, 1.08f, 4.2f};
+  small.halfTrack = 0.77f;
+  small.halfWheelbase = 1.28f;
+  small.motorForce = 370;
+  small.maxSteerAngle = 33;
+  small.turnForce = 9;
+  TaxiTuning estate = baseTaxi();
+  estate.mass = 1450;
+  estate.bodySize = {1.86f, 1.14f, 4.65f};
+  estate.centerOfMass = {0, 0.47f, 0.05f};
+  estate.halfTrack = 0.82f;
+  estate.halfWheelbase = 1.42f;
+  estate.spring = 38000;
+  estate.motorForce = 450;
+  estate.brakeForce = 1100;
+  estate.maxSteerAngle = 28;
+  TaxiTuning quick = baseTaxi();
+  quick.mass = 1280;
+  quick.bodySize = {1.8f, 1.04f, 4.4f};
+  quick.centerOfMass = {0, 0.42f, 0.1f};
+  quick.motorForce = 480;
+  quick.sidewaysFriction = 1.1f;
+  quick.drag = 0.35f;
+  std::vector<TaxiTuning> all = {classic, small, estate, quick};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    all[i].bodyTexture = taxiLiveries()[i].bodyTextures[0];  // the default colour, index 0
+    all[i].wheelTexture = wheelTextures()[0];
+  }
+  return all;
+}
+
+const PassengerLook kPassengers[] = {
+    {{0.2f, 0.35f, 0.65f, 1}, {0.2f, 0.2f, 0.24f, 1}, {0.93f, 0.76f, 0.62f, 1}, {0.25f, 0.17f, 0.1f, 1}},
+    {{0.75f, 0.2f, 0.22f, 1}, {0.28f, 0.3f, 0.4f, 1}, {0.62f, 0.45f, 0.32f, 1}, {0.08f, 0.07f, 0.06f, 1}},
+    {{0.3f, 0.55f, 0.3f, 1}, {0.45f, 0.38f, 0.3f, 1}, {0.98f, 0.84f, 0.72f, 1}, {0.85f, 0.7f, 0.35f, 1}},
+    {{0.55f, 0.45f, 0.7f, 1}, {0.16f, 0.16f, 0.18f, 1}, {0.42f, 0.3f, 0.22f, 1}, {0.1f, 0.08f, 0.07f, 1}},
+    {{0.9f, 0.65f, 0.2f, 1}, {0.3f, 0.35f, 0.5f, 1}, {0.85f, 0.66f, 0.52f, 1}, {0.6f, 0.6f, 0.62f, 1}},
+};
+
+const Vec3 kChaseOffset{0, 3.2f, -8.5f};
+constexpr float kStartFuel = 1.0f;
+// A whole day lasts 48 minutes; the run opens at 9:00 in the morning.
+constexpr float kDayMinutes = 48;
+constexpr float kStartHour = 9;
+
+// ---- Pieces of the screen ----
+
+engine::SceneObject& sun(engine::Engine& e, engine::Text* clock) {
+  auto& o = e.create("Sun");
+  // The sun is on the horizon at 6:00 and overhead at 12:00: 15 degrees an hour.
+  o.setEuler({(kStartHour - 6) * 15, 30, 0});
+  o.add<engine::Light>();
+  auto& cycle = o.add<DayNightSystem>();
+  cycle.daylenghtMinutes = kDayMinutes;
+  cycle.CurrentTime = kStartHour / 24 * kDayMinutes * 60;
+  cycle.timetext = clock;
+  cycle.DayLight = o;
+  cycle.day = town::TownMaterials::daySky();
+  cycle.overcast = town::TownMaterials::overcastSky();
+  cycle.night = town::TownMaterials::nightSky();
+  cycle.star_material = cycle.night;
+  cycle._BuildingMaterial = town::TownMaterials::glowingAtNight();
+  engine::RenderSettings::skybox = cycle.day;
+  return o;
+}
+
+void garageLooks(engine::Engine& e) {
+  auto& looks = e.create("TaxiColours").add<ChangeTextures>();
+  std::vector<engine::TextureRef>* bodies[] = {&looks.TaxiOnebodyTexture, &looks.TaxiTwobodyTexture,
+                                               &looks.TaxiThreebodyTexture, &looks.TaxiFourbodyTexture};
+  for (int n = 0; n < kTaxiCount; ++n) {
+    looks.TaxibodyMaterial.push_back(taxiBodyMaterial(n));
+    looks.TaxiWheelMaterial.push_back(taxiWheelMaterial(n));
+    for (const auto& name : taxiLiveries()[static_cast<std::size_t>(n)].bodyTextures)
+      bodies[n]->push_back(engine::loadTexture(name));
+  }
+  for (const auto& name : wheelTextures()) looks.TaxiWheelTexture.push_back(engine::loadTexture(name));
+}
+
+engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {
+  auto& o = e.create(name);
+  o.setPosition(at);
+  auto& c = o.add<engine::Camera>();
+  c.farClip = 420;
+  c.fieldOfView = 60;
+  return o;
+}
+
+}  // namespace
+
+void buildGamePlay(engine::Engine& e) {
+  const town::Plan& plan = town::plan();
+  auto& screen = e.create("GamePlayController").add<CanavasMannager>();
+  e.create("GameState").add<MyStaticMannager>();
+
+  // The town.
+  town::TownBatch batch(town::kRoadSpacing);
+  TownGround ground = addTown(e, plan, batch);
+  addTownDressing(e, plan, *ground.solids, batch);
+  auto& stops = e.create("Stops");
+  for (int i = 0; i < town::kStops; ++i) {
+    const town::Stop& s = plan.stops[static_cast<std::size_t>(i)];
+    drawStop(batch, s);
+    StopObjects stop = addStop(e, s, i, stops);
+    screen.PickupStops.push_back(*stop.stop);
+    screen.PessangersPos.push_back(*stop.standingPoint);
+  }
+  auto& templates = e.create("Templates");
+  FuelStations fuel = addFuelStations(e, plan, templates, *ground.solids, batch);
+  templates.setActive(false);
+  batch.finish(e, e.create("TownLook", ground.surface));
+  addCheckpointCourse(e, plan, e.prefs().getInt("LevelMode") != 0);
+
+  // The taxis, all at the start; the one chosen in the garage is the active one.
+  auto& start = e.create("TaxiStart");
+  start.setPosition(plan.taxiStart);
+  start.setEuler({0, plan.taxiStartHeading, 0});
+  int chosen = e.prefs().getInt("TaxiNumber");
+  std::vector<TaxiTuning> taxis = fleet();
+  for (int n = 0; n < static_cast<int>(taxis.size()); ++n) {
+    GamePlayTaxi t = addGamePlayTaxi(e, n, taxis[static_cast<std::size_t>(n)], plan.taxiStart, plan.taxiStartHeading);
+    t.taxi->setActive(n == chosen);
+    screen.MyPlayer.push_back(*t.taxi);
+    screen.MyTaxiArrow.push_back(*t.arrow);
+    screen.MyBusDoorCameraPos.push_back(*t.doorCameraMount);
+    screen.MyBusEndPos.push_back(*t.seat);
+  }
+  garageLooks(e);
+
+  const town::Stop& first = plan.stops[0];
+  int k = 0;
+  for (const PassengerLook& look : kPassengers)
+    screen.Pessangers.push_back(addPassenger(e, "Passenger" + std::to_string(k++), look, first.standingPoint, 0));
+
+  // Cameras and the guide line.
+  engine::Quat startTurn = engine::Quat::euler(0, plan.taxiStartHeading, 0);
+  auto& chase = camera(e, "RCCCamera", plan.taxiStart + startTurn * kChaseOffset);
+  chase.lookAt(plan.taxiStart);
+  chase.add<FollowCam>().offset = kChaseOffset;
+  auto& doorCamera = camera(e, "DoorCamera", plan.taxiStart);
+  doorCamera.setActive(false);
+  auto& guide = e.create("GuideLine").add<engine::LineRenderer>();
+  guide.setPositionCount(2);
+  guide.setEnabled(false);
+
+  // The screen.
+  GamePlayHud hud = addGamePlayHud(e, screen);
+  sun(e, hud.clock);
+
+  screen.GamePlayPannel = *hud.hud;
+  screen.GamePausePannel = *hud.pause;
+  screen.GameFailPannel = *hud.fail;
+  screen.GameClearPannel = *hud.complete;
+  screen.CallingPessangerPannel = *hud.call;
+  screen.DoorPannel = *hud.doors;
+  screen.GameSettingPannel = *hud.settings;
+  screen.GetFreeCoinPannel = *hud.freeCoins;
+  screen.GetExteraTimePannel = *hud.extraTime;
+  screen.GetExteraFuelPannel = *hud.extraFuel;
+  screen.OpenDoorParkBtn = *hud.openDoorPark;
+  screen.OpenDoorFinalBtn = *hud.openDoorFinal;
+  screen.CloseDoorParkBtn = *hud.closeDoorPark;
+  screen.CloseDoorFinalBtn = *hud.closeDoorFinal;
+  screen.MainCamera = chase;
+  screen.DoorCamera = doorCamera;
+  screen.SteeringBtn = *hud.steeringBtn;
+  screen.UIBtn = *hud.uiBtn;
+  screen.TiltBtn = *hud.tiltBtn;
+  screen.Timmer = *hud.countdown;
+  screen.MyMusicSlider = hud.musicSlider;
+  screen.MySoundSlider = hud.soundSlider;
+  for (engine::Text* t : hud.coinTexts) screen.TotalCoins.push_back(t);
+  for (engine::Text* t : hud.completeInfo) screen.CompleteInfoText.push_back(t);
+  screen.MyCanvasAnimator = hud.animator;
+  screen.MyNavMeshSurface = *ground.surface;
+  screen.PumpFuelObjects = *fuel.group;
+  screen.FuelBar = *hud.fuelBar;
+  screen.MainFuelBar = *hud.fuelGauge;
+  screen.FuelValues = kStartFuel;
+  screen.RaceBtn = *hud.accelerator;
+  screen.LineRenderer = guide;
+  screen.MyFuelPrefeb = *fuel.marker;
+  screen.ExteraTimeBtn = *hud.extraTimeBtn;
+  screen.ExteraFuelBtn = *hud.extraFuelBtn;
+  screen.NextBtn = *hud.nextBtn;
+  screen.PlaySprite = hud.playSprite;
+  screen.SpeedText = hud.speed;
+  screen.MyPlayerIntailPos = start;
+  screen.PercantageText = hud.parkingPercent;
+  screen.failText = hud.failText;
+
+  // The managers every scene holds; the first ones made stay for the whole game.
+  addAudioManager(e);
+  addAdManager(e);
+}
+
+}  // namespace scenes

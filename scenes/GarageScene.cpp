@@ -1,0 +1,283 @@
+// The garage: a showroom floor with a turntable, the four taxis of TaxiLiveries standing
+// on it (one shown at a time, each turning slowly, each named by its ownership key), an
+// orbit camera circling them, and the garage's widgets over the view. The taxis wear
+// the shared body and wheel materials of TaxiLiveries, so a choice made here shows on
+// the game-play taxi; the slot counts follow the lists (the shortest body list, and the
+// shared wheel list).
+//
+// Objects: TaxiClassic, TaxiCity, TaxiVan, TaxiSport (each with its name text, e.g. TaxiCityName),
+// GarageCamera, TaxiStand; BackBtn, TotalCoins, FreeCoinsBtn, LeftBtn, RightBtn,
+// TaxiPrice (TaxiPriceText), BuyBtn, SelectBtn, ColorBtn, WheelBtn, ColorChangePannel
+// (ColorSlot0.., each with its marker ColorLock0..), WheelChangePannel (WheelSlot0..,
+// WheelLock0..), GetFreeCoinsPannel (WatchVideoBtn).
+#include "scenes/GarageScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "menus/Garage.h"
+#include "menus/GarageSwatches.h"
+#include "platform/animator.h"
+#include "platform/meshes/car_kit.h"
+#include "platform/meshes/town_textures.h"
+#include "platform/render.h"
+#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/pieces/AudioManagerPiece.h"
+#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/pieces/TaxiLiveries.h"
+#include "vehicle/BusRotation.h"
+#include "vehicle/RG_RotateAround.h"
+
+namespace scenes {
+namespace {
+
+using namespace menu;
+using engine::Vec3;
+
+// ---- Tuning ----
+
+constexpr float kStandTop = 0.22f;  // the turntable's top, where the wheels stand
+constexpr float kTurntableRadius = 3.4f;
+constexpr float kFloorRadius = 26;
+const Vec3 kCameraTarget{0, 0.85f, 0};
+const Vec3 kCameraStartEuler{13, 215, 0};  // looking at the front left of the taxi
+constexpr float kCameraDistance = 8.2f;
+constexpr float kCameraFieldOfView = 48;
+constexpr float kSwatchSize = 96, kSwatchGap = 14;
+constexpr int kSwatchColumns = 3;
+
+// The taxis' shapes, in TaxiLiveries' order.
+const engine::CarKit::Size kShapes[kTaxiCount] = {
+    {4.4f, 1.8f, 2.6f, 0.34f, 1.56f},
+    {4.1f, 1.74f, 2.45f, 0.33f, 1.5f},
+    {4.9f, 1.92f, 2.95f, 0.36f, 1.66f},
+    {4.5f, 1.86f, 2.7f, 0.35f, 1.6f},
+};
+
+void show(engine::SceneObject& o, engine::MeshRef mesh, engine::MaterialRef material) {
+  o.add<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+template <class T>
+const T* at(const std::vector<T>& list, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// A material the player has not painted in this run of the game starts with the stored
+// choice (or the list's first entry, for a choice that is not in the list).
+void startWith(const engine::MaterialRef& material, const std::vector<std::string>& textures, int stored) {
+  if (!material || material->mainTexture || textures.empty()) return;
+  const std::string* name = at(textures, stored);
+  material->mainTexture = engine::loadTexture(name ? *name : textures.front());
+}
+
+// ---- The showroom ----
+
+RG_RotateAround& buildShowroom(engine::Engine& e) {
+  engine::RenderSettings::reset();
+  auto sky = engine::sharedMaterial("Garage/Sky", engine::Material::Kind::Sky);
+  sky->color = {0.05f, 0.06f, 0.1f, 1};
+  sky->setColor("_HorizonColor", {0.3f, 0.28f, 0.36f, 1});
+  sky->setColor("_GroundColor", {0.1f, 0.1f, 0.12f, 1});
+  engine::RenderSettings::skybox = sky;
+  engine::RenderSettings::fogDensity = 0.02f;
+
+  engine::MeshBuilder floor("garage floor"), table("turntable");
+  floor.color({0.2f, 0.2f, 0.23f, 1});
+  floor.cylinder({0, -0.02f, 0}, kFloorRadius, 0.02f, 48);
+  // A yellow ring painted round the turntable.
+  floor.color({0.99f, 0.77f, 0.13f, 1});
+  floor.cylinder({0, -0.015f, 0}, 5.3f, 0.02f, 64);
+  floor.color({0.2f, 0.2f, 0.23f, 1});
+  floor.cylinder({0, -0.01f, 0}, 5.0f, 0.02f, 64);
+  table.color({0.42f, 0.42f, 0.46f, 1});
+  table.cylinder({0, 0, 0}, kTurntableRadius, kStandTop, 64);
+  table.color({0.99f, 0.77f, 0.13f, 1});
+  table.cylinder({0, 0, 0}, kTurntableRadius + 0.08f, 0.08f, 64);
+  auto grain = engine::sharedMaterial("Garage/Grain");
+  grain->mainTexture = engine::loadTexture("town/grain");
+  show(e.create("Floor"), floor.build(), grain);
+  show(e.create("Turntable"), table.build(), grain);
+
+  auto& sun = e.create("Sun");
+  sun.setEuler({52, 150, 0});
+  sun.add<engine::Light>().intensity = 1.1f;
+
+  auto& stand = e.create("TaxiStand");
+  stand.setPosition(kCameraTarget);
+  auto& cam = e.create("GarageCamera");
+  cam.setEuler(kCameraStartEuler);
+  auto& lens = cam.add<engine::Camera>();
+  lens.fieldOfView = kCameraFieldOfView;
+  auto& orbit = cam.add<RG_RotateAround>();
+  orbit.target = stand;
+  orbit.distance = kCameraDistance;
+  orbit.yMinLimit = 4;
+  orbit.yMaxLimit = 40;
+  return orbit;
+}
+
+// One taxi on the turntable, inactive until the garage shows it; its name floats under
+// the garage's title while it is shown.
+engine::SceneObject& buildTaxi(engine::Engine& e, int index) {
+  const TaxiLivery& livery = taxiLiveries()[static_cast<std::size_t>(index)];
+  const engine::CarKit::Size& size = kShapes[index];
+  auto& taxi = e.create(livery.key);
+  taxi.setPosition({0, kStandTop, 0});
+  taxi.add<BusRotation>();
+  engine::MeshBuilder bodyB(std::string(livery.key) + " body"), trimB(std::string(livery.key) + " trim"),
+      wheelB(std::string(livery.key) + " wheel");
+  engine::CarKit::body(bodyB, trimB, size, true);
+  engine::CarKit::wheel(wheelB, size);
+  auto paint = taxiBodyMaterial(index);
+  paint->setFloat("_Glossiness", 0.7f);
+  auto trim = engine::sharedMaterial("Car/Trim");
+  if (!trim->mainTexture) trim->mainTexture = engine::loadTexture("town/grain");
+  show(e.create("Body", &taxi), bodyB.build(), paint);
+  show(e.create("Trim", &taxi), trimB.build(), trim);
+  engine::MeshRef wheelMesh = wheelB.build();
+  for (int w = 0; w < 4; ++w) {
+    Vec3 p = engine::CarKit::wheelPosition(size, w);
+    auto& wheel = e.create("Wheel" + std::to_string(w), &taxi);
+    wheel.setLocalPosition(p);
+    if (p.x < 0) wheel.setLocalEuler({0, 180, 0});  // rims face outwards
+    show(wheel, wheelMesh, taxiWheelMaterial(index));
+  }
+  label(e, taxi, std::string(livery.key) + "Name", livery.title, pin({0.5f, 1}, {0, -92}, {500, 50}), 36, {1, 1, 1, 1});
+  taxi.setActive(false);
+  return taxi;
+}
+
+// ---- The widgets ----
+
+// A grid of choice swatches, each covered by its lock marker (a buy button) until its
+// slot is bought.
+void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int count, const char* slotName,
+                const char* lockName, const char* choose, const char* buy,
+                const std::vector<std::string>& sprites, std::vector<engine::Ref<engine::SceneObject>>& markers,
+                std::vector<engine::Ref<engine::Image>>* swatchImages) {
+  float gridW = kSwatchColumns * kSwatchSize + (kSwatchColumns - 1) * kSwatchGap;
+  for (int i = 0; i < count; ++i) {
+    float x = -gridW / 2 + kSwatchSize / 2 + static_cast<float>(i % kSwatchColumns) * (kSwatchSize + kSwatchGap);
+    float y = -96 - static_cast<float>(i / kSwatchColumns) * (kSwatchSize + kSwatchGap);
+    auto& swatch = e.create(slotName + std::to_string(i), &card);
+    auto& look = swatch.add<engine::Image>();
+    look.layout = pin({0.5f, 1}, {x, y}, {kSwatchSize, kSwatchSize});
+    look.sprite = i < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(i)] : "rounded";
+    swatch.add<engine::Button>().onClick.add(g, choose, i);
+    if (swatchImages) swatchImages->push_back(look);
+
+    auto& lock = e.create(lockName + std::to_string(i), &swatch);
+    auto& cover = lock.add<engine::Image>();
+    cover.layout = fill();
+    cover.color = {0.03f, 0.03f, 0.06f, 0.72f};
+    lock.add<engine::Button>().onClick.add(g, buy, i);
+    picture(e, lock, "Padlock", "menu/lock", pin({0.5f, 0.5f}, {0, 12}, {44, 44}));
+    label(e, lock, "Price", std::to_string(Garage::kSlotPrice), pin({0.5f, 0}, {8, 6}, {80, 28}), 22, kTaxiYellow);
+    picture(e, lock, "Coin", "ui/coin", pin({0.5f, 0}, {-26, 6}, {22, 22}));
+    markers.push_back(lock);
+  }
+}
+
+engine::SceneObject& choicePanel(engine::Engine& e, engine::SceneObject& screen, const char* name, const char* title,
+                                 int count) {
+  int rows = (count + kSwatchColumns - 1) / kSwatchColumns;
+  float h = 96 + static_cast<float>(rows) * (kSwatchSize + kSwatchGap) + 10;
+  auto& c = card(e, screen, name, pin({1, 0.5f}, {-24, 20}, {kSwatchColumns * (kSwatchSize + kSwatchGap) + 40, h}));
+  label(e, c, "Title", title, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-30, 50}}, 34, kTaxiYellow);
+  c.setActive(false);
+  return c;
+}
+
+void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colourSlots, int wheelSlots) {
+  auto& screen = canvas(e);
+  // Under everything: the area that drags the orbit camera round.
+  auto& drag = e.create("OrbitArea", &screen);
+  auto& area = drag.add<engine::Image>();
+  area.layout = fill();
+  area.color = {0, 0, 0, 0};
+  area.onPointerDown.add(orbit, "OnPointerDown");
+  area.onDrag.add(orbit, "OnDrag");
+  area.onPointerUp.add(orbit, "OnPointerUp");
+
+  button(e, screen, "BackBtn", "BACK", pin({0, 1}, {24, -24}, {150, 56}), Style::Plain, 26).onClick.add(g, "BackBtnFunction");
+  label(e, screen, "Title", "GARAGE", pin({0.5f, 1}, {0, -24}, {500, 64}), 54, kTaxiYellow);
+  g.TotalCoins = coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56}));
+  iconButton(e, screen, "FreeCoinsBtn", "menu/video", pin({1, 1}, {-24, -24}, {56, 56}), Style::Go)
+      .onClick.add(g, "GetFreeCoinsShowPannel");
+
+  iconButton(e, screen, "LeftBtn", "ui/arrow_left", pin({0.5f, 0}, {-290, 46}, {84, 84}), Style::Secondary)
+      .onClick.add(g, "LeftBtnFuntion");
+  iconButton(e, screen, "RightBtn", "ui/arrow_right", pin({0.5f, 0}, {290, 46}, {84, 84}), Style::Secondary)
+      .onClick.add(g, "RightBtnFunction");
+  auto& buy = button(e, screen, "BuyBtn", "BUY", pin({0.5f, 0}, {0, 40}, {320, 80}), Style::Go, 40);
+  buy.onClick.add(g, "BuyBtnFunction");
+  g.BuyBtn = buy.object();
+  auto& select = button(e, screen, "SelectBtn", "DRIVE THIS TAXI", pin({0.5f, 0}, {0, 40}, {380, 80}), Style::Primary, 34);
+  select.onClick.add(g, "SelectTaxiBtnFuntion");
+  g.SelectBtn = select.object();
+  g.TaxiPriceText = coinCounter(e, screen, "TaxiPriceText", pin({0.5f, 0}, {0, 134}, {220, 52}));
+  g.TaxiPrice = *g.TaxiPriceText.get()->object().parent();
+  g.TaxiPrice.get()->setName("TaxiPrice");
+  for (auto* o : {g.BuyBtn.get(), g.SelectBtn.get(), g.TaxiPrice.get()}) o->setActive(false);
+
+  button(e, screen, "ColorBtn", "PAINT", pin({0, 0}, {24, 118}, {190, 62}), Style::Secondary, 28)
+      .onClick.add(g, "ChangeColorMainBtnFunction");
+  button(e, screen, "WheelBtn", "WHEELS", pin({0, 0}, {24, 40}, {190, 62}), Style::Secondary, 28)
+      .onClick.add(g, "ChangeWheelMainBtnFunction");
+
+  auto& colours = choicePanel(e, screen, "ColorChangePannel", "PAINT", colourSlots);
+  g.ColorChangePannel = colours;
+  auto& swatches = colours.add<GarageSwatches>();
+  swatches.garage = g;
+  buildSlots(e, colours, g, colourSlots, "ColorSlot", "ColorLock", "ChangeColorBtnFunction", "BuyColorBtnFunction",
+             taxiLiveries().front().bodyTextures, g.MyColorLock, &swatches.Swatches);
+  auto& wheels = choicePanel(e, screen, "WheelChangePannel", "WHEELS", wheelSlots);
+  g.WheelChangePannel = wheels;
+  buildSlots(e, wheels, g, wheelSlots, "WheelSlot", "WheelLock", "ChangeWheelBtnFunction", "BuyWheelBtnFunction",
+             wheelTextures(), g.MyWheelLock, nullptr);
+
+  // The free-coins offer drops down under the balance.
+  auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({1, 1}, {-24, -96}, {360, 250}));
+  g.GetFreeCoinsPannel = offer;
+  picture(e, offer, "Coin", "ui/coin", pin({0.5f, 1}, {-70, -26}, {64, 64}));
+  label(e, offer, "Amount", "+500", pin({0.5f, 1}, {30, -26}, {150, 64}), 50, kTaxiYellow);
+  label(e, offer, "Offer", "Watch a short video for 500 free coins.", pin({0.5f, 0.5f}, {0, -8}, {320, 60}), 24, kSoft);
+  auto& watch = button(e, offer, "WatchVideoBtn", "WATCH VIDEO", pin({0.5f, 0}, {0, 22}, {280, 64}), Style::Go, 28);
+  watch.onClick.add(g, "GetFreeCoinsBtn");
+  watch.object().add<engine::Animator>();  // the button's pulse
+  g.WatchVideoBtn = watch;
+  offer.setActive(false);
+}
+
+}  // namespace
+
+void buildGarage(engine::Engine& e) {
+  engine::TownTextures::registerAll();  // the grain and the taxis' paints
+  addAudioManager(e);
+  addAdManager(e);
+  RG_RotateAround& orbit = buildShowroom(e);
+
+  auto& g = e.create("GarageManager").add<Garage>();
+  const auto& liveries = taxiLiveries();
+  std::vector<engine::TextureRef>* bodies[kTaxiCount] = {&g.TaxiOnebodyTexture, &g.TaxiTwobodyTexture,
+                                                         &g.TaxiThreebodyTexture, &g.TaxiFourbodyTexture};
+  std::size_t colourSlots = liveries.front().bodyTextures.size();
+  auto& prefs = e.prefs();
+  for (int i = 0; i < kTaxiCount; ++i) {
+    const TaxiLivery& livery = liveries[static_cast<std::size_t>(i)];
+    std::string k = std::to_string(i + 1);
+    startWith(taxiBodyMaterial(i), livery.bodyTextures, prefs.getInt("TaxiNumber" + k + "ForBody"));
+    startWith(taxiWheelMaterial(i), wheelTextures(), prefs.getInt("TaxiNumber" + k + "ForWheel"));
+    g.TaxiArray.push_back(buildTaxi(e, i));
+    g.TaxibodyMaterial.push_back(taxiBodyMaterial(i));
+    g.TaxiWheelMaterial.push_back(taxiWheelMaterial(i));
+    for (const auto& name : livery.bodyTextures) bodies[i]->push_back(engine::loadTexture(name));
+    colourSlots = std::min(colourSlots, livery.bodyTextures.size());
+  }
+  for (const auto& name : wheelTextures()) g.TaxiWheelTexture.push_back(engine::loadTexture(name));
+  buildWidgets(e, g, orbit, static_cast<int>(colourSlots), static_cast<int>(wheelTextures().size()));
+}
+
+}  // namespace scenes

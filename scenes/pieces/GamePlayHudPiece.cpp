@@ -1,0 +1,118 @@
+// Layout of the HUD on the 1280x720 canvas: coins, radio and horn top left; the trip
+// countdown and the clock top centre; pause, the scheme button and the fuel gauge top
+// right; speed and the parking progress bottom centre; the driving controls at the
+// bottom corners (DrivingControlsPiece). The countdown is not part of the HUD: it keeps
+// counting while the HUD is away during a refuelling stop.
+#include "scenes/pieces/GamePlayHudPiece.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/render.h"
+#include "scenes/pieces/DrivingControlsPiece.h"
+#include "scenes/pieces/GamePlayPanelsPiece.h"
+#include "scenes/pieces/WidgetKit.h"
+#include "taxi/CanavasMannager.h"
+#include "taxi/Timer.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec2;
+using W = WidgetKit;
+
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
+constexpr engine::Color kShade{0, 0, 0, 0.45f}, kGrey{0.9f, 0.9f, 0.9f, 0.85f};
+
+// A white triangle pointing right on a clear 64x64 texture.
+void registerPlayIcon() {
+  if (engine::textureExists(kPlaySprite)) return;
+  auto t = std::make_shared<engine::Texture>(kPlaySprite, 64, 64);
+  for (int py = 0; py < 64; ++py)
+    for (int px = 0; px < 64; ++px) {
+      float x = (static_cast<float>(px) + 0.5f) / 32 - 1, y = 1 - (static_cast<float>(py) + 0.5f) / 32;
+      bool in = x > -0.45f && x < 0.6f && std::fabs(y) < (0.6f - x) * 0.55f;
+      t->setPixel(px, py, in ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0});
+    }
+  engine::registerTexture(t);
+}
+
+void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& box = W::plate(e, hudPanel, "CoinBox", W::at(kTopLeft, {160, -45}, {270, 60}), kShade);
+  auto& coin = e.create("CoinIcon", &box).add<engine::Image>();
+  coin.layout = W::at({0, 0.5f}, {32, 0}, {40, 40});
+  coin.sprite = "circle";
+  coin.color = {1, 0.8f, 0.15f, 1};
+  coin.raycastTarget = false;
+  auto& t = W::text(e, box, "CoinText", W::at({0.5f, 0.5f}, {22, 0}, {200, 56}), "0", 34);
+  hud.coinTexts.push_back(&t);
+}
+
+void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& gauge = W::plate(e, hudPanel, "MainFuelBar", W::at(kTopRight, {-190, -165}, {320, 44}), kShade);
+  auto& low = gauge.add<engine::Animator>();
+  low.setBool("Low", false);
+  W::text(e, gauge, "FuelLabel", W::at({0, 0.5f}, {38, 0}, {70, 40}), "FUEL", 22);
+  auto& bar = e.create("FuelBar", &gauge);
+  auto& fill = bar.add<engine::Image>();
+  fill.layout = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {78, 0}, {230, 24}};
+  fill.color = {0.3f, 0.85f, 0.35f, 1};
+  fill.filled = true;
+  fill.fillAmount = 1;
+  fill.raycastTarget = false;
+  hud.fuelGauge = &gauge;
+  hud.fuelBar = &bar;
+}
+
+void speedAndParking(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& dial = W::plate(e, hudPanel, "SpeedBox", W::at(kBottom, {0, 70}, {200, 100}), kShade);
+  hud.speed = &W::text(e, dial, "SpeedText", W::at({0.5f, 0.5f}, {0, 12}, {190, 64}), "0", 56);
+  W::text(e, dial, "SpeedUnit", W::at({0.5f, 0}, {0, 16}, {120, 26}), "km/h", 20, {0.85f, 0.85f, 0.85f, 1});
+  auto& park = W::plate(e, hudPanel, "ParkingBox", W::at(kBottom, {252, 178}, {96, 40}), kShade);
+  hud.parkingPercent = &W::text(e, park, "PercantageText", W::at({0.5f, 0.5f}, {-12, 0}, {60, 36}), "0", 26);
+  W::text(e, park, "PercentSign", W::at({1, 0.5f}, {-18, 0}, {30, 36}), "%", 24);
+}
+
+void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud) {
+  auto& widget = W::plate(e, canvas, "Timmer", W::at(kTop, {0, -45}, {190, 64}), {0.55f, 0.1f, 0.08f, 0.8f});
+  auto& text = W::text(e, widget, "TimerText", W::fill(), "2:60", 44);
+  widget.add<Timer>().timertext = text;
+  widget.setActive(false);
+  hud.countdown = &widget;
+}
+
+engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  auto& panel = W::panel(e, *hud.canvas, "GamePlayPannel", W::fill());
+  coins(e, panel, hud);
+  W::button(e, panel, "RadioBtn", W::at(kTopLeft, {75, -122}, {120, 56}), "RADIO", kGrey, screen, "RadioBtnFunction");
+  W::button(e, panel, "HornBtn", W::at(kTopLeft, {210, -122}, {120, 56}), "HORN", kGrey, screen, "HronBtnFunction");
+  W::button(e, panel, "PauseBtn", W::at(kTopRight, {-205, -80}, {100, 100}), "II", kGrey, screen, "PauseBtnFunction");
+  hud.clock = &W::text(e, panel, "ClockText", W::at(kTop, {0, -102}, {220, 40}), "9:00 AM", 26);
+  fuelGauge(e, panel, hud);
+  speedAndParking(e, panel, hud);
+  DrivingControls controls = addDrivingControls(e, panel);
+  hud.accelerator = controls.accelerator;
+  return panel;
+}
+
+}  // namespace
+
+GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
+  registerPlayIcon();
+  GamePlayHud hud;
+  hud.playSprite = kPlaySprite;
+  auto& canvas = e.create("Canvas");
+  canvas.add<engine::Panel>().layout = W::fill();
+  canvas.get<engine::Panel>()->raycastTarget = false;
+  hud.canvas = &canvas;
+  auto& animator = canvas.add<engine::Animator>();
+  animator.setBool("GamePlayPannel", true);
+  for (const char* p : {"SettingPannel", "PausePannel", "FailPannel", "CompletePannel"}) animator.setBool(p, false);
+  hud.animator = &animator;
+  hud.hud = &buildHud(e, screen, hud);
+  countdown(e, canvas, hud);
+  addGamePlayPanels(e, screen, hud);
+  return hud;
+}
+
+}  // namespace scenes

@@ -1,0 +1,49 @@
+// The game-play screen's canvas: the panel animator ("MyCanvasAnimator" on "Canvas", with
+// "GamePlayPannel", "SettingPannel", "PausePannel", "FailPannel", "CompletePannel"; each
+// animated panel is named after its parameter), the HUD with the driving controls, and
+// every panel the run shows, each button wired to its operation of the game-play
+// controller by name. The HUD and the countdown are built here; the overlay panels in
+// GamePlayPanelsPiece.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+class CanavasMannager;
+
+namespace scenes {
+
+struct GamePlayHud {
+  engine::SceneObject* canvas = nullptr;
+  engine::Animator* animator = nullptr;
+  // Panels.
+  engine::SceneObject *hud = nullptr, *pause = nullptr, *settings = nullptr, *fail = nullptr, *complete = nullptr;
+  engine::SceneObject *call = nullptr, *doors = nullptr, *freeCoins = nullptr, *extraTime = nullptr,
+                      *extraFuel = nullptr;
+  // Door buttons.
+  engine::SceneObject *openDoorPark = nullptr, *closeDoorPark = nullptr, *openDoorFinal = nullptr,
+                      *closeDoorFinal = nullptr;
+  // Settings.
+  engine::SceneObject *steeringBtn = nullptr, *uiBtn = nullptr, *tiltBtn = nullptr;
+  engine::Slider *musicSlider = nullptr, *soundSlider = nullptr;
+  // Run.
+  engine::SceneObject* countdown = nullptr;  // the widget "Timmer", with Timer
+  std::vector<engine::Text*> coinTexts;
+  std::vector<engine::Text*> completeInfo;  // trips, fare, time bonus, total
+  engine::SceneObject *fuelBar = nullptr, *fuelGauge = nullptr, *accelerator = nullptr;
+  engine::SceneObject *extraTimeBtn = nullptr, *extraFuelBtn = nullptr, *nextBtn = nullptr;
+  engine::Text *speed = nullptr, *parkingPercent = nullptr, *failText = nullptr, *clock = nullptr;
+  std::string playSprite;
+};
+
+// The canvas, HUD and every panel, wired to `screen`.
+GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen);
+
+// The sprite NextBtn takes when a trip completes.
+constexpr const char* kPlaySprite = "icon_play";
+
+}  // namespace scenes

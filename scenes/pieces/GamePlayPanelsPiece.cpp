@@ -1,0 +1,171 @@
+// Each modal panel is a full-screen dim cover (it takes the taps meant for the game
+// behind it) holding a card with a title; buttons sit in a column or a row on the card.
+// Panels start hidden: the controller shows them. The scheme buttons start as the stored
+// scheme has them (its own button unavailable) and the sliders at the stored volumes,
+// since the controller sets neither when the screen opens.
+#include "scenes/pieces/GamePlayPanelsPiece.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "scenes/pieces/WidgetKit.h"
+#include "taxi/CanavasMannager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec2;
+using W = WidgetKit;
+
+constexpr engine::Color kCard{0.12f, 0.13f, 0.16f, 0.94f}, kDim{0, 0, 0, 0.55f};
+constexpr engine::Color kYellow{0.98f, 0.78f, 0.16f, 1}, kGreen{0.45f, 0.85f, 0.4f, 1}, kRed{0.92f, 0.38f, 0.32f, 1},
+                        kGrey{0.85f, 0.85f, 0.85f, 1};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+
+struct Card {
+  engine::SceneObject* panel;  // what is shown and hidden
+  engine::SceneObject* card;   // where its contents go
+};
+
+Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
+  auto& panel = W::panel(e, canvas, name, W::fill(), kDim);
+  auto& card = W::plate(e, panel, name + "Card", W::at(kMiddle, {0, 0}, size), kCard);
+  W::text(e, card, name + "Title", W::at({0.5f, 1}, {0, -42}, {size.x - 40, 56}), title, 40, kYellow);
+  panel.setActive(false);
+  return {&panel, &card};
+}
+
+// A button on a card at `y` from the card's middle (and `x` across).
+engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, const std::string& name, float x, float y,
+                                const std::string& label, engine::Color color, CanavasMannager& screen,
+                                const std::string& operation, std::optional<int> argument = std::nullopt) {
+  return W::button(e, card, name, W::at(kMiddle, {x, y}, {230, 62}), label, color, screen, operation, argument);
+}
+
+engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::string& name, float y) {
+  W::text(e, card, name + "Label", W::at(kMiddle, {-60, y}, {160, 40}), "Coins", 28, kGrey);
+  return W::text(e, card, name, W::at(kMiddle, {70, y}, {160, 40}), "0", 30);
+}
+
+void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  auto& panel = W::plate(e, *hud.canvas, "CallingPessangerPannel", W::at({0.5f, 1}, {0, -235}, {560, 210}), kCard);
+  W::text(e, panel, "CallTitle", W::at({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, kYellow);
+  W::text(e, panel, "CallText", W::at(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
+  W::button(e, panel, "AcceptCallBtn", W::at(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", kGreen, screen,
+            "YesCallingBtnFunction");
+  W::button(e, panel, "DeclineCallBtn", W::at(kMiddle, {120, -58}, {200, 62}), "DECLINE", kRed, screen,
+            "NoCallingBtnFunction");
+  panel.setActive(false);
+  hud.call = &panel;
+}
+
+void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  auto& panel = W::plate(e, *hud.canvas, "DoorPannel", W::at({0.5f, 0}, {0, 120}, {420, 150}), kCard);
+  W::text(e, panel, "DoorTitle", W::at({0.5f, 1}, {0, -30}, {400, 40}), "Taxi doors", 28, kYellow);
+  auto button = [&](const char* name, const char* label, engine::Color c, const char* op) {
+    auto& b = W::button(e, panel, name, W::at(kMiddle, {0, -22}, {300, 70}), label, c, screen, op);
+    b.setActive(false);
+    return &b;
+  };
+  hud.openDoorPark = button("OpenDoorParkBtn", "OPEN DOOR", kGreen, "OpenDoorParkBtnFunction");
+  hud.closeDoorPark = button("CloseDoorParkBtn", "CLOSE DOOR", kYellow, "CloseDoorParkBtnFunction");
+  hud.openDoorFinal = button("OpenDoorFinalBtn", "OPEN DOOR", kGreen, "OpenDoorFinalBtnFunction");
+  hud.closeDoorFinal = button("CloseDoorFinalBtn", "CLOSE DOOR", kYellow, "CloseDoorFinalBtnFunction");
+  panel.setActive(false);
+  hud.doors = &panel;
+}
+
+void pause(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  Card c = modal(e, *hud.canvas, "PausePannel", {520, 520}, "PAUSED");
+  hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 165));
+  cardButton(e, *c.card, "ResumeBtn", 0, 95, "RESUME", kGreen, screen, "ResumeBtnFunction");
+  cardButton(e, *c.card, "SettingBtn", 0, 20, "SETTINGS", kGrey, screen, "SettingBtnFunction");
+  cardButton(e, *c.card, "PauseRestartBtn", 0, -55, "RESTART", kGrey, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "PauseMainMenuBtn", 0, -130, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "FreeCoinsBtn", 0, -205, "FREE COINS", kYellow, screen, "GetFreeCoinShowPannel");
+  hud.pause = c.panel;
+}
+
+void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  Card c = modal(e, *hud.canvas, "SettingPannel", {640, 520}, "SETTINGS");
+  auto& prefs = e.prefs();
+  W::text(e, *c.card, "SoundLabel", W::at(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, kGrey);
+  hud.soundSlider = &W::slider(e, *c.card, "MySoundSlider", W::at(kMiddle, {70, 140}, {340, 40}),
+                               prefs.getFloat("MySoundValue"), screen, "SoundSliderBtnFuntion");
+  W::text(e, *c.card, "MusicLabel", W::at(kMiddle, {-200, 70}, {160, 40}), "Music", 28, kGrey);
+  hud.musicSlider = &W::slider(e, *c.card, "MyMusicSlider", W::at(kMiddle, {70, 70}, {340, 40}),
+                               prefs.getFloat("MyMusicValue"), screen, "MusicSliderBtnFunction");
+  W::text(e, *c.card, "ControlsLabel", W::at(kMiddle, {0, 5}, {400, 40}), "Steering", 28, kGrey);
+  auto scheme = [&](const char* name, float x, const char* label, int value) {
+    auto& b = W::button(e, *c.card, name, W::at(kMiddle, {x, -60}, {180, 62}), label, kGrey, screen,
+                        "ChangeControllerBtnFunction", value);
+    return &b;
+  };
+  hud.uiBtn = scheme("UIBtn", -195, "BUTTONS", 0);
+  hud.steeringBtn = scheme("SteeringBtn", 0, "WHEEL", 1);
+  hud.tiltBtn = scheme("TiltBtn", 195, "TILT", 2);
+  int stored = prefs.getInt("ControlIndex");
+  engine::SceneObject* chosen = stored == 0 ? hud.uiBtn : stored == 1 ? hud.steeringBtn : hud.tiltBtn;
+  chosen->get<engine::Button>()->interactable = false;
+  cardButton(e, *c.card, "BackSettingBtn", 0, -175, "BACK", kGreen, screen, "BackSettingBtnFunc");
+  hud.settings = c.panel;
+}
+
+void fail(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  Card c = modal(e, *hud.canvas, "FailPannel", {640, 500}, "GAME OVER");
+  hud.failText = &W::text(e, *c.card, "FailText", W::at(kMiddle, {0, 130}, {600, 90}), "", 24);
+  hud.coinTexts.push_back(&coinLine(e, *c.card, "FailCoinText", 65));
+  hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", kYellow, screen,
+                                 "GetExteraTimeShowPannel");
+  hud.extraFuelBtn = &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", kYellow, screen,
+                                 "GetFuelShowPannel");
+  hud.extraTimeBtn->setActive(false);
+  hud.extraFuelBtn->setActive(false);
+  cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", kGreen, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "FailMainMenuBtn", 125, -110, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
+  hud.fail = c.panel;
+}
+
+void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  Card c = modal(e, *hud.canvas, "CompletePannel", {600, 540}, "TRIP COMPLETE");
+  const char* rows[] = {"Trips", "Fare", "Time bonus", "Total"};
+  for (int i = 0; i < 4; ++i) {
+    float y = 150 - 52 * static_cast<float>(i);
+    W::text(e, *c.card, std::string("CompleteLabel") + std::to_string(i), W::at(kMiddle, {-90, y}, {260, 44}), rows[i],
+            28, kGrey);
+    hud.completeInfo.push_back(
+        &W::text(e, *c.card, "CompleteInfoText" + std::to_string(i), W::at(kMiddle, {130, y}, {180, 44}), "0", 32));
+  }
+  hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
+  hud.nextBtn = &cardButton(e, *c.card, "NextBtn", -125, -170, "NEXT", kGreen, screen, "NextBtnFunction");
+  cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
+  hud.complete = c.panel;
+}
+
+engine::SceneObject* offer(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud, const std::string& name,
+                           const std::string& title, const std::string& line, const char* watch, const char* close) {
+  Card c = modal(e, *hud.canvas, name, {600, 360}, title);
+  W::text(e, *c.card, name + "Text", W::at(kMiddle, {0, 40}, {560, 60}), line, 26);
+  cardButton(e, *c.card, name + "WatchBtn", -125, -90, "WATCH", kGreen, screen, watch);
+  cardButton(e, *c.card, name + "CloseBtn", 125, -90, "CLOSE", kGrey, screen, close);
+  return c.panel;
+}
+
+}  // namespace
+
+void addGamePlayPanels(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+  call(e, screen, hud);
+  doors(e, screen, hud);
+  pause(e, screen, hud);
+  settings(e, screen, hud);
+  fail(e, screen, hud);
+  complete(e, screen, hud);
+  hud.freeCoins = offer(e, screen, hud, "GetFreeCoinPannel", "FREE COINS", "Watch a video to get 500 coins.",
+                        "GetFreeCoinsBtnFunction", "GetFreeCoinHidePannel");
+  hud.extraTime = offer(e, screen, hud, "GetExteraTimePannel", "EXTRA TIME", "Watch a video for 1:30 more on the clock.",
+                        "ExteraTimeBtnFunction", "GetExteraTimeHidePannel");
+  hud.extraFuel = offer(e, screen, hud, "GetExteraFuelPannel", "EXTRA FUEL", "Watch a video to fill the tank.",
+                        "ExteraFuelBtnFunction", "GetFuelHidePannel");
+}
+
+}  // namespace scenes

@@ -1,0 +1,171 @@
+// The trailing camera follows the vehicle the store chose: the scene reads
+// "currentVehicle" as it builds, the same value the level manager reads on its first
+// frame (an index outside the list leaves the camera where the scene put it). Panels
+// are built last, over the controls, and start hidden.
+#include "scenes/pieces/LevelFlowPiece.h"
+
+#include "levels/FallOffZone.h"
+#include "levels/GameManager.h"
+#include "levels/Level_complete.h"
+#include "platform/meshes/ui_icons.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "scenes/pieces/AudioManagerPiece.h"
+#include "scenes/pieces/DrivingControlsPiece.h"
+#include "scenes/pieces/LevelUi.h"
+#include "scenes/pieces/LevelVehicles.h"
+#include "vehicle/MyArrow.h"
+#include "vehicle/MyCameraScript.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+namespace ui = level_ui;
+
+constexpr float kTrailDistance = 9, kTrailHeight = 3.6f, kTrailLookAtHeight = 1.1f;
+constexpr float kTrailDistanceSnapTime = 0.5f, kTrailDistanceMultiplier = 0.12f;
+
+void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
+  auto& cam = e.create("LevelCamera");
+  auto& lens = cam.add<engine::Camera>();
+  lens.farClip = 700;
+  lens.fieldOfView = 58;
+  // Behind the spawn point already, so the opening shot does not swoop in.
+  engine::Quat heading = engine::Quat::euler(0, s.spawnYaw, 0);
+  cam.setPosition(s.spawn + heading * Vec3{0, kTrailHeight, -kTrailDistance});
+  cam.lookAt(s.spawn + Vec3{0, kTrailLookAtHeight, 0});
+  auto& trailing = cam.add<MyCameraScript>();
+  trailing.distance = kTrailDistance;
+  trailing.height = kTrailHeight;
+  trailing.lookAtHeight = kTrailLookAtHeight;
+  trailing.distanceSnapTime = kTrailDistanceSnapTime;
+  trailing.distanceMultiplier = kTrailDistanceMultiplier;
+  trailing.usedDistance = kTrailDistance;
+  int chosen = e.prefs().getInt("currentVehicle");
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= flow.vehicles.size()) return;
+  engine::SceneObject* vehicle = flow.vehicles[static_cast<std::size_t>(chosen)].root;
+  trailing.target = vehicle;
+  trailing.parentRigidbody = vehicle->get<engine::RigidBody>();
+}
+
+void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
+  engine::UiIcons::registerAll();
+  auto& pause = ui::button(e, canvas, "PauseBtn", ui::at({0, 1}, {24, -24}, {96, 96}), "", ui::kGrey);
+  ui::image(e, pause.object(), "PauseIcon", ui::at({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause", ui::kInk);
+  pause.onClick.add(gm, "pause");
+
+  auto& plate = ui::image(e, canvas, "LevelPlate", ui::at({0, 1}, {136, -24}, {320, 96}), "rounded",
+                          {0.06f, 0.08f, 0.12f, 0.72f});
+  auto& heading = ui::text(e, plate.object(), "LevelNumber", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-28, 44}},
+                           "LEVEL " + std::to_string(s.number), 36, ui::kGold);
+  heading.align = engine::Text::Align::Left;
+  auto& name = ui::text(e, plate.object(), "LevelTitle", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-28, 36}}, s.title, 26);
+  name.align = engine::Text::Align::Left;
+
+  auto& hint = ui::image(e, canvas, "ObjectivePlate", ui::at({0, 1}, {136, -130}, {480, 44}), "rounded",
+                         {0.06f, 0.08f, 0.12f, 0.55f});
+  ui::text(e, hint.object(), "Objective", ui::stretch(), s.objective, 22);
+}
+
+// A button of a panel: what it says, and the manager's operation it calls (with a scene
+// name, or without an argument when `fn` is null).
+struct Choice {
+  std::string name, label;
+  engine::Color color;
+  void (GameManager::*fn)(const std::string&);  // null: the operation below
+  std::string scene;
+  const char* operation;
+};
+
+// A row of buttons along the bottom of a card, centred.
+void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, const std::vector<Choice>& choices) {
+  const float width = 160, gap = 18;
+  float total = static_cast<float>(choices.size()) * width + static_cast<float>(choices.size() - 1) * gap;
+  float x = -total * 0.5f + width * 0.5f;
+  for (const Choice& c : choices) {
+    auto& b = ui::button(e, card, c.name, ui::at({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, 28);
+    if (c.fn)
+      ui::callsWith(b, gm, c.fn, c.scene);
+    else
+      b.onClick.add(gm, c.operation);
+    x += width + gap;
+  }
+}
+
+void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
+  const std::string self = levelSceneName(s.number);
+  const Choice retry{"", "RETRY", ui::kBlue, &GameManager::restart, self, nullptr};
+  const Choice levels{"", "LEVELS", ui::kGrey, &GameManager::mainmanu, "LevelSelect", nullptr};
+  const Choice menu{"", "MENU", ui::kGrey, &GameManager::mainmanu, "MainMenu", nullptr};
+  auto named = [](Choice c, const char* prefix, const char* what) {
+    c.name = std::string(prefix) + what + "Btn";
+    return c;
+  };
+
+  // High on the screen, so the vehicle in the finish stays in view.
+  auto congrats = ui::overlay(e, canvas, "CongratsPanel", "CONGRATULATIONS!", ui::kGold, {680, 240}, {0, 150});
+  congrats.root->get<engine::Panel>()->color.a = 0.25f;
+  ui::text(e, *congrats.card, "CongratsReward", ui::at({0.5f, 0.5f}, {0, -30}, {600, 60}), "+500 cash", 44, ui::kGreen);
+
+  auto win = ui::overlay(e, canvas, "WinPanel", "LEVEL COMPLETE", ui::kGreen, {780, 380});
+  ui::text(e, *win.card, "WinReward", ui::at({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
+  std::vector<Choice> winChoices;
+  if (!s.nextLevel.empty()) winChoices.push_back({"WinNextBtn", "NEXT", ui::kGreen, &GameManager::next, s.nextLevel, nullptr});
+  winChoices.push_back(named(retry, "Win", "Retry"));
+  winChoices.push_back(named(levels, "Win", "Levels"));
+  winChoices.push_back(named(menu, "Win", "Menu"));
+  addChoices(e, *win.card, gm, winChoices);
+
+  auto fail = ui::overlay(e, canvas, "FailPanel", "LEVEL FAILED", ui::kRed, {700, 380});
+  ui::text(e, *fail.card, "FailMessage", ui::at({0.5f, 0.5f}, {0, 20}, {640, 60}), "Keep it on the pier and try again", 32);
+  addChoices(e, *fail.card, gm, {named(retry, "Fail", "Retry"), named(levels, "Fail", "Levels"), named(menu, "Fail", "Menu")});
+
+  auto paused = ui::overlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
+  addChoices(e, *paused.card, gm,
+             {{"ResumeBtn", "RESUME", ui::kGreen, nullptr, "", "resume"}, named(retry, "Pause", "Retry"),
+              named(levels, "Pause", "Levels"), named(menu, "Pause", "Menu")});
+
+  gm.congarts_panel = congrats.root;
+  gm.winpanel = win.root;
+  gm.failpanel = fail.root;
+  gm.PausePanel = paused.root;
+}
+
+}  // namespace
+
+std::string levelSceneName(int number) { return "Level" + std::to_string(number); }
+
+LevelFlow addLevelFlow(engine::Engine& e, const LevelSetup& s) {
+  addAudioManager(e);
+  LevelFlow flow{nullptr, {}};
+  for (std::size_t i = 0; i < levelVehicles().size(); ++i)
+    flow.vehicles.push_back(addLevelVehicle(e, static_cast<int>(i), s.spawn, s.spawnYaw));
+
+  auto& spawn = e.create("SpawnPoint");
+  spawn.setPosition(s.spawn);
+  spawn.setEuler({0, s.spawnYaw, 0});
+
+  auto& gm = e.create("GameManager").add<GameManager>();
+  for (const Taxi& v : flow.vehicles) gm.playerVehicles.push_back(v.root);
+  gm.spwanpoint = {spawn};
+  gm.leveltounlock = s.leveltounlock;
+  flow.manager = &gm;
+
+  addCamera(e, s, flow);
+  auto& canvas = ui::canvas(e);
+  addDrivingControls(e, canvas);
+  addHeading(e, canvas, s, gm);
+  addPanels(e, canvas, s, gm);
+  return flow;
+}
+
+void connectCourse(const LevelFlow& flow, engine::SceneObject& finish, engine::SceneObject& fallOff) {
+  finish.add<Level_complete>().gamemanger = flow.manager;
+  fallOff.add<FallOffZone>().gamemanger = flow.manager;
+  for (const Taxi& v : flow.vehicles)
+    if (v.arrow) v.arrow->target = finish;
+}
+
+}  // namespace scenes

@@ -1,0 +1,31 @@
+// The town of the plan as solid ground and buildings: the walkable ground object
+// ("Town", with the NavSurface the passengers walk on and the ground the wheels roll
+// on), the roads with their markings and junctions, the raised blocks with their kerbs
+// and pavements (low boxes: kerbs to the wheels, steps to the walkers), the buildings
+// (boxes: solid footprints), the open forecourts of the fuel lots, the verge round the
+// ring road and the hedge that closes the town. Its look goes into the town's batch.
+#pragma once
+
+#include "platform/engine.h"
+#include "scenes/town/TownBatch.h"
+#include "scenes/town/TownPlan.h"
+
+namespace scenes {
+
+struct TownGround {
+  engine::SceneObject* surface = nullptr;  // "Town": ground collider and NavSurface
+  engine::SceneObject* solids = nullptr;   // "Solids": every static collider standing on it
+};
+
+TownGround addTown(engine::Engine& e, const town::Plan& plan, town::TownBatch& batch);
+
+// The block's corner lot that is a fuel forecourt at road level, as the signs (-1 or +1)
+// of its quarter; {0, 0} when the block has none.
+engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block);
+
+// Half the side of a block's raised square, pavements included.
+constexpr float kBlockHalf = (town::kRoadSpacing - town::kRoadWidth) * 0.5f;
+// Where the verge beyond the ring road ends and the hedge stands.
+constexpr float kHedgeLine = 190;
+
+}  // namespace scenes

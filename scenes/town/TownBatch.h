@@ -1,0 +1,42 @@
+// Collects the town's static look while the pieces are built: every piece asks for the
+// builder of a layer (one material, one shadow setting) at the place it stands, and
+// writes its triangles there in world space. Builders are kept per square cell of the
+// road grid, so the finished town is a few meshes per block that the renderer culls
+// whole when the block is off screen.
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/engine.h"
+#include "platform/meshes/mesh_builder.h"
+
+namespace town {
+
+class TownBatch {
+ public:
+  enum Layer {
+    Street,     // asphalt, markings, pavements, grass: no shadows
+    Furniture,  // trees, posts, benches, pumps: vertex colours, cast shadows
+    Walls,      // the storeys of buildings
+    Shops,      // the shop storey
+    Roofs,      // roofs, ledges, parapets
+    LampHeads,  // street lamp heads
+    Signs,      // glowing signs and canopy lights
+  };
+
+  explicit TownBatch(float cellSize) : cell_(cellSize) {}
+
+  // The builder of `layer` for things standing at `where` (x, z pick the cell).
+  engine::MeshBuilder& at(Layer layer, engine::Vec3 where);
+  // One object with a mesh renderer per builder that holds triangles, under `parent`.
+  // Returns the number of objects made.
+  int finish(engine::Engine& e, engine::SceneObject& parent);
+
+ private:
+  using Key = std::tuple<int, int, int>;  // layer, cell x, cell z
+  float cell_;
+  std::map<Key, engine::MeshBuilder> builders_;
+};
+
+}  // namespace town

@@ -1,0 +1,192 @@
+// Destinations, drop-off and fares. The destination depends only on the pickup stop,
+// through a fixed table; at the destination the taxi is frozen again, the passenger
+// walks out and is hidden 10 s later, and 3 s after the doors close the trip pays a
+// fixed fare (200 + 100 coins) before the trip-complete panel follows an interstitial.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "menus/MyMusicGamePlayMannager.h"
+#include "platform/engine.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
+#include "state/MyStaticMannager.h"
+#include "taxi/CanavasMannager.h"
+#include "taxi/HumanMove.h"
+#include "vehicle/MyArrow.h"
+
+namespace {
+
+// The destination of each pickup stop 0..39. No stop leads to itself; 29 is the
+// destination of both 22 and 37, and 27 is nobody's.
+constexpr std::array<int, 40> kDestinationOf{
+    26, 6,  13, 14, 17, 10, 12, 30, 15, 0,   // 0..9
+    3,  21, 7,  23, 2,  22, 36, 4,  24, 38,  // 10..19
+    1,  8,  29, 16, 18, 28, 5,  37, 32, 9,   // 20..29
+    25, 39, 34, 35, 19, 33, 11, 29, 31, 20,  // 30..39
+};
+
+bool inRange(std::size_t size, int i) { return i >= 0 && static_cast<std::size_t>(i) < size; }
+
+engine::SceneObject* at(const std::vector<CanavasMannager::ObjectRef>& list, int i) {
+  return list[static_cast<std::size_t>(i)].get();
+}
+
+void setNumber(const engine::Ref<engine::Text>& text, int value) {
+  if (auto* t = text.get()) t->text = std::to_string(value);
+}
+
+}  // namespace
+
+// ---- The destination ----
+
+void CanavasMannager::SelectFinalPointFunction() {
+  auto selected = selectedTaxi(kArrow);
+  if (!selected) return;
+  int p = indexP;
+  if (inRange(kDestinationOf.size(), p)) {
+    int d = kDestinationOf[static_cast<std::size_t>(p)];
+    // A scene with fewer stops, standing points or figures than the trip needs: no trip.
+    if (!inRange(PickupStops.size(), p) || !inRange(PickupStops.size(), d) ||
+        !inRange(PessangersPos.size(), d) || !inRange(Pessangers.size(), index))
+      return;
+    engine::SceneObject* destination = at(PickupStops, d);
+    if (auto* pickup = at(PickupStops, p)) pickup->setActive(false);
+    if (destination) destination->setActive(true);
+    if (auto* figure = at(Pessangers, index))
+      if (auto* walk = figure->get<HumanMove>()) walk->EndPosition = at(PessangersPos, d);
+    if (selected->arrow)
+      if (auto* arrow = selected->arrow->get<MyArrow>()) arrow->target = destination;
+    LineTransformTwo = destination;
+  }
+  if (passengerMode()) setCountdown(true);
+  setGuideLine(true);
+  if (selected->arrow) selected->arrow->setActive(true);
+}
+
+// ---- At the destination ----
+
+void CanavasMannager::FinalStopFunction() {
+  auto selected = selectedTaxi(kTaxi);
+  if (!selected) return;
+  setKinematic(selected->taxi, true);
+  if (auto* a = audio()) a->FinalPointSoundFunction();
+  setActive(DoorPannel, true);
+  setActive(OpenDoorFinalBtn, true);
+  // The door camera still rides on the mount where the pickup put it.
+  doorCamera(true);
+  setActive(GamePlayPannel, false);
+  setCountdown(false);
+}
+
+void CanavasMannager::OpenDoorFinalBtnFunction() {
+  auto selected = selectedTaxi(kTaxi);
+  if (!selected || !inRange(Pessangers.size(), index)) return;
+  buildNavigationMesh();
+  if (auto* a = audio()) a->DoorOpenCloseSoundFunction();
+  setActive(OpenDoorFinalBtn, false);
+  setTaxiDoors(selected->taxi, "OpenDoor", true);
+  engine::SceneObject* figure = at(Pessangers, index);
+  if (figure) figure->setParent(nullptr);
+  MyStaticMannager::IsHumanMove = true;
+  if (figure) {
+    if (auto* a = figure->get<engine::Animator>()) {
+      a->setBool("Walk", true);
+      a->setBool("Idle", false);
+      a->setBool("Sit", false);
+    }
+    if (auto* agent = figure->get<engine::NavAgent>()) agent->setEnabled(true);
+  }
+  invoke("HidePassengerFunction", 10);
+}
+
+void CanavasMannager::HidePassengerFunction() {
+  auto selected = selectedTaxi(kSeat);
+  if (!selected || !inRange(Pessangers.size(), index)) return;
+  if (auto* figure = at(Pessangers, index)) figure->setActive(false);
+  MyStaticMannager::IsHumanMove = false;
+  setActive(CloseDoorFinalBtn, true);
+  if (selected->seat)
+    if (auto* box = selected->seat->get<engine::BoxCollider>()) box->setEnabled(true);
+}
+
+void CanavasMannager::CloseDoorFinalBtnFunction() {
+  auto selected = selectedTaxi(kTaxi);
+  if (!selected) return;
+  if (auto* a = audio()) a->DoorOpenCloseSoundFunction();
+  setActive(CloseDoorFinalBtn, false);
+  // Unlike at the pickup, the door panel stays up, without buttons, until the trip completes.
+  setActive(DoorPannel, true);
+  setTaxiDoors(selected->taxi, "CloseDoor", true);
+  invoke("MissionCompleteFunction", 3);
+}
+
+// ---- The fare ----
+
+void CanavasMannager::MissionCompleteFunction() {
+  bool passengers = passengerMode();
+  auto selected = selectedTaxi(passengers ? kTaxi | kArrow : 0u);
+  if (!selected || (passengers && CompleteInfoText.size() < 4)) return;
+  if (passengers) {
+    auto& prefs = engine::prefs();
+    prefs.setInt("JobMoney", 200);
+    prefs.setInt("TotalRevenue", 0);
+    prefs.setInt("TimeBonuce", 100);
+    prefs.setInt("TotalTripTime", prefs.getInt("TotalTripTime") + 1);
+    setNumber(CompleteInfoText[0], prefs.getInt("TotalTripTime"));
+    prefs.setInt("TotalRevenue", prefs.getInt("TimeBonuce") + prefs.getInt("JobMoney"));
+    setNumber(CompleteInfoText[1], prefs.getInt("JobMoney"));
+    setNumber(CompleteInfoText[2], prefs.getInt("TimeBonuce"));
+    setNumber(CompleteInfoText[3], prefs.getInt("TotalRevenue"));
+    prefs.setInt("TotalCoins", prefs.getInt("TotalCoins") + prefs.getInt("TotalRevenue"));
+    setTaxiDoors(selected->taxi, "CloseDoor", false);
+    setTaxiDoors(selected->taxi, "OpenDoor", false);
+    setKinematic(selected->taxi, false);
+    doorCamera(false);
+    setActive(DoorPannel, false);
+    if (selected->arrow) selected->arrow->setActive(false);
+    setGuideLine(false);
+    if (auto* next = NextBtn.get())
+      if (auto* image = next->get<engine::Image>()) image->sprite = PlaySprite;
+  }
+  setActive(GamePlayPannel, false);
+  setPanelParameter("GamePlayPannel", false);
+  requestInterstitial(4);
+}
+
+void CanavasMannager::CompleteAfterAdShowFun() {
+  setActive(GameClearPannel, true);
+  setPanelParameter("CompletePannel", true);
+  showLargeBanner(true);
+}
+
+// ---- The next trip ----
+
+void CanavasMannager::NextBtnFunction() {
+  bool passengers = passengerMode();
+  auto selected = selectedTaxi(passengers && !Pessangers.empty() ? kSeat : 0u);
+  if (!selected) return;
+  showLargeBanner(false);
+  if (!passengers) return;
+  setGuideLine(false);
+  setCountdown(false);
+  engine::prefs().setInt("ParkingValue", 0);
+  setActive(GameClearPannel, false);
+  setActive(GamePlayPannel, true);
+  MyStaticMannager::minutes = 2;
+  MyStaticMannager::seconds = 30;
+  setPanelParameter("GamePlayPannel", true);
+  setPanelParameter("CompletePannel", false);
+  DefultMusicValue();
+  invoke("PessagerCallingFunction", 20);
+  for (auto& f : Pessangers) {
+    engine::SceneObject* figure = f.get();
+    if (!figure) continue;
+    if (auto* walk = figure->get<HumanMove>()) walk->EndPosition = selected->seat;
+    if (auto* a = figure->get<engine::Animator>()) {
+      a->setBool("Walk", false);
+      a->setBool("Sit", false);
+      a->setBool("Idle", true);
+    }
+  }
+}

@@ -1,0 +1,134 @@
+// Pause, settings and the small buttons of the game-play screen. Every second pause
+// shows an interstitial first ("PauseInterAd" alternates and is kept across runs). A
+// pause with no trip in progress drops the pending call, and the resume schedules a new
+// one; during a trip nothing is cancelled. The time scale is never touched: only the
+// taxi, the controller's frame work and the countdown stop.
+#include "menus/MyMusicGamePlayMannager.h"
+#include "platform/engine.h"
+#include "state/MyStaticMannager.h"
+#include "taxi/CanavasMannager.h"
+#include "vehicle/parado_manger.h"
+
+namespace {
+
+constexpr int kPauseInterstitial = 2;
+constexpr int kRewardFreeCoins = 4;
+
+void setInteractable(const engine::Ref<engine::SceneObject>& o, bool on) {
+  if (auto* obj = o.get())
+    if (auto* b = obj->get<engine::Button>()) b->interactable = on;
+}
+
+}  // namespace
+
+// ---- Pause and resume ----
+
+void CanavasMannager::PauseBtnFunction() {
+  auto selected = selectedTaxi(kTaxi);
+  if (!selected) return;
+  auto& prefs = engine::prefs();
+  setKinematic(selected->taxi, true);
+  setPanelParameter("GamePlayPannel", false);
+  setActive(GamePlayPannel, false);
+  if (prefs.getInt("PauseInterAd") == 1) {
+    prefs.setInt("PauseInterAd", 0);
+    requestInterstitial(kPauseInterstitial);
+  } else {
+    prefs.setInt("PauseInterAd", 1);
+    PasueAfterAdsShowFun();
+  }
+  if (passengerMode() && !MyStaticMannager::Timmer) {
+    cancelInvoke();
+    if (activeInHierarchy(CallingPessangerPannel)) setActive(CallingPessangerPannel, false);
+  }
+  MyStaticMannager::GameStart = false;
+}
+
+void CanavasMannager::PasueAfterAdsShowFun() {
+  setActive(GamePausePannel, true);
+  setPanelParameter("PausePannel", true);
+  showLargeBanner(true);
+}
+
+void CanavasMannager::ResumeBtnFunction() {
+  auto selected = selectedTaxi(kTaxi);
+  if (!selected) return;
+  setKinematic(selected->taxi, false);
+  setActive(GamePlayPannel, true);
+  setActive(GamePausePannel, false);
+  setPanelParameter("GamePlayPannel", true);
+  setPanelParameter("PausePannel", false);
+  MyStaticMannager::GameStart = true;
+  if (passengerMode() && !MyStaticMannager::Timmer) invoke("PessagerCallingFunction", 20);
+  if (auto* controls = parado_manger::GM.get()) controls->SwitchControl();
+  showLargeBanner(false);
+}
+
+// ---- Settings ----
+
+void CanavasMannager::SettingBtnFunction() {
+  setPanelParameter("PausePannel", false);
+  setPanelParameter("SettingPannel", true);
+  setActive(GamePausePannel, false);
+  setActive(GameSettingPannel, true);
+}
+
+void CanavasMannager::BackSettingBtnFunc() {
+  setPanelParameter("SettingPannel", false);
+  setPanelParameter("PausePannel", true);
+  setActive(GameSettingPannel, false);
+  setActive(GamePausePannel, true);
+}
+
+// ---- Volumes ----
+
+void CanavasMannager::SoundSliderBtnFuntion() {
+  auto* slider = MySoundSlider.get();
+  if (!slider) return;
+  engine::engine().listenerVolume = slider->value;
+  engine::prefs().setFloat("MySoundValue", slider->value);
+}
+
+void CanavasMannager::MusicSliderBtnFunction() {
+  auto* slider = MyMusicSlider.get();
+  if (!slider) return;
+  setMusicVolume(slider->value);
+  engine::prefs().setFloat("MyMusicValue", slider->value);
+}
+
+void CanavasMannager::DefultMusicValue() { setMusicVolume(engine::prefs().getFloat("MyMusicValue")); }
+
+// ---- Control scheme ----
+
+void CanavasMannager::ChangeControllerBtnFunction(int scheme) {
+  if (scheme < parado_manger::Paddle || scheme > parado_manger::Tilt) return;
+  // The chosen scheme's button goes grey; the choice applies on resume.
+  setInteractable(UIBtn, scheme != parado_manger::Paddle);
+  setInteractable(SteeringBtn, scheme != parado_manger::Steering);
+  setInteractable(TiltBtn, scheme != parado_manger::Tilt);
+  engine::prefs().setInt("ControlIndex", scheme);
+}
+
+// ---- Radio and horn ----
+
+void CanavasMannager::RadioBtnFunction() {
+  if (auto* a = audio()) a->ChangeMusicClipBtnFunction();
+}
+
+void CanavasMannager::HronBtnFunction() {
+  if (auto* a = audio()) a->TaxiHornSoundFunction();
+}
+
+// ---- Free coins ----
+
+void CanavasMannager::GetFreeCoinShowPannel() {
+  showLargeBanner(false);
+  setActive(GetFreeCoinPannel, true);
+}
+
+void CanavasMannager::GetFreeCoinHidePannel() {
+  setActive(GetFreeCoinPannel, false);
+  showLargeBanner(true);
+}
+
+void CanavasMannager::GetFreeCoinsBtnFunction() { requestRewarded(kRewardFreeCoins); }

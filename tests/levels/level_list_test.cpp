@@ -1,0 +1,61 @@
+// The level list: levels open in turn from "levelreached" (1 when nothing is stored),
+// a locked card takes no tap, an open one starts its level.
+#include <string>
+
+#include "tests/levels/LevelSession.h"
+
+namespace {
+
+using level_testing::LevelSession;
+
+struct LockCase {
+  const char* name;
+  int stored;           // -1: nothing stored
+  const char* open;     // one character per card, '1' open
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelList : public LevelSession, public ::testing::WithParamInterface<LockCase> {
+ protected:
+  std::string openCards() {
+    std::string out;
+    for (int n = 1; n <= 5; ++n) out += interactable("LevelBtn" + std::to_string(n)) ? '1' : '0';
+    return out;
+  }
+};
+
+TEST_P(LevelList, CardsFromTheOpenCountOnAreLocked) {
+  const LockCase& c = GetParam();
+  if (c.stored >= 0) run("pref set levelreached int " + std::to_string(c.stored));
+  run("load LevelSelect");
+  EXPECT_EQ(openCards(), c.open);
+  if (c.stored < 0) {
+    EXPECT_EQ(pref("levelreached"), -12345);  // reading it writes nothing
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, LevelList,
+                         ::testing::Values(LockCase{"NothingStored", -1, "10000"}, LockCase{"One", 1, "10000"},
+                                           LockCase{"Three", 3, "11100"}, LockCase{"Five", 5, "11111"},
+                                           LockCase{"MoreThanThereAre", 9, "11111"},
+                                           LockCase{"ZeroLocksEvenTheFirst", 0, "00000"}));
+
+TEST_F(LevelSession, ALockedCardTakesNoTapAndAnOpenOneStartsItsLevel) {
+  run("pref set levelreached int 2");
+  run("load LevelSelect");
+  refused("click LevelBtn3");
+  run("frames 1");
+  EXPECT_EQ(scene(), "LevelSelect");
+  run("click LevelBtn2");
+  run("frames 2");
+  EXPECT_EQ(scene(), "Level2");
+}
+
+TEST_F(LevelSession, BackLeadsToTheVehicleStore) {
+  run("load LevelSelect");
+  run("click BackBtn");
+  run("frames 2");
+  EXPECT_EQ(scene(), "VehicleStore");
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The launch chain as one scripted session (tests/scenarios/launch_chain.script): every
+// command must succeed, and every "#expect" waypoint of the script must hold when the
+// script reaches it.
+#include <fstream>
+#include <sstream>
+
+#include "MenuSession.h"
+
+using namespace menus_testing;
+
+namespace {
+
+class LaunchChain : public MenuSession {
+ protected:
+  // Checks one "#expect" line; empty when it holds, else what was found.
+  std::string check(const std::string& line) {
+    std::istringstream words(line.substr(std::string("#expect").size()));
+    std::string what, name, value;
+    words >> what >> name >> value;
+    if (what == "scene") return scene() == name ? "" : "scene is " + scene();
+    if (what == "pref") {
+      std::string stored = std::to_string(pref(name));
+      return stored == value ? "" : name + " is " + stored;
+    }
+    if (what == "active") {
+      bool is = active(name);
+      return (is ? "true" : "false") == value ? "" : name + (is ? " is active" : " is not active");
+    }
+    return "unknown waypoint";
+  }
+};
+
+}  // namespace
+
+TEST_F(LaunchChain, FromTheConsentScreenIntoAPassengerGame) {
+  std::ifstream script(std::string(CURBSIDE_SOURCE_DIR) + "/tests/scenarios/launch_chain.script");
+  ASSERT_TRUE(script) << "the script is missing";
+  std::string line;
+  int number = 0, waypoints = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (line.rfind("#expect", 0) == 0) {
+      ++waypoints;
+      EXPECT_EQ(check(line), "") << "line " << number << ": " << line;
+      continue;
+    }
+    auto answer = s->run(line);
+    if (answer) {
+      EXPECT_TRUE((*answer)["ok"].get<bool>()) << "line " << number << ": " << line << " -> " << answer->dump();
+    }
+  }
+  EXPECT_GT(waypoints, 10);
+}

@@ -1,0 +1,129 @@
+// The test track played in a window through the script protocol, as a player holds it:
+// a finger on the accelerator pedal (pushed into SDL's queue at the pedal's place on
+// the screen) makes the taxi's speed rise; and the sky drawn at the top of the frame
+// follows the time of day of the day-and-night cycle.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "app/ScriptSession.h"
+#include "render_fixture.h"
+#include "state/MyStaticMannager.h"
+#include "synthetic_events.h"
+#include "vehicle/DayNightSystem.h"
+
+namespace render_test {
+namespace {
+
+using curbside::Json;
+
+class DriveTestWindow : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 320, kHeight = 180;
+
+  void SetUp() override {
+    MyStaticMannager::resetForTests();
+    dataDir = std::filesystem::temp_directory_path() /
+              ("curbside-drive-window-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    curbside::Options options;
+    options.dataDir = dataDir.string();
+    std::string error;
+    engine = curbside::createEngine(options, error);
+    ASSERT_TRUE(engine) << error;
+    engine::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.allowHiddenDisplay = true;
+    o.sound = false;
+    o.vsync = false;
+    auto p = engine::SdlPlatform::create(*engine, o, error);
+    if (!p) GTEST_SKIP() << "no GL context here: " << error;
+    window = p.get();
+    engine->addSubsystem(std::move(p));
+    session = std::make_unique<curbside::ScriptSession>(*engine, 1 / 60.0f);
+    run("load DriveTest");
+  }
+  void TearDown() override {
+    session.reset();
+    engine.reset();
+    engine::RenderSettings::reset();
+    MyStaticMannager::resetForTests();
+    std::filesystem::remove_all(dataDir);
+  }
+  Json run(const std::string& line) {
+    Json j = *session->run(line);
+    EXPECT_TRUE(j.value("ok", false)) << line << " -> " << j.dump();
+    return j;
+  }
+  int speed() { return std::stoi(run("get SpeedText")["text"].get<std::string>()); }
+  // The centre of a widget on the window, in pixels from the top left.
+  engine::Vec2 onScreen(const std::string& name) {
+    window->capture();  // lays the widgets out as drawn
+    const engine::UiLayout& layout = window->renderer().layout();
+    for (const engine::UiItem& it : layout.items())
+      if (it.object->name() == name) {
+        engine::Vec2 c = it.rect.center();
+        return {c.x * layout.scale(), static_cast<float>(kHeight) - c.y * layout.scale()};
+      }
+    ADD_FAILURE() << name << " is not on the screen";
+    return {};
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Engine> engine;
+  engine::SdlPlatform* window = nullptr;
+  std::unique_ptr<curbside::ScriptSession> session;
+};
+
+TEST_F(DriveTestWindow, AFingerOnTheAcceleratorMakesTheSpeedRise) {
+  engine::Vec2 pedal = onScreen("RacePedal");
+  run("seconds 1");  // the taxi settles on its wheels
+  EXPECT_EQ(speed(), 0);
+  pushFinger(SDL_FINGERDOWN, 1, pedal.x, pedal.y, kWidth, kHeight);
+  run("seconds 1.5");
+  int early = speed();
+  EXPECT_EQ(engine->input().touchCount(), 1);
+  run("seconds 1.5");
+  int held = speed();
+  EXPECT_GT(early, 0);
+  EXPECT_GT(held, early + 5) << "the speed keeps rising while the pedal is held";
+  pushFinger(SDL_FINGERUP, 1, pedal.x, pedal.y, kWidth, kHeight);
+  run("seconds 2");
+  EXPECT_LT(speed(), held) << "and falls once the finger lifts";
+  EXPECT_EQ(engine->input().touchCount(), 0);
+}
+
+// The sky's colour at the top of the frame, averaged over a strip clear of the HUD.
+Rgb skyAtTheTop(const std::vector<std::uint8_t>& image, int width) {
+  int r = 0, g = 0, b = 0, n = 0;
+  for (int y = 2; y < 8; ++y)
+    for (int x = 190; x < 250; ++x) {
+      const std::uint8_t* p = &image[(static_cast<std::size_t>(y) * width + x) * 4];
+      r += p[0], g += p[1], b += p[2], ++n;
+    }
+  return {r / n, g / n, b / n};
+}
+
+TEST_F(DriveTestWindow, TheSkyFollowsTheTimeOfDay) {
+  auto* cycle = dynamic_cast<DayNightSystem*>(session->liveBehaviour("DayNightSystem"));
+  ASSERT_TRUE(cycle);
+  auto skyAt = [&](float hour) {
+    cycle->CurrentTime = hour / 24 * 2 * cycle->midday;
+    run("frames 1");
+    return skyAtTheTop(window->capture(), kWidth);
+  };
+  Rgb midnight = skyAt(0), morning = skyAt(10), noon = skyAt(12);
+  EXPECT_EQ(run("get ClockText")["text"], "12:00 PM");
+  auto luma = [](Rgb c) { return (c.r * 3 + c.g * 6 + c.b) / 10; };
+  EXPECT_LT(luma(midnight), 40) << "a dark night sky";
+  EXPECT_GT(luma(morning), 120);
+  EXPECT_GT(morning.b, morning.r + 40) << "a blue morning sky";
+  EXPECT_GT(luma(noon), 120);
+  EXPECT_LT(noon.b - noon.r, 40) << "a grey afternoon sky";
+}
+
+}  // namespace
+}  // namespace render_test

@@ -1,0 +1,74 @@
+// At every stop a passenger can board: with the taxi parked in the stop's bay and its
+// doors opened (the navigation mesh rebuilt round the parked taxi), a figure standing at
+// the stop's standing point is on the navigation mesh, walks to the taxi's seat point
+// and sits down when it reaches the seat's trigger.
+#include <string>
+
+#include "platform/navigation.h"
+#include "platform/physics.h"
+#include "scenes/town/TownPlan.h"
+#include "state/MyStaticMannager.h"
+#include "taxi/CanavasMannager.h"
+#include "tests/scenes/GamePlaySession.h"
+
+namespace {
+
+using scenes_testing::GamePlaySession;
+
+constexpr int kWalkFrames = 60 * 15;  // the walks are a few metres; 15 s is plenty
+
+struct Boarding : GamePlaySession {
+  engine::SceneObject* taxi = nullptr;
+  engine::SceneObject* seat = nullptr;
+  engine::SceneObject* figure = nullptr;
+
+  void SetUp() override {
+    run("load GamePlay");
+    auto& screen = *e.findBehaviour<CanavasMannager>();
+    taxi = screen.MyPlayer[0].get();
+    seat = screen.MyBusEndPos[0].get();
+    figure = screen.Pessangers[0].get();
+  }
+
+  // The passenger is back out of the taxi and hidden; the taxi free and its seat ready.
+  void reset() {
+    figure->setActive(false);
+    figure->setParent(nullptr);
+    figure->get<engine::NavAgent>()->setEnabled(true);
+    seat->get<engine::BoxCollider>()->setEnabled(true);
+    taxi->get<engine::RigidBody>()->setKinematic(false);
+    MyStaticMannager::IsHumanMove = false;
+  }
+
+  // Frames until the figure sits in the taxi; -1 if it never does.
+  int walkToSeat() {
+    for (int f = 0; f < kWalkFrames; f += 10) {
+      run("frames 10");
+      if (figure->parent() == seat) return f + 10;
+    }
+    return -1;
+  }
+};
+
+TEST_F(Boarding, AtEveryStopThePassengerWalksFromTheStandingPointIntoTheTaxi) {
+  for (int i = 0; i < town::kStops; ++i) {
+    const town::Stop& s = town::plan().stops[static_cast<std::size_t>(i)];
+    run("place " + taxiName(0) + " " + std::to_string(s.bayCenter.x) + " 0.1 " + std::to_string(s.bayCenter.z) + " " +
+        std::to_string(s.heading));
+    run("frames 30");
+    run("call CanavasMannager.PessangerPickUpFunction");  // parked: the taxi is held still
+    run("place Passenger0 " + std::to_string(s.standingPoint.x) + " " + std::to_string(s.standingPoint.y) + " " +
+        std::to_string(s.standingPoint.z) + " 0");
+    figure->setActive(true);  // as accepting a call shows the figure at the stop
+    run("frames 1");          // it waits there (its first frame) before the doors open
+    run("call CanavasMannager.OpenDoorParkBtnFunction");
+    EXPECT_TRUE(figure->get<engine::NavAgent>()->warp(s.standingPoint)) << "stop " << i << ": not on the mesh";
+    int frames = walkToSeat();
+    EXPECT_GT(frames, 0) << "stop " << i << ": the passenger never reached the seat (stands at "
+                         << figure->position().x << ", " << figure->position().z << ") "
+                         << run("log").dump();
+    reset();
+  }
+}
+
+}  // namespace
