@@ -105,6 +105,7 @@ Json ScriptSession::dispatch(const Words& w) {
   if (c == "log" && w.size() == 1) return cmdLog();
   if (c == "sounds" && w.size() == 1) return cmdSounds();
   if (c == "urls" && w.size() == 1) return cmdUrls();
+  if (c == "timings" && w.size() == 1) return cmdTimings();
   if (c == "date") return cmdDate(w);
   if (c == "quit" && w.size() == 1) {
     engine_.quit();
@@ -112,7 +113,8 @@ Json ScriptSession::dispatch(const Words& w) {
     return ok();
   }
   if (auto it = extra_.find(c); it != extra_.end()) return it->second(Words(w.begin() + 1, w.end()));
-  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" || c == "quit")
+  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" ||
+      c == "timings" || c == "quit")
     return fail("'" + c + "' takes no arguments");
   return fail("unknown command '" + c + "'");
 }
@@ -404,6 +406,23 @@ Json ScriptSession::cmdSounds() {
   Json list = Json::array();
   for (auto& s : engine_.takeStartedSounds()) list.push_back({{"clip", s.clip}, {"source", s.source}});
   return Json{{"ok", true}, {"sounds", list}};
+}
+
+Json ScriptSession::cmdTimings() {
+  engine::FrameTimings t = engine_.takeTimings();
+  double n = t.frames ? static_cast<double>(t.frames) : 1.0;
+  auto avg = [n](double ms) { return ms / n; };
+  return Json{{"ok", true},
+              {"frames", t.frames},
+              {"msPerFrame",
+               {{"input", avg(t.input)},
+                {"physics", avg(t.physics)},
+                {"logic", avg(t.logic)},
+                {"agents", avg(t.agents)},
+                {"draw", avg(t.draw)},
+                {"cleanup", avg(t.cleanup)},
+                {"total", avg(t.input + t.physics + t.logic + t.agents + t.draw + t.cleanup)}}},
+              {"slowestFrameMs", t.slowestFrame}};
 }
 
 Json ScriptSession::cmdUrls() {

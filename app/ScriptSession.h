@@ -61,6 +61,7 @@ class ScriptSession {
   Json cmdLog();
   Json cmdSounds();
   Json cmdUrls();
+  Json cmdTimings();
   Json cmdDate(const Words& w);
 
   engine::Engine& engine_;

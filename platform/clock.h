@@ -21,4 +21,17 @@ struct Clock {
   bool inPhysicsStep = false;
 };
 
+// Where the frames' time went since the timings were last taken (wall-clock
+// milliseconds summed over the frames), for the runner's `timings` and benchmarks.
+struct FrameTimings {
+  std::uint64_t frames = 0;
+  double input = 0;       // window events, SDK events
+  double physics = 0;     // physics-step calls and the world's steps with their triggers
+  double logic = 0;       // first-frame calls, frame updates, delayed calls, after-frame updates
+  double agents = 0;      // subsystems after the frame updates (walking agents)
+  double draw = 0;        // drawing and presenting
+  double cleanup = 0;     // destruction, scene switches, the store's persistence
+  double slowestFrame = 0;
+};
+
 }  // namespace engine

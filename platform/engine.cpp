@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -381,7 +382,23 @@ void Engine::physicsSteps() {
   }
 }
 
+namespace {
+// Milliseconds since the previous mark.
+struct Stopwatch {
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  double lap() {
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+    return ms;
+  }
+};
+}  // namespace
+
 void Engine::frame(float unscaledDeltaTime) {
+  Stopwatch watch;
+  double before = timings_.input + timings_.physics + timings_.logic + timings_.agents +
+                  timings_.draw + timings_.cleanup;
   clock_.unscaledDeltaTime = unscaledDeltaTime;
   clock_.unscaledTime += unscaledDeltaTime;
   float scaled = unscaledDeltaTime * clock_.timeScale;
@@ -389,8 +406,10 @@ void Engine::frame(float unscaledDeltaTime) {
   system_.setClock(clock_.unscaledTime);
 
   for (auto& s : subsystems_) s->beforeFrame(*this);
+  timings_.input += watch.lap();
   runFirstFrames();
   physicsSteps();
+  timings_.physics += watch.lap();
   clock_.deltaTime = scaled;
   runFirstFrames();
 
@@ -399,14 +418,18 @@ void Engine::frame(float unscaledDeltaTime) {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->activeAndEnabled()) b->onFrame();
   }
+  timings_.logic += watch.lap();
   for (auto& s : subsystems_) s->afterFrameUpdates(*this);
+  timings_.agents += watch.lap();
   calls_.fireDue(clock_.time);
   n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->activeAndEnabled()) b->onAfterFrame();
   }
+  timings_.logic += watch.lap();
   for (auto& s : subsystems_) s->draw(*this);
+  timings_.draw += watch.lap();
 
   destroyPending();
   for (auto& s : subsystems_) s->endOfFrame(*this);
@@ -420,6 +443,11 @@ void Engine::frame(float unscaledDeltaTime) {
   }
   prefs_.tick(clock_.unscaledTime);
   ++clock_.frame;
+  timings_.cleanup += watch.lap();
+  double total = timings_.input + timings_.physics + timings_.logic + timings_.agents +
+                 timings_.draw + timings_.cleanup;
+  timings_.slowestFrame = std::max(timings_.slowestFrame, total - before);
+  ++timings_.frames;
 }
 
 void Engine::quit() {

@@ -76,6 +76,8 @@ class Engine {
   static bool exists();
 
   Clock& clock() { return clock_; }
+  // Where frame time went since the last take.
+  FrameTimings takeTimings() { return std::exchange(timings_, {}); }
   const Clock& clock() const { return clock_; }
   PreferenceStore& prefs() { return prefs_; }
   Log& log() { return log_; }
@@ -162,6 +164,7 @@ class Engine {
   SceneObject* search(SceneObject& o, const std::function<bool(SceneObject&)>& fn) const;
 
   Clock clock_;
+  FrameTimings timings_;
   PreferenceStore prefs_;
   Log log_;
   Random random_;

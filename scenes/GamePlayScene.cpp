@@ -5,6 +5,7 @@
 // plan's.
 #include "scenes/GamePlayScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ void buildGamePlay(engine::Engine& e) {
   start.setEuler({0, plan.taxiStartHeading, 0});
   int chosen = e.prefs().getInt("TaxiNumber");
   std::vector<TaxiTuning> taxis = fleet();
-  for (int n = 0; n < static_cast<int>(taxis.size()); ++n) {
+  for (int n = 0; n < std::min(static_cast<int>(taxis.size()), kTaxiCount); ++n) {
     GamePlayTaxi t = addGamePlayTaxi(e, n, taxis[static_cast<std::size_t>(n)], plan.taxiStart, plan.taxiStartHeading);
     t.taxi->setActive(n == chosen);
     screen.MyPlayer.push_back(*t.taxi);
