@@ -3,7 +3,6 @@
 
 #include "scenes/AdsTestScene.h"
 #include "scenes/ConsentScene.h"
-#include "scenes/DemoScene.h"
 #include "scenes/DriveTestScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/GarageScene.h"
@@ -23,7 +22,6 @@ void registerAll(engine::SceneRegistry& registry) {
   registry.add("MainMenu", buildMainMenu);
   registry.add("LevelModes", buildLevelModes);
   registry.add("Garage", buildGarage);
-  registry.add("Demo", buildDemo);
   registry.add("AdsTest", buildAdsTest);
   registry.add("DriveTest", buildDriveTest);
   registry.add("GamePlay", buildGamePlay);

@@ -10,6 +10,7 @@
 #include "platform/render.h"
 #include "scenes/pieces/TaxiLiveries.h"
 #include "taxi/PessangerSeats.h"
+#include "vehicle/DoorSwing.h"
 #include "vehicle/MyArrow.h"
 
 namespace scenes {
@@ -22,13 +23,14 @@ constexpr float kMarkerSize = 0.3f;             // the wheel markers' trigger cu
 
 // A door hinged at its front edge: the pivot object sits on the hinge line, the painted
 // panel hangs behind it.
-void addDoor(engine::Engine& e, engine::SceneObject& taxi, const char* name, float side, float front, float length,
-             const engine::MaterialRef& paint) {
+engine::SceneObject& addDoor(engine::Engine& e, engine::SceneObject& taxi, const char* name, float side,
+                             float front, float length, const engine::MaterialRef& paint) {
   auto& hinge = e.create(name, &taxi);
   hinge.setLocalPosition({side + 0.012f, 0, front});
   engine::MeshBuilder b(std::string(name) + " panel");
   b.box({0, (kSill + kBelt) * 0.5f, -length * 0.5f}, {0.03f, kBelt - kSill, length - 0.04f});
   hinge.add<engine::MeshRenderer>(b.build(), paint).castShadows = false;
+  return hinge;
 }
 
 void addMarkerTriggers(engine::SceneObject& taxi) {
@@ -78,11 +80,14 @@ GamePlayTaxi addGamePlayTaxi(engine::Engine& e, int number, const TaxiTuning& t,
   auto paint = taxiBodyMaterial(number);  // the garage's shared body material, the one the car wears
   float side = t.bodySize.x * 0.5f;
   float doorLength = t.halfWheelbase * 0.78f;
-  addDoor(e, taxi, "FrontRightDoor", side, t.halfWheelbase * 0.72f, doorLength, paint);
-  addDoor(e, taxi, "RearRightDoor", side, t.halfWheelbase * 0.72f - doorLength, doorLength, paint);
+  auto& front = addDoor(e, taxi, "FrontRightDoor", side, t.halfWheelbase * 0.72f, doorLength, paint);
+  auto& rear = addDoor(e, taxi, "RearRightDoor", side, t.halfWheelbase * 0.72f - doorLength, doorLength, paint);
   auto& doors = taxi.add<engine::Animator>();
   doors.setBool("OpenDoor", false);
   doors.setBool("CloseDoor", false);
+  auto& swing = taxi.add<DoorSwing>();
+  swing.animator = doors;
+  swing.hinges = {front, rear};
 
   addMarkerTriggers(taxi);
   GamePlayTaxi out;
