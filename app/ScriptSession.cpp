@@ -285,7 +285,19 @@ Json ScriptSession::cmdNet(const Words& w) {
 }
 
 Json ScriptSession::cmdPlace(const Words& w) {
-  if (w.size() != 6) return usage("place TARGET X Y Z YAW");
+  if (w.size() == 4 && w[2] == "at") {
+    // Onto another object's position and heading (a stop's bay, a spawn point).
+    std::string err;
+    SceneObject* o = resolveTarget(w[1], err);
+    if (!o) return fail(err);
+    SceneObject* spot = resolveTarget(w[3], err);
+    if (!spot) return fail(err);
+    o->setPosition(spot->position());
+    o->setRotation(engine::Quat::euler(0, spot->yaw(), 0));
+    for (auto& c : o->components()) c->onPlaced();
+    return ok();
+  }
+  if (w.size() != 6) return usage("place TARGET X Y Z YAW | place TARGET at OTHER");
   float v[4];
   for (int i = 0; i < 4; ++i) {
     auto f = parseFloat(w[static_cast<std::size_t>(i + 2)]);

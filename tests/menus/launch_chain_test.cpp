@@ -1,6 +1,7 @@
-// The launch chain as one scripted session (tests/scenarios/launch_chain.script): every
-// command must succeed, and every "#expect" waypoint of the script must hold when the
-// script reaches it.
+// Whole player sessions as scripts (tests/scenarios/*.script): every command must
+// succeed, and every "#expect" waypoint of the script must hold when the script
+// reaches it. The launch chain goes from the consent screen through a passenger trip
+// and back to the main menu; the level mode from the mode screen to a won level.
 #include <fstream>
 #include <sstream>
 
@@ -28,26 +29,36 @@ class LaunchChain : public MenuSession {
     }
     return "unknown waypoint";
   }
+
+  // Plays a scenario; returns how many waypoints it checked.
+  int play(const std::string& name) {
+    std::ifstream script(std::string(CURBSIDE_SOURCE_DIR) + "/tests/scenarios/" + name);
+    EXPECT_TRUE(script) << name << " is missing";
+    std::string line;
+    int number = 0, waypoints = 0;
+    while (std::getline(script, line)) {
+      ++number;
+      if (line.rfind("#expect", 0) == 0) {
+        ++waypoints;
+        EXPECT_EQ(check(line), "") << name << " line " << number << ": " << line;
+        continue;
+      }
+      auto answer = s->run(line);
+      if (answer) {
+        EXPECT_TRUE((*answer)["ok"].get<bool>())
+            << name << " line " << number << ": " << line << " -> " << answer->dump();
+      }
+    }
+    return waypoints;
+  }
 };
 
 }  // namespace
 
-TEST_F(LaunchChain, FromTheConsentScreenIntoAPassengerGame) {
-  std::ifstream script(std::string(CURBSIDE_SOURCE_DIR) + "/tests/scenarios/launch_chain.script");
-  ASSERT_TRUE(script) << "the script is missing";
-  std::string line;
-  int number = 0, waypoints = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (line.rfind("#expect", 0) == 0) {
-      ++waypoints;
-      EXPECT_EQ(check(line), "") << "line " << number << ": " << line;
-      continue;
-    }
-    auto answer = s->run(line);
-    if (answer) {
-      EXPECT_TRUE((*answer)["ok"].get<bool>()) << "line " << number << ": " << line << " -> " << answer->dump();
-    }
-  }
-  EXPECT_GT(waypoints, 10);
+TEST_F(LaunchChain, FromTheConsentScreenThroughATripAndBackToTheMainMenu) {
+  EXPECT_GT(play("launch_chain.script"), 20);
+}
+
+TEST_F(LaunchChain, FromTheModeScreenThroughTheStoreIntoAWonLevel) {
+  EXPECT_GT(play("level_mode.script"), 8);
 }
