@@ -39,29 +39,10 @@ using engine::Vec3;
 // ---- Tuning ----
 
 TaxiTuning baseTaxi() {
-  return {.mass = 1300,
-          .bodySize = {1.8f, 1.1f, 4.4f},
-          .bodyCenter = {0, 1.0f, 0},
-          .centerOfMass = {0, 0.45f, 0.1f},
-          .halfTrack = 0.8f,
-          .halfWheelbase = 1.35f,
-          .mountHeight = 0.56f,
-          .wheelRadius = 0.35f,
-          .wheelMass = 20,
-          .suspensionDistance = 0.3f,
-          .spring = 35000,
-          .damper = 4500,
-          .forwardFriction = 1.0f,
-          .sidewaysFriction = 1.0f,
-          .peakSlipAngle = 8,
-          .rollingResistance = 0.015f,
-          .maxSteerAngle = 30,
-          .motorForce = 400,
-          .brakeForce = 1000,
-          .turnForce = 8,
-          .drag = 0.3f,
-          .bodyTexture = "",
-          .wheelTexture = ""};
+  TaxiTuning t;  // the classic taxi; its paint comes from the garage's shared materials
+  t.bodyTexture.clear();
+  t.wheelTexture.clear();
+  return t;
 }
 
 // The four taxis of the garage: the classic cab, a nimble small one, a long estate and

@@ -14,21 +14,24 @@ class MyArrow;
 
 namespace scenes {
 
+// A car's tuning. The defaults are the classic taxi, which every other car starts from:
+// 1300 kg, 0.35 m wheels on soft springs, and a gentle motor that the controller's ramp
+// builds up (about 80 shown after ten seconds of throttle on the flat).
 struct TaxiTuning {
   // Body.
-  float mass;                 // kg
-  engine::Vec3 bodySize;      // the body collider, metres
-  engine::Vec3 bodyCenter;    // in the taxi's space
-  engine::Vec3 centerOfMass;  // the COM point, in the taxi's space
+  float mass = 1300;                            // kg
+  engine::Vec3 bodySize{1.8f, 1.1f, 4.4f};      // the body collider, metres
+  engine::Vec3 bodyCenter{0, 1.0f, 0};          // in the taxi's space
+  engine::Vec3 centerOfMass{0, 0.45f, 0.1f};    // the COM point, in the taxi's space
   // Wheels: mounts at (+-halfTrack, mountHeight, +-halfWheelbase).
-  float halfTrack, halfWheelbase, mountHeight;
-  float wheelRadius, wheelMass;
-  float suspensionDistance, spring, damper;
-  float forwardFriction, sidewaysFriction, peakSlipAngle, rollingResistance;
+  float halfTrack = 0.8f, halfWheelbase = 1.35f, mountHeight = 0.56f;
+  float wheelRadius = 0.35f, wheelMass = 20;
+  float suspensionDistance = 0.3f, spring = 35000, damper = 4500;
+  float forwardFriction = 1.0f, sidewaysFriction = 1.0f, peakSlipAngle = 8, rollingResistance = 0.015f;
   // Controller.
-  float maxSteerAngle, motorForce, brakeForce, turnForce, drag;
+  float maxSteerAngle = 30, motorForce = 400, brakeForce = 1000, turnForce = 8, drag = 0.3f;
   // Look: a town body texture (with a checker band for a taxi) and a rim texture.
-  std::string bodyTexture, wheelTexture;
+  std::string bodyTexture = "town/body/yellow_checker", wheelTexture = "town/wheel/silver";
 };
 
 struct Taxi {
