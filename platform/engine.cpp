@@ -408,6 +408,7 @@ void Engine::frame(float unscaledDeltaTime) {
   for (auto& s : subsystems_) s->beforeFrame(*this);
   timings_.input += watch.lap();
   runFirstFrames();
+  timings_.logic += watch.lap();
   physicsSteps();
   timings_.physics += watch.lap();
   clock_.deltaTime = scaled;
