@@ -10,9 +10,13 @@ namespace curbside {
 
 std::string usageText() {
   return "usage: curbside [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-         "                [--frame-time S] [--scene NAME] [--fullscreen] [--verbose] [--sim SETTING]...\n"
+         "                [--frame-time S] [--scene NAME] [--fullscreen] [--render-scale S]\n"
+         "                [--verbose] [--sim SETTING]...\n"
          "  --headless       run without a window (needs --script)\n"
          "  --fullscreen     open the window full screen\n"
+         "  --render-scale S draw the town at S times the window's resolution (0.25 to 1; the\n"
+         "                   buttons and texts stay sharp); by default the game lowers it\n"
+         "                   by itself while frames are slow (1 under --script)\n"
          "  --script FILE    play the commands of FILE ('-' reads standard input), one JSON line each\n"
          "  --data-dir DIR   keep the saved game in DIR (default $XDG_DATA_HOME/curbside)\n"
          "  --seed N         seed the game's random numbers\n"
@@ -74,6 +78,15 @@ std::optional<Options> parseCommandLine(int argc, char** argv, std::string& erro
         return std::nullopt;
       }
       o.frameTime = *f;
+    } else if (a == "--render-scale") {
+      auto v = value("--render-scale");
+      if (!v) return std::nullopt;
+      auto f = parseFloat(*v);
+      if (!f || *f < 0.25f || *f > 1) {
+        error = "--render-scale needs a number from 0.25 to 1 (the share of the window's resolution), not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.renderScale = *f;
     } else if (a == "--sim-settings" || a == "--sim") {
       auto v = value(a.c_str());
       if (!v) return std::nullopt;

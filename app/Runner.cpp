@@ -78,6 +78,9 @@ int runMain(int argc, char** argv) {
     wo.fullscreen = options->fullscreen;
     wo.allowHiddenDisplay = options->script.has_value();  // scripted captures may run offscreen
     wo.playerAnswersAds = playerAtTheWindow;
+    // A script's screenshots must come out the same every time: its scale is fixed.
+    wo.renderScale = options->renderScale.value_or(1.0f);
+    wo.autoRenderScale = playerAtTheWindow && !options->renderScale;
     auto created = engine::SdlPlatform::create(*engine, wo, error);
     if (!created) {
       std::cerr << "curbside: cannot open a window: " << error << " (use --headless --script FILE to run without one)\n";

@@ -48,7 +48,13 @@ namespace engine {
   X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                 \
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                             \
   X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                         \
-  X(PFNGLDRAWBUFFERSPROC, DrawBuffers) X(PFNGLREADBUFFERPROC, ReadBuffer)
+  X(PFNGLDRAWBUFFERSPROC, DrawBuffers) X(PFNGLREADBUFFERPROC, ReadBuffer)              \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                     \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                               \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                     \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                               \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                       \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 class GlApi {
  public:

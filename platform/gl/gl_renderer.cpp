@@ -1,9 +1,12 @@
 // The frame: gather the scene, draw the shadow map, clear, draw the solid world, the sky
-// in the pixels left over, the see-through meshes and the lines, then the widgets on top
-// and the platform's overlay over them.
+// in the pixels left over, the see-through meshes and the lines (into the offscreen
+// picture below render scale 1, then stretched over the framebuffer), then the widgets on
+// top and the platform's overlay over them.
 #include "platform/gl/gl_renderer.h"
 
 #include <stb/stb_image_write.h>
+
+#include <cmath>
 
 #include "platform/engine.h"
 
@@ -29,6 +32,7 @@ bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::st
   sky_ = std::make_unique<SkyPass>(gl_);
   lines_ = std::make_unique<LinePass>(gl_);
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
+  sceneTarget_ = std::make_unique<SceneTarget>(gl_);
   if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) || !ui_->init(fontPath, error)) return false;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
@@ -49,8 +53,23 @@ void GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   FrameLighting light = FrameLighting::from(scene_);
   bool shadowed = shadows_->render(scene_, light, stats_);
 
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl_.Viewport(0, 0, width, height);
+  // The world's own size: the framebuffer's, or the scaled picture's.
+  int worldWidth = width, worldHeight = height;
+  bool scaled = false;
+  if (renderScale_ < 1) {
+    worldWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale_)));
+    worldHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
+    scaled = sceneTarget_->bind(worldWidth, worldHeight);
+    if (!scaled) {
+      renderScale_ = 1;  // GL refused the picture: full resolution it is
+      worldWidth = width;
+      worldHeight = height;
+    }
+  }
+  if (!scaled) gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  stats_.worldWidth = worldWidth;
+  stats_.worldHeight = worldHeight;
+  gl_.Viewport(0, 0, worldWidth, worldHeight);
   gl_.DepthMask(GL_TRUE);
   gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -65,6 +84,10 @@ void GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
     world_->drawTransparent(scene_, viewProj, light, stats_);
     lines_->draw(scene_, viewProj, stats_);
   }
+  if (scaled) {
+    sceneTarget_->blitToWindow(width, height);
+    gl_.Viewport(0, 0, width, height);
+  }
 
   layout_.build(engine, width, height, uiSeconds);
   ui_->draw(layout_, pressed, width, height, stats_, overlay);
@@ -74,6 +97,11 @@ void GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
     meshes_->purge();
     textures_->purge();
   }
+}
+
+void GlRenderer::setRenderScale(float scale) {
+  renderScale_ = std::isfinite(scale) ? std::clamp(scale, kSmallestRenderScale, 1.0f) : 1.0f;
+  if (renderScale_ >= 1) sceneTarget_->release();
 }
 
 std::vector<std::uint8_t> GlRenderer::readPixels(int width, int height) const {

@@ -1,6 +1,7 @@
 // Draws a frame of the engine with OpenGL: the sun's shadow map, the active camera's
 // view of the world (solid meshes, sky, see-through meshes, line ribbons), then the
-// widgets.
+// widgets. The world may be drawn at a fraction of the resolution and stretched over the
+// window (slow devices spend most of a frame shading pixels); widgets stay sharp.
 // Needs a current GL 3.3 core or GLES 3.0 context; knows nothing of windows.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "platform/gl/gpu_textures.h"
 #include "platform/gl/line_pass.h"
 #include "platform/gl/render_stats.h"
+#include "platform/gl/scene_target.h"
 #include "platform/gl/sky_pass.h"
 #include "platform/gl/ui_layout.h"
 #include "platform/gl/ui_pass.h"
@@ -36,6 +38,14 @@ class GlRenderer {
             const std::unordered_set<const SceneObject*>& pressed = {},
             const std::vector<OverlayShape>& overlay = {});
   const RenderStats& stats() const { return stats_; }
+
+  static constexpr float kSmallestRenderScale = 0.25f;
+  // The share of the framebuffer's width and height the world is drawn at, clamped to
+  // kSmallestRenderScale..1. Below 1 the world goes into an offscreen picture that is
+  // stretched over the framebuffer; widgets and the overlay are drawn at full size.
+  void setRenderScale(float scale);
+  // 1 again if GL could not make the offscreen picture.
+  float renderScale() const { return renderScale_; }
   // The widget layout of the last frame drawn.
   const UiLayout& layout() const { return layout_; }
   UiLayout& layout() { return layout_; }
@@ -61,6 +71,8 @@ class GlRenderer {
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<LinePass> lines_;
   std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<SceneTarget> sceneTarget_;
+  float renderScale_ = 1;
   SceneSnapshot scene_;
   UiLayout layout_;
   RenderStats stats_;

@@ -11,6 +11,8 @@ struct RenderStats {
   int triangles = 0;
   int linesDrawn = 0;
   int widgetsDrawn = 0;
+  int worldWidth = 0;      // pixels the world was drawn at (less than the framebuffer's
+  int worldHeight = 0;     // below render scale 1)
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ float FrameLimiter::wait() {
     next_ = now + period_;
     return std::chrono::duration<float>(period_).count();
   }
+  busy_ = std::chrono::duration<float>(now - last_).count();
   if (now < next_) {
     std::this_thread::sleep_until(next_);
     now = Clock::now();

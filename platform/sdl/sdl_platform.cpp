@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <typeinfo>
 
 namespace engine {
@@ -91,6 +92,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
     return nullptr;
   }
   p->description_ = std::string(driver ? driver : "?") + ", " + p->renderer_->description();
+  p->renderer_->setRenderScale(options.renderScale);
+  if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
   if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
   if (options.sound) {
     p->sound_ = SoundDevice::open(why);
@@ -387,6 +390,18 @@ void SdlPlatform::draw(Engine& engine) {
   int w = width(), h = height();
   renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h));
   SDL_GL_SwapWindow(window_);
+}
+
+float SdlPlatform::waitForNextFrame() {
+  float dt = limiter_.wait();
+  if (!scaleTuner_) return dt;
+  if (auto scale = scaleTuner_->frame(dt, limiter_.busySeconds())) {
+    renderer_->setRenderScale(*scale);
+    std::ostringstream line;
+    line << "Render scale " << renderer_->renderScale();
+    engine_->log().info(line.str());
+  }
+  return dt;
 }
 
 void SdlPlatform::endOfFrame(Engine& engine) {

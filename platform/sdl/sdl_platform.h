@@ -17,6 +17,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/sdl/frame_limiter.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/pointer_router.h"
+#include "platform/sdl/render_scale_tuner.h"
 #include "platform/sdl/sound_device.h"
 
 namespace engine {
@@ -46,6 +48,13 @@ struct WindowOptions {
   // The player answers the full-screen ads with taps (the windowed game without a
   // script); otherwise the ads are only drawn and the simulated user decides.
   bool playerAnswersAds = false;
+  // The town is drawn at this share of the window's width and height (0.25 to 1) and
+  // stretched over it; widgets stay sharp. 1 draws at full resolution.
+  float renderScale = 1;
+  // Lower the render scale while frames are heavy and raise it again when they are light
+  // (RenderScaleTuner), starting from renderScale; each change is one info line
+  // ("Render scale 0.75").
+  bool autoRenderScale = false;
 };
 
 // A game-controller control and the on-screen widget (by object name) it presses, as a
@@ -68,8 +77,9 @@ class SdlPlatform final : public Subsystem {
   void draw(Engine& engine) override;
   void endOfFrame(Engine& engine) override;
 
-  // Sleeps until the next frame is due; the frame time to pass to Engine::frame.
-  float waitForNextFrame() { return limiter_.wait(); }
+  // Sleeps until the next frame is due; the frame time to pass to Engine::frame. With
+  // autoRenderScale, the frame's work also tunes the render scale.
+  float waitForNextFrame();
   // Draws the present state and writes it to a PNG file (the shown frame is not changed).
   bool screenshot(const std::string& path);
   // Draws the present state and returns its pixels (RGBA, rows from the top).
@@ -107,6 +117,7 @@ class SdlPlatform final : public Subsystem {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<SoundDevice> sound_;
   FrameLimiter limiter_;
+  std::optional<RenderScaleTuner> scaleTuner_;
   Gamepad gamepadDevice_;
   GamepadState pad_;
   PointerRouter router_;
