@@ -199,22 +199,30 @@ TEST(RenderScaleWindow, HeavyFramesLowerTheScaleWithOneLogLine) {
   EXPECT_EQ(window.renderer().stats().worldWidth, 48);
 }
 
-TEST(RenderScaleWindow, AFixedScaleIsKept) {
+TEST(RenderScaleWindow, AFixedScaleIsKeptAndWorksOnOpenGlEs) {
   engine::Engine e;
   engine::WindowOptions o;
   o.width = 64;
   o.height = 36;
   o.allowHiddenDisplay = true;
   o.sound = false;
+  o.glesOnly = true;  // as on a phone
   o.renderScale = 0.5f;
   std::string error;
   auto w = engine::SdlPlatform::create(e, o, error);
-  if (!w) GTEST_SKIP() << "no GL context here: " << error;
+  if (!w) GTEST_SKIP() << "no GLES context here: " << error;
   engine::SdlPlatform& window = *w;
   e.addSubsystem(std::move(w));
+  e.create("Camera").add<engine::Camera>().background = {0.2f, 0.6f, 0.4f, 1};
   e.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(window.renderer().renderScale(), 0.5f);
   EXPECT_EQ(window.renderer().stats().worldWidth, 32);
+  auto image = window.capture();
+  ASSERT_EQ(image.size(), 64u * 36 * 4);
+  int background = 0;
+  for (std::size_t i = 0; i < image.size(); i += 4)
+    background += same({image[i], image[i + 1], image[i + 2]}, {51, 153, 102}, 2) ? 1 : 0;
+  EXPECT_EQ(background, 64 * 36) << "the stretched picture covers the whole window";
 }
 
 std::optional<curbside::Options> parse(std::vector<std::string> words, std::string& error) {
