@@ -1,7 +1,8 @@
 // Frame time of the windowed renderer on this machine's GL (Mesa's llvmpipe when there is
 // no GPU): the demo town seen from the taxi's chase camera at 1280 x 720, with the HUD,
 // shadows and sky. Each iteration draws one frame and waits for it to be finished.
-// Counters: triangles drawn and draw calls of the last frame.
+// Counters: triangles drawn and draw calls of the last frame. The _Scale cases draw the
+// town at that share of the resolution (the HUD stays at full size).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,7 +18,7 @@ struct Town {
   engine::DemoTown::Built town;
   std::string error;
 
-  Town(int blocks, int width, int height, bool shadows) {
+  Town(int blocks, int width, int height, bool shadows, float renderScale) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display needed (and none probed)
     engine::WindowOptions o;
     o.width = width;
@@ -25,6 +26,7 @@ struct Town {
     o.allowHiddenDisplay = true;
     o.vsync = false;
     o.sound = false;
+    o.renderScale = renderScale;
     auto p = engine::SdlPlatform::create(engine, o, error);
     if (!p) return;
     window = p.get();
@@ -38,8 +40,8 @@ struct Town {
   ~Town() { engine::RenderSettings::reset(); }
 };
 
-void frames(benchmark::State& state, int blocks, int width, int height, bool shadows) {
-  Town t(blocks, width, height, shadows);
+void frames(benchmark::State& state, int blocks, int width, int height, bool shadows, float renderScale = 1) {
+  Town t(blocks, width, height, shadows, renderScale);
   if (!t.window) {
     state.SkipWithError(t.error.c_str());
     return;
@@ -56,9 +58,13 @@ void frames(benchmark::State& state, int blocks, int width, int height, bool sha
 void BM_TownFrame_1280x720(benchmark::State& state) { frames(state, 4, 1280, 720, true); }
 void BM_TownFrame_1280x720_NoShadows(benchmark::State& state) { frames(state, 4, 1280, 720, false); }
 void BM_TownFrame_640x360(benchmark::State& state) { frames(state, 4, 640, 360, true); }
+void BM_TownFrame_1280x720_Scale0_75(benchmark::State& state) { frames(state, 4, 1280, 720, true, 0.75f); }
+void BM_TownFrame_1280x720_Scale0_5(benchmark::State& state) { frames(state, 4, 1280, 720, true, 0.5f); }
 
 BENCHMARK(BM_TownFrame_1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TownFrame_1280x720_NoShadows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TownFrame_640x360)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownFrame_1280x720_Scale0_75)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownFrame_1280x720_Scale0_5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

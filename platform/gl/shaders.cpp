@@ -1,8 +1,11 @@
 // Shader bodies. World lighting: hemisphere ambient (sky above, ground below) plus the
 // sun's diffuse and a touch of highlight, emission on top, then distance fog towards the
 // sky's horizon colour. Sunlight is taken away where the shadow map says a caster is
-// in between. The sky is a full-screen triangle at the far plane that shades
-// each view ray: a gradient, the sun's disc and glow, and hashed stars.
+// in between. The highlight, the emission and the shadow lookup are compiled in only
+// for the materials and frames that use them (GLOSS, EMISSION, SHADOWS): a software
+// rasteriser runs both sides of a branch for every pixel, so a feature left in behind an
+// `if` costs every pixel anyway. The sky is a full-screen triangle at the far plane that
+// shades each view ray: a gradient, the sun's disc and glow, and hashed stars.
 #include "platform/gl/shaders.h"
 
 namespace engine::shaders {
@@ -16,14 +19,24 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
-out vec3 vWorld;
+uniform vec3 uCamera;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
+  vToEye = uCamera - w.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
+#ifdef SHADOWS
+  // The map's projection is orthographic, so its coordinates are linear in the position
+  // and exact when interpolated. Nudged along the normal against acne.
+  vShadow = (uShadowMatrix * vec4(w.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
+#endif
   vUv = aUv * uTexScale;
   vColor = aColor;
   gl_Position = uViewProj * w;
@@ -31,7 +44,7 @@ void main() {
 )";
 
 const char* const kWorldFragment = R"(
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -48,21 +61,25 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform vec3 uCamera;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform float uShadowStrength;
 out vec4 fragColor;
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
 // How much sunlight reaches this point: 1 in the open, less in a caster's shadow; the map
-// fades out towards its edges. The point is nudged along its normal against acne.
-float sunlight(vec3 n, float facing) {
-  if (uShadowStrength <= 0.0 || facing <= 0.0) return 1.0;
-  vec4 s = uShadowMatrix * vec4(vWorld + n * 0.06, 1.0);
-  vec2 off = abs(s.xy - 0.5) * 2.0;
+// fades out towards its edges.
+float sunlight(float facing) {
+#ifdef SHADOWS
+  if (facing <= 0.0) return 1.0;
+  vec2 off = abs(vShadow.xy - 0.5) * 2.0;
   float edge = smoothstep(0.8, 1.0, max(off.x, off.y));
-  if (edge >= 1.0 || s.z >= 1.0) return 1.0;
-  float lit = texture(uShadowMap, s.xyz);
+  if (edge >= 1.0 || vShadow.z >= 1.0) return 1.0;
+  float lit = texture(uShadowMap, vShadow);
   return mix(1.0, lit, uShadowStrength * (1.0 - edge));
+#else
+  return 1.0;
+#endif
 }
 void main() {
   vec4 base = texture(uMain, vUv) * uColor * vColor;
@@ -71,16 +88,16 @@ void main() {
 #endif
   vec3 n = normalize(vNormal);
   float facing = dot(n, uToSun);
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight(n, facing);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight(facing);
   vec3 c = mix(base.rgb, base.rgb * light, uLit);
-  vec3 toEye = uCamera - vWorld;
-  float dist = length(toEye);
-  // The branches below depend only on the material, so whole batches skip them.
-  if (uGloss > 0.0) {
-    vec3 h = normalize(uToSun + toEye / max(dist, 0.001));
-    c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
-  }
-  if (uEmission.r + uEmission.g + uEmission.b > 0.0) c += uEmission * texture(uEmissionMap, vUv).rgb;
+  float dist = length(vToEye);
+#ifdef GLOSS
+  vec3 h = normalize(uToSun + vToEye / max(dist, 0.001));
+  c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
+#endif
+#ifdef EMISSION
+  c += uEmission * texture(uEmissionMap, vUv).rgb;
+#endif
   c = mix(uFogColor, c, exp(-uFogDensity * dist));
   fragColor = vec4(c, base.a);
 }

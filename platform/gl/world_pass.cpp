@@ -20,6 +20,7 @@ float distanceSquared(Vec3 a, Vec3 b) { return dot(a - b, a - b); }
 bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string& defines, std::string& error) {
   if (!program.build(gl, name, shaders::kWorldVertex, shaders::kWorldFragment, error, defines)) return false;
   const ShaderProgram& p = program;
+  // Uniforms a build leaves out have no location (-1): setting them does nothing.
   u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProj"), p.uniform("uTexScale"),
        p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uCutoff"), p.uniform("uLit"),
        p.uniform("uGloss"), p.uniform("uToSun"), p.uniform("uSunColor"), p.uniform("uSkyAmbient"),
@@ -30,7 +31,24 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
 }
 
 bool WorldPass::init(std::string& error) {
-  return plain_.build(gl_, "world", "", error) && cutout_.build(gl_, "world (cutout)", "#define CUTOUT\n", error);
+  for (unsigned f = 0; f < kBuilds; ++f) {
+    std::string defines, name = "world";
+    for (auto [bit, word] : {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
+      if (f & bit) {
+        defines += std::string("#define ") + word + "\n";
+        name += std::string(" ") + word;
+      }
+    if (!programs_[f].build(gl_, name.c_str(), defines, error)) return false;
+  }
+  return true;
+}
+
+unsigned WorldPass::features(const Material& m) const {
+  unsigned f = shadowed_ ? kShadows : 0;
+  if (cutout(m)) f |= kCutout;
+  if (m.getFloat("_Glossiness") > 0) f |= kGloss;
+  if (m.emits()) f |= kEmission;
+  return f;
 }
 
 void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {
@@ -48,7 +66,7 @@ void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& view
   s.set(p.u.emissionTex, 1);
   s.set(p.u.shadowTex, 2);
   s.set(p.u.shadowMatrix, shadows_.matrix());
-  s.set(p.u.shadowStrength, shadowed_ ? light.shadowStrength : 0.0f);
+  s.set(p.u.shadowStrength, light.shadowStrength);
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_2D, shadows_.texture());
   gl_.ActiveTexture(GL_TEXTURE0);
@@ -84,19 +102,19 @@ void WorldPass::drawItem(Lit& p, const MeshItem& item, RenderStats& stats) {
 void WorldPass::drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
                         const FrameLighting& light, RenderStats& stats) {
   Lit* program = nullptr;
-  bool plainReady = false, cutoutReady = false;
+  std::array<bool, kBuilds> ready{};  // the light's uniforms are set
   const Material* material = nullptr;
   for (const MeshItem* item : items) {
     const Material& m = *item->renderer->material;
-    Lit* wanted = cutout(m) ? &cutout_ : &plain_;
+    unsigned f = features(m);
+    Lit* wanted = &programs_[f];
     if (wanted != program) {
       program = wanted;
-      bool& ready = program == &plain_ ? plainReady : cutoutReady;
-      if (ready) {
+      if (ready[f]) {
         program->program.use();
       } else {
         useLighting(*program, scene, viewProj, light);
-        ready = true;
+        ready[f] = true;
       }
       material = nullptr;
     }

@@ -1,9 +1,12 @@
 // Draws the mesh renderers of the frame: the solid ones front to back (so hidden pixels
 // fail the depth test before they are shaded), then the see-through ones back to
 // front, lit by the sun through the shadow map. Renderers whose box is outside the
-// view are not drawn. Cutout materials use their own program: only it may discard.
+// view are not drawn. Each material is drawn by the build of the lit program that has
+// just what it needs (cutout, highlight, emission, and the shadow lookup while the sun
+// throws shadows); only the cutout builds may discard.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,9 @@ class WorldPass {
     } u{};
     bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);
   };
+  // What a build of the lit program has compiled in; a bit set indexes programs_.
+  static constexpr unsigned kCutout = 1, kGloss = 2, kEmission = 4, kShadows = 8, kBuilds = 16;
+  unsigned features(const Material& m) const;
   void useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
   void useMaterial(Lit& p, const Material& m);
   void drawItem(Lit& p, const MeshItem& item, RenderStats& stats);
@@ -49,7 +55,7 @@ class WorldPass {
   GpuTextures& textures_;
   const ShadowMap& shadows_;
   bool shadowed_ = false;  // the shadow map was drawn this frame
-  Lit plain_, cutout_;
+  std::array<Lit, kBuilds> programs_;
   std::vector<const MeshItem*> visible_, transparent_;
 };
 

@@ -189,11 +189,13 @@ TEST(RenderScaleWindow, HeavyFramesLowerTheScaleWithOneLogLine) {
   engine::SdlPlatform& window = *w;
   e.addSubsystem(std::move(w));
   e.log().takeInfo();
-  // About 1.2 s of frames that each work 40 ms.
-  for (int i = 0; i < 30; ++i) {
+  // Frames that each work at least 40 ms, until the scale changes.
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 100 && window.renderer().renderScale() == 1; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     e.frame(window.waitForNextFrame());
   }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "a whole second is judged";
   EXPECT_FLOAT_EQ(window.renderer().renderScale(), 0.75f);
   EXPECT_EQ(e.log().takeInfo(), std::vector<std::string>{"Render scale 0.75"});
   EXPECT_EQ(window.renderer().stats().worldWidth, 48);
