@@ -6,24 +6,15 @@
 
 namespace engine {
 
-RigidBody* Collider::attachedBody() const {
-  for (SceneObject* o = &object(); o; o = o->parent())
+RigidBody* bodyAbove(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
     if (auto* body = o->get<RigidBody>()) return body;
   return nullptr;
 }
 
-void Collider::onActiveChanged(bool nowActive) {
-  if (nowActive) {
-    if (world_.value) return;
-    if (auto* world = object().engine().subsystem<PhysicsSystem>()) {
-      world_.value = world;
-      world->enter(*this);
-    }
-  } else if (PhysicsSystem* world = world_.value) {
-    world_.value = nullptr;
-    world->leave(*this);
-  }
-}
+RigidBody* Collider::attachedBody() const { return bodyAbove(object()); }
+
+void Collider::onActiveChanged(bool nowActive) { followActivity(*this, world_, nowActive); }
 
 void Collider::onDetached() { onActiveChanged(false); }
 

@@ -260,4 +260,26 @@ class PhysicsSystem : public Subsystem {
   }
 };
 
+// Keeps a component in the engine's physics world exactly while it is active and enabled
+// (the one rule colliders, bodies and wheels share). True when it has just left the world.
+template <class C>
+bool followActivity(C& component, FreshOnCopy<PhysicsSystem*>& world, bool nowActive) {
+  if (nowActive) {
+    if (world.value) return false;
+    if (auto* system = component.object().engine().template subsystem<PhysicsSystem>()) {
+      world.value = system;
+      system->enter(component);
+    }
+    return false;
+  }
+  PhysicsSystem* system = world.value;
+  if (!system) return false;
+  world.value = nullptr;
+  system->leave(component);
+  return true;
+}
+
+// The rigid body on `object` or on the nearest parent that has one.
+RigidBody* bodyAbove(const SceneObject& object);
+
 }  // namespace engine

@@ -75,17 +75,8 @@ void RigidBody::onPlaced() {
 }
 
 void RigidBody::onActiveChanged(bool nowActive) {
-  if (nowActive) {
-    if (world_.value) return;
-    if (auto* world = object().engine().subsystem<PhysicsSystem>()) {
-      world_.value = world;
-      world->enter(*this);
-    }
-  } else if (PhysicsSystem* world = world_.value) {
-    world_.value = nullptr;
-    world->leave(*this);
+  if (followActivity(*this, world_, nowActive))
     velocity_ = angularVelocity_ = Vec3{};  // a body that comes back starts at rest
-  }
 }
 
 void RigidBody::onDetached() { onActiveChanged(false); }

@@ -17,24 +17,9 @@ void WheelCollider::worldPose(Vec3& position, Quat& rotation) const {
   rotation = (turn * Quat::angleAxis(s.spinAngle, Vec3::right())).normalized();
 }
 
-RigidBody* WheelCollider::attachedBody() const {
-  for (SceneObject* o = &object(); o; o = o->parent())
-    if (auto* body = o->get<RigidBody>()) return body;
-  return nullptr;
-}
+RigidBody* WheelCollider::attachedBody() const { return bodyAbove(object()); }
 
-void WheelCollider::onActiveChanged(bool nowActive) {
-  if (nowActive) {
-    if (world_.value) return;
-    if (auto* world = object().engine().subsystem<PhysicsSystem>()) {
-      world_.value = world;
-      world->enter(*this);
-    }
-  } else if (PhysicsSystem* world = world_.value) {
-    world_.value = nullptr;
-    world->leave(*this);
-  }
-}
+void WheelCollider::onActiveChanged(bool nowActive) { followActivity(*this, world_, nowActive); }
 
 void WheelCollider::onDetached() { onActiveChanged(false); }
 

@@ -300,19 +300,6 @@ void addRoadsideTree(engine::Engine& e) {
   crown.add<BabaDrivingScript>().Chids = top;
 }
 
-// The garage's paint on the taxis' shared materials (this scene drives the first).
-void addGarageLooks(engine::Engine& e) {
-  auto& looks = e.create("TaxiLooks").add<ChangeTextures>();
-  std::vector<engine::TextureRef>* bodies[] = {&looks.TaxiOnebodyTexture, &looks.TaxiTwobodyTexture,
-                                               &looks.TaxiThreebodyTexture, &looks.TaxiFourbodyTexture};
-  for (int n = 0; n < kTaxiCount; ++n) {
-    looks.TaxibodyMaterial.push_back(taxiBodyMaterial(n));
-    looks.TaxiWheelMaterial.push_back(taxiWheelMaterial(n));
-    for (const auto& name : taxiLiveries()[static_cast<std::size_t>(n)].bodyTextures)
-      bodies[n]->push_back(engine::loadTexture(name));
-  }
-  for (const auto& name : wheelTextures()) looks.TaxiWheelTexture.push_back(engine::loadTexture(name));
-}
 
 void buildAmbientWorld(engine::Engine& e, engine::SceneObject& canvas, Vec3 rank) {
   addRampLights(e);
@@ -325,7 +312,7 @@ void buildAmbientWorld(engine::Engine& e, engine::SceneObject& canvas, Vec3 rank
   addFloatingArrow(e, rank);
   addParkingCar(e);
   addRoadsideTree(e);
-  addGarageLooks(e);
+  addGarageLooks(e, "TaxiLooks");
 }
 
 // ---- Screen ----

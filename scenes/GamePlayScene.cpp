@@ -117,18 +117,6 @@ engine::SceneObject& sun(engine::Engine& e, engine::Text* clock) {
   return o;
 }
 
-void garageLooks(engine::Engine& e) {
-  auto& looks = e.create("TaxiColours").add<ChangeTextures>();
-  std::vector<engine::TextureRef>* bodies[] = {&looks.TaxiOnebodyTexture, &looks.TaxiTwobodyTexture,
-                                               &looks.TaxiThreebodyTexture, &looks.TaxiFourbodyTexture};
-  for (int n = 0; n < kTaxiCount; ++n) {
-    looks.TaxibodyMaterial.push_back(taxiBodyMaterial(n));
-    looks.TaxiWheelMaterial.push_back(taxiWheelMaterial(n));
-    for (const auto& name : taxiLiveries()[static_cast<std::size_t>(n)].bodyTextures)
-      bodies[n]->push_back(engine::loadTexture(name));
-  }
-  for (const auto& name : wheelTextures()) looks.TaxiWheelTexture.push_back(engine::loadTexture(name));
-}
 
 engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {
   auto& o = e.create(name);
@@ -178,7 +166,7 @@ void buildGamePlay(engine::Engine& e) {
     screen.MyBusDoorCameraPos.push_back(*t.doorCameraMount);
     screen.MyBusEndPos.push_back(*t.seat);
   }
-  garageLooks(e);
+  addGarageLooks(e, "TaxiColours");
 
   const town::Stop& first = plan.stops[0];
   int k = 0;

@@ -2,6 +2,7 @@
 #include "scenes/pieces/TaxiLiveries.h"
 
 #include "platform/meshes/town_textures.h"
+#include "vehicle/ChangeTextures.h"
 
 namespace scenes {
 
@@ -36,5 +37,20 @@ engine::MaterialRef material(int index, const char* part) {
 // The same names TaxiPiece gives a taxi's materials ("<name>/Body", "<name>/Wheel").
 engine::MaterialRef taxiBodyMaterial(int index) { return material(index, "/Body"); }
 engine::MaterialRef taxiWheelMaterial(int index) { return material(index, "/Wheel"); }
+
+engine::SceneObject& addGarageLooks(engine::Engine& e, const std::string& name) {
+  auto& holder = e.create(name);
+  auto& looks = holder.add<ChangeTextures>();
+  std::vector<engine::TextureRef>* bodies[] = {&looks.TaxiOnebodyTexture, &looks.TaxiTwobodyTexture,
+                                               &looks.TaxiThreebodyTexture, &looks.TaxiFourbodyTexture};
+  for (int n = 0; n < kTaxiCount; ++n) {
+    looks.TaxibodyMaterial.push_back(taxiBodyMaterial(n));
+    looks.TaxiWheelMaterial.push_back(taxiWheelMaterial(n));
+    for (const auto& texture : taxiLiveries()[static_cast<std::size_t>(n)].bodyTextures)
+      bodies[n]->push_back(engine::loadTexture(texture));
+  }
+  for (const auto& texture : wheelTextures()) looks.TaxiWheelTexture.push_back(engine::loadTexture(texture));
+  return holder;
+}
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine.h"
 #include "platform/render.h"
 
 namespace scenes {
@@ -27,5 +28,9 @@ const std::vector<std::string>& wheelTextures();
 // The shared materials of taxi `index` (0-based); nullptr outside the list.
 engine::MaterialRef taxiBodyMaterial(int index);
 engine::MaterialRef taxiWheelMaterial(int index);
+
+// An object named `name` with ChangeTextures wired to these lists, so the colours and
+// wheels picked in the garage show on the scene's taxis.
+engine::SceneObject& addGarageLooks(engine::Engine& e, const std::string& name);
 
 }  // namespace scenes
