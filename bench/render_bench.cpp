@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform/meshes/demo_town.h"
+#include "art/demo_town.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/meshes/car_kit.h"
-#include "platform/meshes/mesh_builder.h"
-#include "platform/meshes/street_kit.h"
-#include "platform/meshes/town_textures.h"
+#include "art/car_kit.h"
+#include "platform/mesh_builder.h"
+#include "art/street_kit.h"
+#include "art/town_textures.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"

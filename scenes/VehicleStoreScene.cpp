@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "menus/Store_Manager.h"
-#include "platform/meshes/mesh_builder.h"
-#include "platform/meshes/town_textures.h"
-#include "platform/meshes/ui_icons.h"
+#include "platform/mesh_builder.h"
+#include "art/town_textures.h"
+#include "art/ui_icons.h"
 #include "platform/render.h"
 #include "scenes/pieces/AudioManagerPiece.h"
 #include "scenes/pieces/LevelUi.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "scenes/town/TownMaterials.h"

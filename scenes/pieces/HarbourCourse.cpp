@@ -10,11 +10,11 @@
 
 #include "levels/GateBarrier.h"
 #include "platform/animator.h"
-#include "platform/meshes/building_kit.h"
-#include "platform/meshes/car_kit.h"
-#include "platform/meshes/scatter.h"
-#include "platform/meshes/street_kit.h"
-#include "platform/meshes/town_textures.h"
+#include "art/building_kit.h"
+#include "art/car_kit.h"
+#include "art/scatter.h"
+#include "art/street_kit.h"
+#include "art/town_textures.h"
 #include "platform/render.h"
 
 namespace scenes {

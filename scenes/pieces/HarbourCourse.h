@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 #include "platform/physics.h"
 
 namespace scenes {

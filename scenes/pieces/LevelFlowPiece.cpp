@@ -7,7 +7,7 @@
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
 #include "levels/Level_complete.h"
-#include "platform/meshes/ui_icons.h"
+#include "art/ui_icons.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "scenes/pieces/AudioManagerPiece.h"

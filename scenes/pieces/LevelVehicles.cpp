@@ -5,8 +5,8 @@
 #include "scenes/pieces/LevelVehicles.h"
 
 #include "levels/Fail_col.h"
-#include "platform/meshes/car_kit.h"
-#include "platform/meshes/town_textures.h"
+#include "art/car_kit.h"
+#include "art/town_textures.h"
 #include "platform/render.h"
 
 namespace scenes {

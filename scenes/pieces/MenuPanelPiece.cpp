@@ -4,7 +4,7 @@
 #include "scenes/pieces/MenuPanelPiece.h"
 
 #include "menus/MyMusicGamePlayMannager.h"
-#include "platform/meshes/ui_icons.h"
+#include "art/ui_icons.h"
 #include "scenes/pieces/MenuArt.h"
 
 namespace scenes::menu {

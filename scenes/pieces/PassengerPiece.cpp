@@ -5,7 +5,7 @@
 #include "scenes/pieces/PassengerPiece.h"
 
 #include "platform/animator.h"
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"

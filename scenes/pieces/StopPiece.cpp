@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/meshes/street_kit.h"
+#include "art/street_kit.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"

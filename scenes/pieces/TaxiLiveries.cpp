@@ -1,7 +1,7 @@
 // The taxis' names are saved-game keys: they never change between versions.
 #include "scenes/pieces/TaxiLiveries.h"
 
-#include "platform/meshes/town_textures.h"
+#include "art/town_textures.h"
 #include "vehicle/ChangeTextures.h"
 
 namespace scenes {

@@ -4,8 +4,8 @@
 // The look comes from the town's car kit.
 #include "scenes/pieces/TaxiPiece.h"
 
-#include "platform/meshes/car_kit.h"
-#include "platform/meshes/town_textures.h"
+#include "art/car_kit.h"
+#include "art/town_textures.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "vehicle/MyArrow.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/meshes/scatter.h"
-#include "platform/meshes/street_kit.h"
+#include "art/scatter.h"
+#include "art/street_kit.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "scenes/pieces/TownPiece.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/meshes/building_kit.h"
-#include "platform/meshes/street_kit.h"
+#include "art/building_kit.h"
+#include "art/street_kit.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "platform/engine.h"
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 namespace town {
 

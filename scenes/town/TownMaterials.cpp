@@ -2,7 +2,7 @@
 // it owns, leaving the keywords alone (the day-and-night cycle owns the glow).
 #include "scenes/town/TownMaterials.h"
 
-#include "platform/meshes/town_textures.h"
+#include "art/town_textures.h"
 
 namespace town {
 namespace {

@@ -1,6 +1,6 @@
 // The lit program comes in builds with only the features a material uses; switching a
 // material's gloss at run time moves it to the build with the highlight and back.
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 #include "render_fixture.h"
 
 namespace render_test {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 #include "platform/sdl/render_scale_tuner.h"
 #include "platform/ui.h"
 #include "render_fixture.h"

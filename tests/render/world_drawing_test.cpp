@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/meshes/mesh_builder.h"
-#include "platform/meshes/static_batch.h"
+#include "platform/mesh_builder.h"
+#include "platform/static_batch.h"
 #include "platform/ui.h"
 #include "render_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/meshes/demo_town.h"
+#include "art/demo_town.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main(int argc, char** argv) {

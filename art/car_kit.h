@@ -5,7 +5,7 @@
 // the ground at y = 0; wheels are separate objects so they can turn and steer.
 #pragma once
 
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 namespace engine {
 

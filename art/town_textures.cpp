@@ -1,11 +1,11 @@
 // Everything is drawn per pixel from a few helpers: hashed value noise for grain and
 // dirt, rectangles with soft edges for windows and frames. Window lights at night are
 // picked by hashing the window's cell, so neighbouring windows differ.
-#include "platform/meshes/town_textures.h"
+#include "art/town_textures.h"
 
 #include <cmath>
 
-#include "platform/meshes/scatter.h"
+#include "art/scatter.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 // "town/facade_glow"), `shops` ("town/shopfront") and `roofs` ("town/grain").
 #pragma once
 
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 namespace engine {
 

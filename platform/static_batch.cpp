@@ -1,13 +1,13 @@
 // Each piece is placed into its batch in the root's own space (position, rotation and
 // the product of the scales on the way down), so the batches sit at the root with no
 // transform of their own and follow it if the whole root is moved.
-#include "platform/meshes/static_batch.h"
+#include "platform/static_batch.h"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // Each icon is a test of whether a point lies inside its shape, sampled 4 x 4 times per
 // pixel for smooth edges. Points are in -1..1 with y up.
-#include "platform/meshes/ui_icons.h"
+#include "art/ui_icons.h"
 
 #include <cmath>
 #include <functional>

@@ -1,11 +1,11 @@
 // The footprint is walked so that each wall's bottom edge, crossed with up, points out
 // of the building. Facade uvs are metres over 12 (four bays, four storeys per texture
 // tile), counted down from the roof line so the top storey always shows whole windows.
-#include "platform/meshes/building_kit.h"
+#include "art/building_kit.h"
 
 #include <cmath>
 
-#include "platform/meshes/scatter.h"
+#include "art/scatter.h"
 namespace engine {
 namespace {
 

@@ -1,6 +1,6 @@
 // Solids are emitted face by face with flat normals (a low-poly look) except for the
 // round sides of cylinders and balls, which are smooth.
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 #include <cmath>
 

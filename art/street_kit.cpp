@@ -1,11 +1,11 @@
 // Markings are thin quads a centimetre above the asphalt (drawn over it without
 // flicker at street distances). Positions are given in world units; uvs for the grain
 // texture are the world position over 4 m, so neighbouring pieces match.
-#include "platform/meshes/street_kit.h"
+#include "art/street_kit.h"
 
 #include <cmath>
 
-#include "platform/meshes/scatter.h"
+#include "art/scatter.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // polygons), with the cabin as a narrower profile on top: its roof is paint, its sides
 // and ends are glass. Side uvs run down the texture with height, so a checker band in
 // the body texture wraps the car at door height.
-#include "platform/meshes/car_kit.h"
+#include "art/car_kit.h"
 
 #include <vector>
 

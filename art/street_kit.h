@@ -5,7 +5,7 @@
 // can glow at night. Roads lie at y = 0; pavements stand `kKerbHeight` above it.
 #pragma once
 
-#include "platform/meshes/mesh_builder.h"
+#include "platform/mesh_builder.h"
 
 namespace engine {
 

@@ -2,14 +2,14 @@
 // buildings round its edge (or a park). Each block's pieces are merged per material
 // into a few meshes, so the whole town draws in a few dozen calls and off-screen
 // blocks are culled whole.
-#include "platform/meshes/demo_town.h"
+#include "art/demo_town.h"
 
-#include "platform/meshes/building_kit.h"
-#include "platform/meshes/car_kit.h"
-#include "platform/meshes/scatter.h"
-#include "platform/meshes/street_kit.h"
-#include "platform/meshes/town_textures.h"
-#include "platform/meshes/ui_icons.h"
+#include "art/building_kit.h"
+#include "art/car_kit.h"
+#include "art/scatter.h"
+#include "art/street_kit.h"
+#include "art/town_textures.h"
+#include "art/ui_icons.h"
 #include "platform/ui.h"
 
 namespace engine {
