@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/recast/navigation.h"
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"

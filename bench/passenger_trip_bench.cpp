@@ -21,7 +21,7 @@
 #include "ads/MyAdmobAds_Manager.h"
 #include "app/GameSetup.h"
 #include "app/ScriptSession.h"
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/engine.h"
 #include "platform/navigation.h"
 #include "platform/recast/navigation.h"

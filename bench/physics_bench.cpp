@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/ScriptSession.h"
 #include "menus/Store_Manager.h"
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/engine.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/VehicleStoreScene.h"

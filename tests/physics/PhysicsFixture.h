@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/preferences.h"
-#include "platform/store/Crc32.h"
+#include "platform/store/crc32.h"
 #include "tests/platform/preference_test_folder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptSession.h"
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "platform/engine.h"
 #include "platform/recast/navigation.h"
 #include "scenes/SceneCatalog.h"

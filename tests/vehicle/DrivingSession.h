@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 #include "tests/vehicle/DriveSession.h"
 
 namespace vehicle_testing {

@@ -1,6 +1,6 @@
 // POSIX file handling for the preference store: whole-file reads, durable writes (write, fsync,
 // rename, fsync the folder) and moving damaged files aside without ever overwriting anything.
-#include "platform/store/PreferenceFiles.h"
+#include "platform/store/preference_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
 // The physics world on Bullet: keeping Bullet's objects in step with the scene, stepping,
-// and reporting trigger contacts. The order of one step is described in PhysicsWorld.h.
+// and reporting trigger contacts. The order of one step is described in physics_world.h.
 //
 // Colliders take their place lazily: a record is made when a component enters, and the
 // next step works out where it belongs (a child shape of a body's compound, or an
 // object of its own) and makes the Bullet side. Leaving is immediate, because the
 // component may be deleted right after.
-#include "platform/bullet/PhysicsWorld.h"
+#include "platform/bullet/physics_world.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // Writing and strictly validating the preference file: anything our own writer would not have
 // produced (a missing checksum, a duplicate key, a stray byte) makes the whole file invalid,
 // because a file that is half right cannot be trusted to be right anywhere.
-#include "platform/store/PreferenceFileFormat.h"
+#include "platform/store/preference_file_format.h"
 
 #include <charconv>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "platform/store/Crc32.h"
+#include "platform/store/crc32.h"
 
 namespace engine {
 namespace {

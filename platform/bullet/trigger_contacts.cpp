@@ -4,7 +4,7 @@
 // collider; a body's object stands for one of the colliders of its compound, which the
 // contact point names by child index. Pairs of colliders that move with the same body
 // are not contacts.
-#include "platform/bullet/TriggerContacts.h"
+#include "platform/bullet/trigger_contacts.h"
 
 #include <algorithm>
 #include <iterator>

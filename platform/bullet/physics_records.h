@@ -12,8 +12,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/bullet/BulletMath.h"
-#include "platform/bullet/ColliderShapes.h"
+#include "platform/bullet/bullet_math.h"
+#include "platform/bullet/collider_shapes.h"
 #include "platform/physics.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/store/PreferenceFileFormat.h"
-#include "platform/store/PreferenceFiles.h"
+#include "platform/store/preference_file_format.h"
+#include "platform/store/preference_files.h"
 
 namespace engine {
 namespace {

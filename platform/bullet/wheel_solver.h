@@ -22,7 +22,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/bullet/PhysicsRecords.h"
+#include "platform/bullet/physics_records.h"
 
 namespace engine::bullet {
 

@@ -1,14 +1,14 @@
 // Making Bullet shapes from collider settings. Mesh data from the scene is checked:
 // triangles with an index out of range, a coordinate that is not a number or no area
 // are left out, and a mesh with nothing left makes no shape.
-#include "platform/bullet/ColliderShapes.h"
+#include "platform/bullet/collider_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
-#include "platform/bullet/BulletMath.h"
+#include "platform/bullet/bullet_math.h"
 
 namespace engine::bullet {
 

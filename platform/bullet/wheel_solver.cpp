@@ -1,9 +1,9 @@
-// Raycast suspension and tyre impulses (the model is described in WheelSolver.h).
+// Raycast suspension and tyre impulses (the model is described in wheel_solver.h).
 //
 // The body's velocity is taken as it will be after this step's gravity, so that the
 // tyres also hold what gravity adds (a car braked on a slope stays put); the result,
 // less that gravity, is written back before Bullet steps the world.
-#include "platform/bullet/WheelSolver.h"
+#include "platform/bullet/wheel_solver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // CRC-32 with a 256-entry table built once at compile time: one table lookup per byte.
-#include "platform/store/Crc32.h"
+#include "platform/store/crc32.h"
 
 #include <array>
 

@@ -24,10 +24,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/bullet/ColliderShapes.h"
-#include "platform/bullet/PhysicsRecords.h"
-#include "platform/bullet/TriggerContacts.h"
-#include "platform/bullet/WheelSolver.h"
+#include "platform/bullet/collider_shapes.h"
+#include "platform/bullet/physics_records.h"
+#include "platform/bullet/trigger_contacts.h"
+#include "platform/bullet/wheel_solver.h"
 #include "platform/physics.h"
 
 namespace engine {
