@@ -2,7 +2,7 @@
 #include "scenes/AdsTestScene.h"
 
 #include "platform/ui.h"
-#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
 
 namespace scenes {
 

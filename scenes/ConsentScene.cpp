@@ -5,10 +5,10 @@
 #include "scenes/ConsentScene.h"
 
 #include "ads/GDPRScript.h"
-#include "scenes/pieces/AdManagerPiece.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/GameLinks.h"
-#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/menus/GameLinks.h"
+#include "scenes/ui/MenuPanelPiece.h"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 // and the town's shore beyond the end of the pier.
 #include "scenes/LevelScenes.h"
 
-#include "scenes/pieces/HarbourCourse.h"
-#include "scenes/pieces/LevelFlowPiece.h"
+#include "scenes/levels/HarbourCourse.h"
+#include "scenes/levels/LevelFlowPiece.h"
 
 namespace scenes {
 

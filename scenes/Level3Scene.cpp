@@ -4,8 +4,8 @@
 // vehicle has to stand in it. Beyond the bays the quay ends at the water.
 #include "scenes/LevelScenes.h"
 
-#include "scenes/pieces/HarbourCourse.h"
-#include "scenes/pieces/LevelFlowPiece.h"
+#include "scenes/levels/HarbourCourse.h"
+#include "scenes/levels/LevelFlowPiece.h"
 
 namespace scenes {
 

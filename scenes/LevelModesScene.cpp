@@ -9,9 +9,9 @@
 
 #include "menus/LevelModeMannager.h"
 #include "menus/SceneLoadButton.h"
-#include "scenes/pieces/AdManagerPiece.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/ui/MenuPanelPiece.h"
 
 namespace scenes {
 namespace {

@@ -4,10 +4,10 @@
 #include "levels/LevelSelector.h"
 #include "platform/render.h"
 #include "scenes/LevelScenes.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/HarbourCourse.h"
-#include "scenes/pieces/LevelFlowPiece.h"
-#include "scenes/pieces/LevelUi.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/levels/HarbourCourse.h"
+#include "scenes/levels/LevelFlowPiece.h"
+#include "scenes/ui/LevelUi.h"
 
 namespace scenes {
 namespace {

@@ -13,10 +13,10 @@
 #include "menus/MainMenuMannager.h"
 #include "menus/SponserUrls.h"
 #include "platform/animator.h"
-#include "scenes/pieces/AdManagerPiece.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/GameLinks.h"
-#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/menus/GameLinks.h"
+#include "scenes/ui/MenuPanelPiece.h"
 
 namespace scenes {
 namespace {

@@ -3,9 +3,9 @@
 #include "scenes/SplashScene.h"
 
 #include "menus/SplashMannager.h"
-#include "scenes/pieces/AdManagerPiece.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/ui/MenuPanelPiece.h"
 
 namespace scenes {
 

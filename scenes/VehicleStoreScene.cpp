@@ -11,9 +11,9 @@
 #include "art/town_textures.h"
 #include "art/ui_icons.h"
 #include "platform/render.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/LevelUi.h"
-#include "scenes/pieces/LevelVehicles.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/ui/LevelUi.h"
+#include "scenes/vehicles/LevelVehicles.h"
 #include "vehicle/BusRotation.h"
 
 namespace scenes {

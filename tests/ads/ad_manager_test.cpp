@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "AdsSession.h"
-#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
 
 using namespace ads_testing;
 using curbside::Json;

@@ -7,8 +7,8 @@
 
 #include "app/ScriptSession.h"
 #include "menus/MyMusicGamePlayMannager.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/SynthMusic.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/managers/SynthMusic.h"
 
 using curbside::Json;
 

@@ -7,7 +7,7 @@
 #include "MenuSession.h"
 #include "platform/sim/simulated_consent_service.h"
 #include "platform/sim/simulated_sdk_pump.h"
-#include "scenes/pieces/GameLinks.h"
+#include "scenes/menus/GameLinks.h"
 
 using namespace menus_testing;
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "scenes/pieces/GameLinks.h"
+#include "scenes/menus/GameLinks.h"
 
 using scenes::GameLinks;
 

@@ -6,7 +6,7 @@
 
 #include "MenuSession.h"
 #include "menus/Garage.h"
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 
 using namespace menus_testing;
 

@@ -6,7 +6,7 @@
 #include "MenuSession.h"
 #include "menus/MainMenuMannager.h"
 #include "menus/MyMusicGamePlayMannager.h"
-#include "scenes/pieces/GameLinks.h"
+#include "scenes/menus/GameLinks.h"
 
 using namespace menus_testing;
 

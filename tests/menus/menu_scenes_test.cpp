@@ -9,7 +9,7 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/field_tools.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 
 using namespace menus_testing;
 

@@ -3,7 +3,7 @@
 // on show.
 #include "MenuSession.h"
 #include "menus/SponserUrls.h"
-#include "scenes/pieces/GameLinks.h"
+#include "scenes/menus/GameLinks.h"
 
 using namespace menus_testing;
 

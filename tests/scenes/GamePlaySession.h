@@ -14,7 +14,7 @@
 #include "platform/engine.h"
 #include "platform/recast/navigation.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "state/MyStaticMannager.h"
 
 namespace scenes_testing {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "scenes/town/TownPlan.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Parking.h"

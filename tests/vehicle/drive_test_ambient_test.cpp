@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/render.h"
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "tests/vehicle/DrivingSession.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // drivable quays and ramps as they are laid (overlaps where pieces meet are harmless).
 // Props that move (gate arms) and volumes (gates, finish, fall-off) are objects of
 // their own.
-#include "scenes/pieces/HarbourCourse.h"
+#include "scenes/levels/HarbourCourse.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // traffic, +X across it towards the kerb. The bay's kerb-side edge is the kerb itself
 // (the plan puts the bay in the kerb lane), so the standing point and the shelter are on
 // the pavement at +X.
-#include "scenes/pieces/StopPiece.h"
+#include "scenes/town/StopPiece.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "scenes/pieces/WidgetKit.h"
+#include "scenes/ui/WidgetKit.h"
 #include "scenes/town/TownMaterials.h"
 #include "taxi/Parking.h"
 #include "vehicle/OnOffObject.h"

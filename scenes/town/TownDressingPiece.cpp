@@ -2,7 +2,7 @@
 // trees and lamps take turns. A spot is dropped where a passenger waits (so nobody walks
 // into a tree on the way to the taxi), on a forecourt, or by a junction corner. Trunks,
 // posts and poles are thin solid boxes: the taxi stops against them and walkers go round.
-#include "scenes/pieces/TownDressingPiece.h"
+#include "scenes/town/TownDressingPiece.h"
 
 #include <cmath>
 #include <string>
@@ -11,7 +11,7 @@
 #include "art/street_kit.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "scenes/pieces/TownPiece.h"
+#include "scenes/town/TownPiece.h"
 #include "scenes/town/TownMaterials.h"
 #include "vehicle/BabaDrivingScript.h"
 #include "vehicle/OnOffObject.h"

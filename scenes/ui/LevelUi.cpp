@@ -1,5 +1,5 @@
 // Labels ignore the pointer, so a tap on a label reaches its button.
-#include "scenes/pieces/LevelUi.h"
+#include "scenes/ui/LevelUi.h"
 
 #include "menus/SceneLoadButton.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "scenes/pieces/TaxiPiece.h"
+#include "scenes/vehicles/TaxiPiece.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 // extra fuel). The modal ones dim the screen behind them and take its taps.
 #pragma once
 
-#include "scenes/pieces/GamePlayHudPiece.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
 
 namespace scenes {
 

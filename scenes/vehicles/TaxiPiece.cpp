@@ -2,7 +2,7 @@
 // the visible wheels are siblings that the controller moves onto the collider poses
 // (their rims sit on a child, turned on the left side so the rim faces outwards).
 // The look comes from the town's car kit.
-#include "scenes/pieces/TaxiPiece.h"
+#include "scenes/vehicles/TaxiPiece.h"
 
 #include "art/car_kit.h"
 #include "art/town_textures.h"

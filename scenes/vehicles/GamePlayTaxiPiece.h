@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "scenes/pieces/TaxiPiece.h"
+#include "scenes/vehicles/TaxiPiece.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 // Buttons put the Button first on their object: it is the widget that takes the pointer
 // and gives the layout; the Image under it is only its look.
-#include "scenes/pieces/WidgetKit.h"
+#include "scenes/ui/WidgetKit.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A tiny tracker: each tune is four bars of a chord progression. Every beat plays the
 // bass root (a soft square), the chord (three sines), and a noise hi-hat on off-beats.
 // Tunes are rendered once per process and shared.
-#include "scenes/pieces/SynthMusic.h"
+#include "scenes/managers/SynthMusic.h"
 
 #include <array>
 #include <cmath>

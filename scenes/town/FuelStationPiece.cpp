@@ -1,7 +1,7 @@
 // A station is laid out in its own frame (+Z along its heading, the way a taxi drives
 // through): the trigger covers the two lanes either side of the pump island, and the
 // canopy's pillars stand just outside it so nothing solid is in a lane.
-#include "scenes/pieces/FuelStationPiece.h"
+#include "scenes/town/FuelStationPiece.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // for smooth edges. Points are in 0..1 across and down the picture (y grows downwards,
 // as image rows do). The skyline's buildings come from a fixed seed, so the background
 // is the same on every run.
-#include "scenes/pieces/MenuArt.h"
+#include "scenes/menus/MenuArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,13 +2,13 @@
 // four taxis of different sizes get their doors, seat and camera mount in the right
 // places. The kerb side is the right (+X): traffic keeps right and the bays are in the
 // kerb lane.
-#include "scenes/pieces/GamePlayTaxiPiece.h"
+#include "scenes/vehicles/GamePlayTaxiPiece.h"
 
 #include "platform/animator.h"
 #include "platform/mesh_builder.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "taxi/PessangerSeats.h"
 #include "vehicle/DoorSwing.h"
 #include "vehicle/MyArrow.h"

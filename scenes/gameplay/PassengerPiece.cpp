@@ -2,7 +2,7 @@
 // keeps it on the ground. Its trigger box is the size of the body; it is a trigger so a
 // walking passenger never shoves the taxi, and navigation leaves it out of the mesh
 // because the object carries the agent.
-#include "scenes/pieces/PassengerPiece.h"
+#include "scenes/gameplay/PassengerPiece.h"
 
 #include "platform/animator.h"
 #include "platform/mesh_builder.h"

@@ -1,5 +1,5 @@
 // The taxis' names are saved-game keys: they never change between versions.
-#include "scenes/pieces/TaxiLiveries.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 
 #include "art/town_textures.h"
 #include "vehicle/ChangeTextures.h"

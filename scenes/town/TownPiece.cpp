@@ -4,7 +4,7 @@
 // takes a corner lot down to road level, an L of two slabs. Roads run between the
 // blocks with a junction where they cross; lanes: a driving lane and a kerb lane (the
 // bays) each way, with dashes between them.
-#include "scenes/pieces/TownPiece.h"
+#include "scenes/town/TownPiece.h"
 
 #include <algorithm>
 #include <cmath>

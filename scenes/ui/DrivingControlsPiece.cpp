@@ -1,7 +1,7 @@
 // Held buttons are wired on pointer down and pointer up (the manager's flag operations
 // with 1 and 0); taps (scheme, forward, reverse) on click. The scheme button's three
 // icons are drawn here in code and registered as textures once per process.
-#include "scenes/pieces/DrivingControlsPiece.h"
+#include "scenes/ui/DrivingControlsPiece.h"
 
 #include <cmath>
 #include <memory>

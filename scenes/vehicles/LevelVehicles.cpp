@@ -2,7 +2,7 @@
 // changes what a player feels: length and width, pull and steering lock. The trim is
 // rebuilt without the taxi sign and with the vehicle's extra, and replaces the taxi
 // trim that TaxiPiece made.
-#include "scenes/pieces/LevelVehicles.h"
+#include "scenes/vehicles/LevelVehicles.h"
 
 #include "levels/Fail_col.h"
 #include "art/car_kit.h"

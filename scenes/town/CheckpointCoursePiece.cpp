@@ -1,7 +1,7 @@
 // Every point of the plan sits on a junction, and the taxi may come through it from any
 // side, so a gate is a post at each corner of the junction and a frame on the asphalt,
 // and the volume covers the whole junction.
-#include "scenes/pieces/CheckpointCoursePiece.h"
+#include "scenes/town/CheckpointCoursePiece.h"
 
 #include <string>
 

@@ -3,15 +3,15 @@
 // right; speed and the parking progress bottom centre; the driving controls at the
 // bottom corners (DrivingControlsPiece). The countdown is not part of the HUD: it keeps
 // counting while the HUD is away during a refuelling stop.
-#include "scenes/pieces/GamePlayHudPiece.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
 
 #include <cmath>
 #include <memory>
 
 #include "platform/render.h"
-#include "scenes/pieces/DrivingControlsPiece.h"
-#include "scenes/pieces/GamePlayPanelsPiece.h"
-#include "scenes/pieces/WidgetKit.h"
+#include "scenes/ui/DrivingControlsPiece.h"
+#include "scenes/gameplay/GamePlayPanelsPiece.h"
+#include "scenes/ui/WidgetKit.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Timer.h"
 

@@ -1,11 +1,11 @@
 // Plates are "rounded" images tinted by style; a card is a yellow edge with the card's
 // face three pixels inside it. Overlays dim the screen with a Panel, which also keeps
 // taps from reaching the screen underneath.
-#include "scenes/pieces/MenuPanelPiece.h"
+#include "scenes/ui/MenuPanelPiece.h"
 
 #include "menus/MyMusicGamePlayMannager.h"
 #include "art/ui_icons.h"
-#include "scenes/pieces/MenuArt.h"
+#include "scenes/menus/MenuArt.h"
 
 namespace scenes::menu {
 namespace {

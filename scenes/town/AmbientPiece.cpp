@@ -2,7 +2,7 @@
 // pitch is 15 degrees an hour from 6:00; the cycle turns it on from there. The night sky
 // is also the star sky: its stars are hidden by day ("_Cutoff" 1) and shown at night
 // (0.2, the cycle's lowest).
-#include "scenes/pieces/AmbientPiece.h"
+#include "scenes/town/AmbientPiece.h"
 
 #include "platform/ui.h"
 #include "vehicle/DayNightSystem.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "scenes/pieces/TaxiPiece.h"
+#include "scenes/vehicles/TaxiPiece.h"
 
 class GameManager;
 

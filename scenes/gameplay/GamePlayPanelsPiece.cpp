@@ -3,12 +3,12 @@
 // Panels start hidden: the controller shows them. The scheme buttons start as the stored
 // scheme has them (its own button unavailable) and the sliders at the stored volumes,
 // since the controller sets neither when the screen opens.
-#include "scenes/pieces/GamePlayPanelsPiece.h"
+#include "scenes/gameplay/GamePlayPanelsPiece.h"
 
 #include <string>
 
 #include "platform/engine.h"
-#include "scenes/pieces/WidgetKit.h"
+#include "scenes/ui/WidgetKit.h"
 #include "taxi/CanavasMannager.h"
 
 namespace scenes {

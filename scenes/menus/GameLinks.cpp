@@ -1,5 +1,5 @@
 // Reads the JSON object key by key; the first mistake refuses the whole file.
-#include "scenes/pieces/GameLinks.h"
+#include "scenes/menus/GameLinks.h"
 
 #include <cmath>
 #include <fstream>

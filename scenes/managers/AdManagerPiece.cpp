@@ -1,7 +1,7 @@
 // The overlay templates wait inactive under the manager, so they travel with it across
 // scene loads; the manager shows copies of them over whatever screen is current. The
 // configuration (identifiers, test mode, anchors) comes from assets/ads.cfg.
-#include "scenes/pieces/AdManagerPiece.h"
+#include "scenes/managers/AdManagerPiece.h"
 
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/ui.h"

@@ -1,9 +1,9 @@
 // Clips come from assets/sounds (made by tools/make_sounds.sh) and from the music
 // synthesiser; the music source loops.
-#include "scenes/pieces/AudioManagerPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
 
 #include "menus/MyMusicGamePlayMannager.h"
-#include "scenes/pieces/SynthMusic.h"
+#include "scenes/managers/SynthMusic.h"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 // "currentVehicle" as it builds, the same value the level manager reads on its first
 // frame (an index outside the list leaves the camera where the scene put it). Panels
 // are built last, over the controls, and start hidden.
-#include "scenes/pieces/LevelFlowPiece.h"
+#include "scenes/levels/LevelFlowPiece.h"
 
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
@@ -10,10 +10,10 @@
 #include "art/ui_icons.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "scenes/pieces/AudioManagerPiece.h"
-#include "scenes/pieces/DrivingControlsPiece.h"
-#include "scenes/pieces/LevelUi.h"
-#include "scenes/pieces/LevelVehicles.h"
+#include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/ui/DrivingControlsPiece.h"
+#include "scenes/ui/LevelUi.h"
+#include "scenes/vehicles/LevelVehicles.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
 
