@@ -103,7 +103,7 @@ class Material {
     Unlit,        // its colour and texture as they are
     Cutout,       // lit; texels whose alpha is below "_Cutoff" are not drawn
     Transparent,  // lit and blended by alpha, drawn after the solid ones
-    Sky,          // a sky: zenith `color`, "_HorizonColor", "_GroundColor"; stars by "_Cutoff"
+    Sky,          // a sky: zenith `color`, "_HorizonColor", "_GroundColor"; stars by "_Cutoff"; clouds by "_CloudCover"
   };
 
   explicit Material(std::string name = "", Kind kind = Kind::Lit);

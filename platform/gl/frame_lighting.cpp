@@ -16,6 +16,7 @@ FrameLighting FrameLighting::from(const SceneSnapshot& scene) {
     l.horizon = rgb(sky->getColor("_HorizonColor", sky->color));
     l.ground = rgb(sky->getColor("_GroundColor", {l.horizon.x * 0.45f, l.horizon.y * 0.45f, l.horizon.z * 0.45f, 1}));
     if (sky->hasFloat("_Cutoff")) l.starCutoff = std::clamp(sky->getFloat("_Cutoff"), 0.0f, 1.0f);
+    if (sky->hasFloat("_CloudCover")) l.cloudCover = std::clamp(sky->getFloat("_CloudCover"), 0.0f, 1.0f);
   } else if (scene.camera) {
     l.zenith = l.horizon = rgb(scene.camera->background);
     l.ground = l.horizon * 0.5f;

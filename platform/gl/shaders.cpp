@@ -5,7 +5,9 @@
 // for the materials and frames that use them (GLOSS, EMISSION, SHADOWS): a software
 // rasteriser runs both sides of a branch for every pixel, so a feature left in behind an
 // `if` costs every pixel anyway. The sky is a full-screen triangle at the far plane that
-// shades each view ray: a gradient, the sun's disc and glow, and hashed stars.
+// shades each view ray: a gradient, the sun's disc and glow, hashed stars, and clouds:
+// two octaves of value noise on a plane high above the town (so they drift past as the
+// camera moves), lit by the sun by day and grey by night.
 #include "platform/gl/shaders.h"
 
 namespace engine::shaders {
@@ -132,7 +134,20 @@ uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform float uStarCutoff;
+uniform float uCloudCover;
 out vec4 fragColor;
+float hash2(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  float a = hash2(i), b = hash2(i + vec2(1.0, 0.0)), c = hash2(i + vec2(0.0, 1.0)), d = hash2(i + vec2(1.0, 1.0));
+  return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
 float hash(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
   p *= 17.0;
@@ -158,6 +173,17 @@ void main() {
   float above = smoothstep(-0.02, 0.02, d.y);
   c += uSunColor * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 80.0) * 0.5 + pow(s, 6.0) * 0.12) * above;
   if (uStarCutoff < 1.0) c += vec3(0.9, 0.92, 1.0) * stars(d) * smoothstep(0.0, 0.2, d.y);
+  if (uCloudCover > 0.0 && d.y > 0.0) {
+    // Where this ray meets the cloud layer, 700 m up, in noise cells of 400 m.
+    vec2 p = (uCamera.xz + d.xz * (700.0 / max(d.y, 0.04))) * 0.0025;
+    float n = valueNoise(p) * 0.65 + valueNoise(p * 2.9 + 7.3) * 0.35;
+    float edge = 1.0 - uCloudCover;
+    float cloud = smoothstep(edge, edge + 0.22, n) * smoothstep(0.0, 0.15, d.y);
+    float daylight = clamp(max(uSunColor.r, max(uSunColor.g, uSunColor.b)), 0.0, 1.0);
+    vec3 lit = mix(uHorizon * 0.55 + 0.03, vec3(0.98, 0.97, 0.95), daylight);
+    vec3 shade = lit * (0.78 + 0.22 * smoothstep(edge + 0.3, edge, n));
+    c = mix(c, shade, cloud * 0.9);
+  }
   fragColor = vec4(c, 1.0);
 }
 )";

@@ -1,4 +1,4 @@
-// The sky's gradient, sun and stars are worked out per pixel from the view ray.
+// The sky's gradient, sun, stars and clouds are worked out per pixel from the view ray.
 #include "platform/gl/sky_pass.h"
 
 #include "platform/gl/shaders.h"
@@ -14,7 +14,8 @@ bool SkyPass::init(std::string& error) {
   gl_.GenVertexArrays(1, &emptyVao_);
   u_ = {program_.uniform("uInvViewProj"), program_.uniform("uCamera"), program_.uniform("uZenith"),
         program_.uniform("uHorizon"), program_.uniform("uGround"), program_.uniform("uToSun"),
-        program_.uniform("uSunColor"), program_.uniform("uStarCutoff")};
+        program_.uniform("uSunColor"), program_.uniform("uStarCutoff"),
+        program_.uniform("uCloudCover")};
   return true;
 }
 
@@ -28,6 +29,7 @@ void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const Frame
   program_.set(u_.toSun, light.toSun);
   program_.set(u_.sunColor, light.sunColor);
   program_.set(u_.starCutoff, light.starCutoff);
+  program_.set(u_.cloudCover, light.cloudCover);
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
   gl_.DepthFunc(GL_LEQUAL);

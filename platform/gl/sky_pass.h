@@ -23,7 +23,7 @@ class SkyPass {
   ShaderProgram program_;
   GLuint emptyVao_ = 0;
   struct {
-    GLint invViewProj, camera, zenith, horizon, ground, toSun, sunColor, starCutoff;
+    GLint invViewProj, camera, zenith, horizon, ground, toSun, sunColor, starCutoff, cloudCover;
   } u_{};
 };
 

@@ -64,16 +64,21 @@ engine::MaterialRef TownMaterials::beacon() {
 std::vector<engine::MaterialRef> TownMaterials::glowingAtNight() { return {facade(), shopfront(), lampHead(), signGlow()}; }
 
 engine::MaterialRef TownMaterials::daySky() {
-  return sky("Sky/Day", {0.2f, 0.45f, 0.85f, 1}, {0.72f, 0.83f, 0.95f, 1}, {0.42f, 0.42f, 0.4f, 1});
+  auto m = sky("Sky/Day", {0.2f, 0.45f, 0.85f, 1}, {0.72f, 0.83f, 0.95f, 1}, {0.42f, 0.42f, 0.4f, 1});
+  m->setFloat("_CloudCover", 0.42f);  // fair-weather clouds
+  return m;
 }
 
 engine::MaterialRef TownMaterials::overcastSky() {
-  return sky("Sky/Overcast", {0.5f, 0.55f, 0.6f, 1}, {0.72f, 0.74f, 0.76f, 1}, {0.38f, 0.38f, 0.38f, 1});
+  auto m = sky("Sky/Overcast", {0.5f, 0.55f, 0.6f, 1}, {0.72f, 0.74f, 0.76f, 1}, {0.38f, 0.38f, 0.38f, 1});
+  m->setFloat("_CloudCover", 0.8f);
+  return m;
 }
 
 engine::MaterialRef TownMaterials::nightSky() {
   auto m = sky("Sky/Night", {0.01f, 0.02f, 0.06f, 1}, {0.06f, 0.08f, 0.16f, 1}, {0.03f, 0.03f, 0.04f, 1});
   if (!m->hasFloat("_Cutoff")) m->setFloat("_Cutoff", 0.2f);
+  m->setFloat("_CloudCover", 0.3f);  // dark clouds drifting over the stars
   return m;
 }
 
