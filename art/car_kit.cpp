@@ -46,22 +46,66 @@ void extrude(MeshBuilder& b, const std::vector<Vec2>& outline, float half, float
 
 }  // namespace
 
+namespace {
+
+// Where a style puts its lines, as offsets from the car's ends (metres): the belt line,
+// the cabin's foot (c0 at the back, c1 at the front) and its roof (r0, r1, roofY).
+struct Lines {
+  float belt, roofY, c0, c1, r0, r1, roofInset;
+  bool paintedRear;  // a van: the cabin behind the front doors is panels, not glass
+};
+
+Lines linesOf(CarKit::Style style, float hl) {
+  switch (style) {
+    case CarKit::Style::Hatchback:
+      return {0.96f, 1.52f, -hl + 0.16f, hl - 1.0f, -hl + 0.34f, hl - 1.8f, 0.2f, false};
+    case CarKit::Style::Van:
+      return {1.0f, 2.02f, -hl + 0.03f, hl - 0.62f, -hl + 0.06f, hl - 1.12f, 0.14f, true};
+    case CarKit::Style::Coupe:
+      return {0.9f, 1.32f, -hl + 0.85f, hl - 1.25f, -hl + 1.5f, hl - 2.05f, 0.24f, false};
+    case CarKit::Style::Saloon:
+      break;
+  }
+  return {0.98f, 1.48f, -hl + 0.6f, hl - 1.05f, -hl + 1.15f, hl - 1.95f, 0.2f, false};
+}
+
+// The lower body's side outline, from the back bumper over the boot and the shoulder
+// down the bonnet.
+std::vector<Vec2> lowerOutline(CarKit::Style style, float hl, float sill, float belt) {
+  switch (style) {
+    case CarKit::Style::Hatchback:
+      return {{-hl, sill + 0.05f}, {-hl - 0.03f, 0.84f}, {-hl + 0.16f, belt}, {hl - 0.95f, belt},
+              {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
+    case CarKit::Style::Van:
+      return {{-hl, sill + 0.05f}, {-hl - 0.02f, belt}, {hl - 0.6f, belt},
+              {hl - 0.08f, 0.78f}, {hl, 0.55f},         {hl - 0.04f, sill + 0.04f}};
+    case CarKit::Style::Coupe:
+      return {{-hl, sill + 0.02f}, {-hl - 0.04f, 0.74f}, {-hl + 0.5f, belt}, {hl - 1.15f, belt},
+              {hl - 0.1f, 0.7f},   {hl, 0.5f},           {hl - 0.05f, sill + 0.02f}};
+    case CarKit::Style::Saloon:
+      break;
+  }
+  return {{-hl, sill + 0.05f}, {-hl - 0.04f, 0.82f}, {-hl + 0.55f, belt}, {hl - 1.0f, belt},
+          {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
+}
+
+}  // namespace
+
 void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxiSign) {
   float hl = s.length * 0.5f, hw = s.width * 0.5f;
-  const float sill = 0.3f, belt = 0.98f;
+  const float sill = s.style == Style::Coupe ? 0.26f : 0.3f;
+  const Lines L = linesOf(s.style, hl);
+  const float belt = L.belt;
   body.place({});
   body.color({1, 1, 1, 1});
-  // Lower body, from the back bumper over the boot, along the shoulder, down the bonnet.
-  std::vector<Vec2> lower = {{-hl, sill + 0.05f}, {-hl - 0.04f, 0.82f}, {-hl + 0.55f, belt}, {hl - 1.0f, belt},
-                             {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
-  extrude(body, lower, hw, belt, sill, s.length, true, true, -1);
+  extrude(body, lowerOutline(s.style, hl, sill, belt), hw, belt, sill, s.length, true, true, -1);
   // The underside.
   body.polygon({{-hw, sill, -hl + 0.1f}, {hw, sill, -hl + 0.1f}, {hw, sill, hl - 0.1f}, {-hw, sill, hl - 0.1f}},
                {{0, 0.9f}, {1, 0.9f}, {1, 0.9f}, {0, 0.9f}}, {0, -1, 0});
 
   // Cabin: glass sides and ends, a painted roof.
-  float cw = hw - 0.12f, roofW = hw - 0.2f, roofY = 1.48f;
-  float c0 = -hl + 0.6f, c1 = hl - 1.05f, r0 = -hl + 1.15f, r1 = hl - 1.95f;
+  float cw = hw - 0.12f, roofW = hw - L.roofInset, roofY = L.roofY;
+  float c0 = L.c0, c1 = L.c1, r0 = L.r0, r1 = L.r1;
   trim.place({});
   trim.color({0.12f, 0.16f, 0.2f, 1});
   for (float sd : {-1.0f, 1.0f}) {
@@ -74,6 +118,18 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
                normalized(Vec3{0, r0 - c0, -(roofY - belt)}));
   body.polygon({{-roofW, roofY, r0}, {roofW, roofY, r0}, {roofW, roofY, r1}, {-roofW, roofY, r1}},
                {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.2f}}, Vec3::up());
+  if (L.paintedRear) {
+    // Panels over the glass behind the front doors, a window strip left at the top of the
+    // sliding door, and the rear doors' seam.
+    float panelEnd = r1 - 0.35f, panelH = roofY - belt - 0.02f;
+    body.box({0, belt + panelH * 0.5f, (c0 + panelEnd) * 0.5f}, {2 * cw + 0.03f, panelH, panelEnd - c0 + 0.02f});
+    trim.color({0.12f, 0.16f, 0.2f, 1});
+    for (float sd : {-1.0f, 1.0f})
+      trim.box({sd * (cw + 0.02f), roofY - 0.32f, (c0 + panelEnd) * 0.5f + 0.5f},
+               {0.02f, 0.34f, (panelEnd - c0) * 0.45f});
+    trim.color({0.2f, 0.2f, 0.22f, 1});
+    trim.box({0, (belt + roofY) * 0.5f, c0 - 0.01f}, {0.03f, roofY - belt - 0.1f, 0.02f});
+  }
 
   // Bumpers, grille, lights, mirrors.
   trim.color({0.14f, 0.14f, 0.15f, 1});
@@ -86,6 +142,11 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
   for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw - 0.22f), 0.76f, -hl - 0.03f}, {0.3f, 0.14f, 0.05f});
   trim.color({0.16f, 0.16f, 0.17f, 1});
   for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw + 0.06f), belt + 0.05f, c1 - 0.15f}, {0.14f, 0.1f, 0.2f});
+  if (s.style == Style::Coupe) {
+    // A spoiler on the boot lid.
+    trim.box({0, belt + 0.14f, -hl + 0.2f}, {s.width - 0.3f, 0.04f, 0.26f});
+    for (float sd : {-1.0f, 1.0f}) trim.box({sd * (hw - 0.35f), belt + 0.07f, -hl + 0.2f}, {0.05f, 0.12f, 0.12f});
+  }
   if (taxiSign) {
     trim.color({0.98f, 0.95f, 0.8f, 1});
     trim.box({0, roofY + 0.12f, (r0 + r1) * 0.5f}, {0.7f, 0.22f, 0.28f});

@@ -3,6 +3,8 @@
 // lights, the taxi sign; vertex colours on "town/grain") and a `wheel` (its material's
 // main texture is a "town/wheel/..." texture). The car faces +Z with its wheels on
 // the ground at y = 0; wheels are separate objects so they can turn and steer.
+// Four body styles share the construction (a side profile and a cabin on top): a
+// saloon, a hatchback, a tall van with painted rear panels and a low coupé.
 #pragma once
 
 #include "platform/mesh_builder.h"
@@ -11,8 +13,10 @@ namespace engine {
 
 class CarKit {
  public:
+  enum class Style { Saloon, Hatchback, Van, Coupe };
   struct Size {
     float length = 4.4f, width = 1.8f, wheelBase = 2.6f, wheelRadius = 0.34f, track = 1.56f;
+    Style style = Style::Saloon;
   };
   static void body(MeshBuilder& body, MeshBuilder& trim, const Size& size, bool taxiSign);
   // One wheel centred on the origin, rolling about X.
