@@ -121,8 +121,15 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
   if (L.paintedRear) {
     // Panels over the glass behind the front doors, a window strip left at the top of the
     // sliding door, and the rear doors' seam.
-    float panelEnd = r1 - 0.35f, panelH = roofY - belt - 0.02f;
-    body.box({0, belt + panelH * 0.5f, (c0 + panelEnd) * 0.5f}, {2 * cw + 0.03f, panelH, panelEnd - c0 + 0.02f});
+    // Painted with the roof's plain part of the body texture (v = 0.2).
+    float panelEnd = r1 - 0.35f, top = roofY - 0.02f, px = cw + 0.015f, back = c0 - 0.01f;
+    const std::vector<Vec2> plain = {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.2f}};
+    for (float sd : {-1.0f, 1.0f}) {
+      std::vector<Vec3> side = {{sd * px, belt, back}, {sd * px, belt, panelEnd}, {sd * px, top, panelEnd}, {sd * px, top, back}};
+      if (sd < 0) side = {side[3], side[2], side[1], side[0]};
+      body.polygon(side, plain, {sd, 0, 0});
+    }
+    body.polygon({{px, belt, back}, {-px, belt, back}, {-px, top, back}, {px, top, back}}, plain, {0, 0, -1});
     trim.color({0.12f, 0.16f, 0.2f, 1});
     for (float sd : {-1.0f, 1.0f})
       trim.box({sd * (cw + 0.02f), roofY - 0.32f, (c0 + panelEnd) * 0.5f + 0.5f},

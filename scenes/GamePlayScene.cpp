@@ -78,6 +78,7 @@ std::vector<TaxiTuning> fleet() {
   for (std::size_t i = 0; i < all.size(); ++i) {
     all[i].bodyTexture = taxiLiveries()[i].bodyTextures[0];  // the default colour, index 0
     all[i].wheelTexture = wheelTextures()[0];
+    all[i].bodyStyle = taxiLiveries()[i].style;
   }
   return all;
 }

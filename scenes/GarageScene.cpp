@@ -122,7 +122,8 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
 // the garage's title while it is shown.
 engine::SceneObject& buildTaxi(engine::Engine& e, int index) {
   const TaxiLivery& livery = taxiLiveries()[static_cast<std::size_t>(index)];
-  const engine::CarKit::Size& size = kShapes[index];
+  engine::CarKit::Size size = kShapes[index];
+  size.style = livery.style;
   auto& taxi = e.create(livery.key);
   taxi.setPosition({0, kStandTop, 0});
   taxi.add<BusRotation>();

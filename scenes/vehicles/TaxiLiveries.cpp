@@ -10,16 +10,20 @@ const std::vector<TaxiLivery>& taxiLiveries() {
   static const std::vector<TaxiLivery> l = {
       {"TaxiClassic", "Classic",
        {"town/body/yellow_checker", "town/body/yellow", "town/body/orange_checker", "town/body/white",
-        "town/body/black", "town/body/red"}},
+        "town/body/black", "town/body/red"},
+       engine::CarKit::Style::Saloon},
       {"TaxiCity", "City",
        {"town/body/lime_checker", "town/body/green", "town/body/yellow_checker", "town/body/silver",
-        "town/body/blue", "town/body/white"}},
+        "town/body/blue", "town/body/white"},
+       engine::CarKit::Style::Hatchback},
       {"TaxiVan", "Van",
        {"town/body/white", "town/body/yellow_checker", "town/body/blue", "town/body/silver",
-        "town/body/red", "town/body/black"}},
+        "town/body/red", "town/body/black"},
+       engine::CarKit::Style::Van},
       {"TaxiSport", "Sport",
        {"town/body/orange_checker", "town/body/red", "town/body/black", "town/body/yellow",
-        "town/body/blue", "town/body/lime_checker"}},
+        "town/body/blue", "town/body/lime_checker"},
+       engine::CarKit::Style::Coupe},
   };
   return l;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/car_kit.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 
@@ -19,6 +20,7 @@ struct TaxiLivery {
   const char* key;       // never change: saved games own taxis by this name
   const char* title;     // what the garage shows
   std::vector<std::string> bodyTextures;  // at least six
+  engine::CarKit::Style style;            // the body's shape
 };
 
 const std::vector<TaxiLivery>& taxiLiveries();

@@ -46,6 +46,7 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   size.wheelBase = 2 * t.halfWheelbase;
   size.track = 2 * t.halfTrack;
   size.wheelRadius = t.wheelRadius;
+  size.style = t.bodyStyle;
   engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel"), arrowB("arrow");
   engine::CarKit::body(bodyB, trimB, size, true);
   engine::CarKit::wheel(wheelB, size);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "art/car_kit.h"
 #include "platform/engine.h"
 #include "platform/math.h"
 
@@ -32,6 +33,7 @@ struct TaxiTuning {
   float maxSteerAngle = 30, motorForce = 400, brakeForce = 1000, turnForce = 8, drag = 0.3f;
   // Look: a town body texture (with a checker band for a taxi) and a rim texture.
   std::string bodyTexture = "town/body/yellow_checker", wheelTexture = "town/wheel/silver";
+  engine::CarKit::Style bodyStyle = engine::CarKit::Style::Saloon;  // the shape the body is drawn in
 };
 
 struct Taxi {
