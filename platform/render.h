@@ -103,6 +103,9 @@ class Material {
     Unlit,        // its colour and texture as they are
     Cutout,       // lit; texels whose alpha is below "_Cutoff" are not drawn
     Transparent,  // lit and blended by alpha, drawn after the solid ones
+    Glow,         // light thrown on things (a lamp's pool, headlight beams): unlit colour times
+                  // texture, weighted by alpha and added to what is behind; drawn only while
+                  // its "_EMISSION" keyword is on
     Sky,          // a sky: zenith `color`, "_HorizonColor", "_GroundColor"; stars by "_Cutoff"; clouds by "_CloudCover"
   };
 

@@ -27,7 +27,7 @@ FrameLighting FrameLighting::from(const SceneSnapshot& scene) {
   l.skyAmbient = (l.zenith * 0.55f + l.horizon * 0.45f) * (0.6f * ambient);
   l.groundAmbient = (l.ground * 0.5f + l.horizon * 0.2f) * (0.6f * ambient);
   // Moonlight: however dark the sky, the streets stay readable.
-  const Vec3 moon = Vec3{0.1f, 0.12f, 0.19f} * ambient;
+  const Vec3 moon = Vec3{0.14f, 0.16f, 0.24f} * ambient;
   l.skyAmbient = {std::max(l.skyAmbient.x, moon.x), std::max(l.skyAmbient.y, moon.y), std::max(l.skyAmbient.z, moon.z)};
   l.groundAmbient = {std::max(l.groundAmbient.x, moon.x * 0.5f), std::max(l.groundAmbient.y, moon.y * 0.5f),
                      std::max(l.groundAmbient.z, moon.z * 0.5f)};

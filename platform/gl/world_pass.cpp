@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-bool seeThrough(const Material& m) { return m.kind == Material::Kind::Transparent; }
+bool glow(const Material& m) { return m.kind == Material::Kind::Glow; }
+bool seeThrough(const Material& m) { return m.kind == Material::Kind::Transparent || glow(m); }
 bool cutout(const Material& m) { return m.kind == Material::Kind::Cutout; }
 
 float distanceSquared(Vec3 a, Vec3 b) { return dot(a - b, a - b); }
@@ -47,7 +48,7 @@ unsigned WorldPass::features(const Material& m) const {
   unsigned f = shadowed_ ? kShadows : 0;
   if (cutout(m)) f |= kCutout;
   if (m.getFloat("_Glossiness") > 0) f |= kGloss;
-  if (m.emits()) f |= kEmission;
+  if (m.emits() && !glow(m)) f |= kEmission;  // a glow's keyword only switches it on
   return f;
 }
 
@@ -77,7 +78,7 @@ void WorldPass::useMaterial(Lit& p, const Material& m) {
   s.set(p.u.color, m.color);
   s.set(p.u.texScale, m.textureScale);
   s.set(p.u.cutoff, m.getFloat("_Cutoff", 0.5f));
-  bool lit = m.kind != Material::Kind::Unlit && m.kind != Material::Kind::Sky;
+  bool lit = m.kind != Material::Kind::Unlit && m.kind != Material::Kind::Sky && !glow(m);
   s.set(p.u.lit, lit ? 1.0f : 0.0f);
   s.set(p.u.gloss, std::clamp(m.getFloat("_Glossiness"), 0.0f, 1.0f));
   Color e = m.emits() ? m.emissionColor : Color{0, 0, 0, 1};
@@ -133,12 +134,14 @@ void WorldPass::drawSolid(const SceneSnapshot& scene, const Mat4& viewProj, cons
   visible_.clear();
   transparent_.clear();
   for (const MeshItem& item : scene.meshes) {
+    const Material& m = *item.renderer->material;
+    if (glow(m) && !m.emits()) continue;  // a light that is off
     if (frustum.outside(item.box)) {
       ++stats.meshesCulled;
       continue;
     }
     ++stats.meshesDrawn;
-    (seeThrough(*item.renderer->material) ? transparent_ : visible_).push_back(&item);
+    (seeThrough(m) ? transparent_ : visible_).push_back(&item);
   }
   Vec3 eye = scene.cameraPosition;
   // Nearest box first; a box the camera is inside counts as nearest.
@@ -159,9 +162,19 @@ void WorldPass::drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj
   std::sort(transparent_.begin(), transparent_.end(), [eye](const MeshItem* a, const MeshItem* b) {
     return distanceSquared(a->box.center(), eye) > distanceSquared(b->box.center(), eye);
   });
+  // Glows add up in any order, so they go last, after the blended ones far to near.
+  auto glows = std::stable_partition(transparent_.begin(), transparent_.end(),
+                                     [](const MeshItem* i) { return !glow(*i->renderer->material); });
+  std::vector<const MeshItem*> added(glows, transparent_.end());
+  transparent_.erase(glows, transparent_.end());
   gl_.Enable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);
   drawAll(transparent_, scene, viewProj, light, stats);
+  if (!added.empty()) {
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    drawAll(added, scene, viewProj, light, stats);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the frame's usual blend
+  }
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
 }
