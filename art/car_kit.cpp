@@ -162,6 +162,33 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
   }
 }
 
+void CarKit::headlightBeams(MeshBuilder& b, const Size& s) {
+  float hl = s.length * 0.5f, hw = s.width * 0.5f;
+  b.place({});
+  // The lenses, just in front of the lamps' boxes.
+  b.color({1, 0.95f, 0.8f, 0.9f});
+  for (float sd : {-1.0f, 1.0f}) {
+    float x = sd * (hw - 0.28f);
+    b.face({x - 0.19f, 0.61f, hl + 0.03f}, {x + 0.19f, 0.61f, hl + 0.03f}, {x + 0.19f, 0.75f, hl + 0.03f},
+           {x - 0.19f, 0.75f, hl + 0.03f});
+  }
+  // The beams: three rows across (dark edge, bright middle, dark edge) from the bumper out.
+  const float z[] = {hl + 0.4f, hl + 6, hl + 18};
+  const float halfWidth[] = {hw * 0.8f, hw * 1.6f, hw * 3.2f};
+  const float alpha[] = {0.55f, 0.35f, 0};
+  std::uint32_t row[3][3];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      float edge = c == 1 ? 1.0f : 0.0f;
+      b.color({1, 0.93f, 0.75f, alpha[r] * edge});
+      row[r][c] = b.vertex({(static_cast<float>(c) - 1) * halfWidth[r], 0.03f, z[r]}, Vec3::up(), {0.5f, 0.5f});
+    }
+  // Each quad goes out along the beam, across, and back, so that it faces up.
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) b.quad(row[r][c], row[r + 1][c], row[r + 1][c + 1], row[r][c + 1]);
+  b.color({1, 1, 1, 1});
+}
+
 void CarKit::wheel(MeshBuilder& b, const Size& s) {
   b.place({});
   b.color({1, 1, 1, 1});

@@ -23,6 +23,9 @@ class CarKit {
   static void wheel(MeshBuilder& b, const Size& size);
   // Where each wheel's centre sits: front left, front right, back left, back right.
   static Vec3 wheelPosition(const Size& size, int index);
+  // Headlights for a glow material: the lit lenses and two beams on the road ahead,
+  // fading with distance and at their sides (vertex alpha).
+  static void headlightBeams(MeshBuilder& b, const Size& size);
   // The guidance arrow: pointing along +Z, a metre and a half long.
   static void arrow(MeshBuilder& b, Color c);
 };

@@ -93,7 +93,32 @@ void StreetKit::parkingBay(MeshBuilder& b, Vec3 centre, float width, float lengt
   b.place({});
 }
 
-void StreetKit::lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float yaw) {
+void StreetKit::lightPool(MeshBuilder& b, Vec3 centre, float radius, Color c) {
+  constexpr int kSides = 14;
+  const float rings[] = {0, 0.45f, 1};
+  const float alpha[] = {1, 0.55f, 0};
+  b.place({});
+  std::uint32_t first[3];
+  for (int r = 0; r < 3; ++r) {
+    b.color({c.r, c.g, c.b, c.a * alpha[r]});
+    first[r] = static_cast<std::uint32_t>(b.vertexCount());
+    int n = r == 0 ? 1 : kSides;
+    for (int i = 0; i < n; ++i) {
+      float a = static_cast<float>(i) / kSides * 6.2831853f;
+      b.vertex(centre + Vec3{std::cos(a), 0, std::sin(a)} * (radius * rings[r]), Vec3::up(), {0.5f, 0.5f});
+    }
+  }
+  // Faces look towards cross(b - a, c - a): going from +x to +z round the ring looks down,
+  // so each triangle takes its ring points the other way round.
+  for (int i = 0; i < kSides; ++i) {
+    std::uint32_t j = static_cast<std::uint32_t>(i), k = static_cast<std::uint32_t>((i + 1) % kSides);
+    b.triangle(first[0], first[1] + k, first[1] + j);
+    b.quad(first[1] + j, first[1] + k, first[2] + k, first[2] + j);
+  }
+  b.color({1, 1, 1, 1});
+}
+
+void StreetKit::lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float yaw, MeshBuilder* pool) {
   Quat q = Quat::euler(0, yaw, 0);
   post.place(base, q);
   post.color({0.22f, 0.24f, 0.26f, 1});
@@ -106,6 +131,10 @@ void StreetKit::lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float 
   head.color({1, 0.95f, 0.8f, 1});
   head.box({0, 5.53f, 1.2f}, {0.3f, 0.06f, 0.42f});
   head.place({});
+  if (pool) {
+    Vec3 under = base + q * Vec3{0, 0, 1.6f};
+    lightPool(*pool, {under.x, 0.025f, under.z}, 6.5f, {1, 0.82f, 0.5f, 0.5f});
+  }
 }
 
 void StreetKit::tree(MeshBuilder& b, Vec3 base, float height, int seed) {

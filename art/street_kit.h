@@ -29,7 +29,12 @@ class StreetKit {
   // A painted rectangle outline (a parking bay) centred on `centre`, turned by `yaw` degrees.
   static void parkingBay(MeshBuilder& b, Vec3 centre, float width, float length, float yaw, Color paint);
   // A lamp post standing at `base` whose arm reaches out along `yaw`; the lamp head goes into `head`.
-  static void lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float yaw);
+  // When `pool` is given, the light the lamp throws on the road goes there (for a glow
+  // material that is on at night).
+  static void lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float yaw, MeshBuilder* pool = nullptr);
+  // A round patch of light on the ground: bright at `centre`, fading to nothing at
+  // `radius` (vertex alpha, for a glow material).
+  static void lightPool(MeshBuilder& b, Vec3 centre, float radius, Color c);
   // A round-headed tree about `height` tall; `seed` varies its shape and green.
   static void tree(MeshBuilder& b, Vec3 base, float height, int seed);
 };

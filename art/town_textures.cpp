@@ -52,6 +52,36 @@ std::shared_ptr<Texture> grain() {
   });
 }
 
+// Asphalt: dark stones in a lighter binder at two sizes, worn patches and a few tar-filled
+// cracks. Grey around 0.85 so the vertex colours keep their shade; tiles every 256 pixels.
+std::shared_ptr<Texture> asphalt() {
+  return paint("town/asphalt", 256, 256, [](float x, float y) {
+    float stones = hash(int(x), int(y), 11) * 0.5f + hash(int(x / 3), int(y / 3), 12) * 0.5f;
+    float wear = noise(x / 32, y / 32, 8, 13) * 0.6f + noise(x / 8, y / 8, 32, 14) * 0.4f;
+    float v = 0.74f + stones * 0.16f + (wear - 0.5f) * 0.16f;
+    // Cracks: thin dark lines where a coarse noise crosses its middle value.
+    float c = noise(x / 32, y / 32, 8, 15);
+    float where = noise(x / 64, y / 64, 4, 16) > 0.6f ? 1.0f : 0.0f;
+    float crack = std::clamp(1.0f - std::fabs(c - 0.5f) * 60.0f, 0.0f, 1.0f) * where;
+    v *= 1.0f - crack * 0.35f;
+    return Color{v, v, v * 1.01f, 1};
+  });
+}
+
+// Paving: four by four square slabs with mortar joints, each slab a shade of its own.
+std::shared_ptr<Texture> paving() {
+  return paint("town/paving", 256, 256, [](float x, float y) {
+    const float slab = 64;
+    int sx = int(x / slab), sy = int(y / slab);
+    float lx = x - float(sx) * slab, ly = y - float(sy) * slab;
+    float joint = 1.0f - inside(lx, ly, 2.5f, 2.5f, slab - 2.5f, slab - 2.5f);
+    float tone = 0.88f + (hash(sx, sy, 21) - 0.5f) * 0.12f;
+    float grit = noise(x / 3, y / 3, 85, 22) * 0.08f + hash(int(x), int(y), 23) * 0.05f;
+    float v = (tone + grit - 0.05f) * (1.0f - joint * 0.3f);
+    return Color{v, v, v, 1};
+  });
+}
+
 // One window of a storey-and-bay cell of `cell` pixels: frame, glass with a sky
 // reflection, and a blind pulled down by a hashed amount.
 Color window(float x, float y, float cell, int cx, int cy, bool glow) {
@@ -178,6 +208,8 @@ void TownTextures::registerAll() {
   if (done) return;
   done = true;
   registerTexture(grain());
+  registerTexture(asphalt());
+  registerTexture(paving());
   registerTexture(facade(false));
   registerTexture(facade(true));
   registerTexture(shopfront(false));

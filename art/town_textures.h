@@ -1,5 +1,7 @@
 // The town's textures, painted in code and registered by name (loadTexture finds them):
 //   "town/grain"            fine light noise; surfaces take their colour from vertices
+//   "town/asphalt"          road surface grain, stones and cracks (also under grass and paint)
+//   "town/paving"           square paving slabs for pavements
 //   "town/facade"           four by four storeys of windows, tiling; "town/facade_glow" lights some at night
 //   "town/shopfront"        one storey of shop windows and doors; "town/shopfront_glow"
 //   "town/body/<name>"      car body colours (carBodies()), a few with a taxi's checker band

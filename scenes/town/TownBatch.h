@@ -2,7 +2,8 @@
 // builder of a layer (one material, one shadow setting) at the place it stands, and
 // writes its triangles there in world space. Builders are kept per square cell of the
 // road grid, so the finished town is a few meshes per block that the renderer culls
-// whole when the block is off screen.
+// whole when the block is off screen. The ground layers' textures are laid by world
+// position (so asphalt and slabs run on across pieces and cells without seams).
 #pragma once
 
 #include <map>
@@ -16,13 +17,15 @@ namespace town {
 class TownBatch {
  public:
   enum Layer {
-    Street,     // asphalt, markings, pavements, grass: no shadows
+    Street,     // asphalt, markings, grass: no shadows
     Furniture,  // trees, posts, benches, pumps: vertex colours, cast shadows
     Walls,      // the storeys of buildings
     Shops,      // the shop storey
     Roofs,      // roofs, ledges, parapets
     LampHeads,  // street lamp heads
     Signs,      // glowing signs and canopy lights
+    Paving,     // pavement tops and kerbs: no shadows
+    LampPools,  // the light street lamps throw on the road at night
   };
 
   explicit TownBatch(float cellSize) : cell_(cellSize) {}

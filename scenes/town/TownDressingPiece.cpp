@@ -45,7 +45,8 @@ void tree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3
 }
 
 void lamp(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 base, float yaw) {
-  engine::StreetKit::lampPost(batch.at(TownBatch::Furniture, base), batch.at(TownBatch::LampHeads, base), base, yaw);
+  engine::StreetKit::lampPost(batch.at(TownBatch::Furniture, base), batch.at(TownBatch::LampHeads, base), base, yaw,
+                              &batch.at(TownBatch::LampPools, base));
   post(e, solids, "LampPost", base, 0.35f, 5.5f);
 }
 

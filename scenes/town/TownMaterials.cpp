@@ -25,6 +25,8 @@ engine::MaterialRef sky(const char* name, engine::Color zenith, engine::Color ho
 }  // namespace
 
 engine::MaterialRef TownMaterials::grain() { return textured("Town/Grain", "town/grain"); }
+engine::MaterialRef TownMaterials::asphalt() { return textured("Town/Asphalt", "town/asphalt"); }
+engine::MaterialRef TownMaterials::paving() { return textured("Town/Paving", "town/paving"); }
 
 engine::MaterialRef TownMaterials::facade() {
   auto m = textured("Town/Facade", "town/facade");
@@ -61,7 +63,21 @@ engine::MaterialRef TownMaterials::beacon() {
   return m;
 }
 
-std::vector<engine::MaterialRef> TownMaterials::glowingAtNight() { return {facade(), shopfront(), lampHead(), signGlow()}; }
+engine::MaterialRef TownMaterials::lampPool() {
+  auto m = textured("Town/LampPool", nullptr, engine::Material::Kind::Glow);
+  m->color = {1, 1, 1, 1};  // the pools carry their warm colour and fade in vertex colours
+  return m;
+}
+
+engine::MaterialRef TownMaterials::headlights() {
+  auto m = textured("Car/Headlights", nullptr, engine::Material::Kind::Glow);
+  m->color = {1, 1, 1, 1};
+  return m;
+}
+
+std::vector<engine::MaterialRef> TownMaterials::glowingAtNight() {
+  return {facade(), shopfront(), lampHead(), signGlow(), lampPool(), headlights()};
+}
 
 engine::MaterialRef TownMaterials::daySky() {
   auto m = sky("Sky/Day", {0.2f, 0.45f, 0.85f, 1}, {0.72f, 0.83f, 0.95f, 1}, {0.42f, 0.42f, 0.4f, 1});

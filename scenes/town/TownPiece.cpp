@@ -48,7 +48,7 @@ void lowBox(engine::Engine& e, engine::SceneObject& solids, const char* name, co
 // A raised slab: its top, kerb stones round it, and its collider.
 void slab(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const Rect& r) {
   Vec2 c = r.centre();
-  engine::StreetKit::pavement(batch.at(TownBatch::Street, {c.x, 0, c.y}), r.min, r.max);
+  engine::StreetKit::pavement(batch.at(TownBatch::Paving, {c.x, 0, c.y}), r.min, r.max);
   lowBox(e, solids, "Pavement", r, town::kKerbHeight);
 }
 

@@ -8,6 +8,7 @@
 #include "art/town_textures.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "scenes/town/TownMaterials.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/SimpleCarController_new.h"
 
@@ -56,6 +57,10 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   auto grain = material("Car/Trim", "town/grain");
   show(e.create("Body", &root), bodyB.build(), paint);
   show(e.create("Trim", &root), trimB.build(), grain);
+  // Headlights: on when the town's night switches its glowing materials on.
+  engine::MeshBuilder beamB(name + " headlights");
+  engine::CarKit::headlightBeams(beamB, size);
+  show(e.create("Headlights", &root), beamB.build(), town::TownMaterials::headlights(), false);
 
   auto& com = e.create("COM", &root);
   com.setLocalPosition(t.centerOfMass);
