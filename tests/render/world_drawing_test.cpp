@@ -1,6 +1,7 @@
 // Drawing the world: the sky follows the sky material, a line renderer shows while it
 // is enabled, renderers off screen are not drawn, casters throw shadows, glowing
-// materials glow, and a screenshot is a real PNG of the frame.
+// materials glow, glows add light only while on, clouds cover the sky by their setting,
+// and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
 
 #include <filesystem>
@@ -180,6 +181,48 @@ TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
   wall->disableKeyword("_EMISSION");
   frame();
   EXPECT_EQ(brightness(at(capture(), kWidth / 2, kHeight / 2)), brightness(off));
+}
+
+TEST_F(WorldDrawing, GlowAddsLightOnlyWhileSwitchedOn) {
+  camera({0, 0, 0}, {0, 0, 10});
+  auto wall = std::make_shared<Material>("wall");
+  wall->color = {0.2f, 0.2f, 0.6f, 1};
+  solid(*engine, {0, 0, 12}, {10, 10, 1}, wall);
+  auto light = std::make_shared<Material>("light", Material::Kind::Glow);
+  light->color = {1, 0.5f, 0, 0.5f};
+  solid(*engine, {0, 0, 8}, {2, 2, 0.1f}, light).castShadows = false;
+  frame();
+  Rgb off = at(capture(), kWidth / 2, kHeight / 2);
+  light->enableKeyword("_EMISSION");
+  frame();
+  Rgb on = at(capture(), kWidth / 2, kHeight / 2);
+  // Added on top of the wall behind: red and green rise, the wall's blue stays.
+  EXPECT_GT(on.r, off.r + 90);
+  EXPECT_GT(on.g, off.g + 40);
+  EXPECT_NEAR(on.b, off.b, 3);
+  Rgb beside = at(capture(), 10, 10);  // the wall where no light falls
+  light->disableKeyword("_EMISSION");
+  frame();
+  EXPECT_EQ(brightness(at(capture(), kWidth / 2, kHeight / 2)), brightness(off));
+  EXPECT_EQ(brightness(at(capture(), 10, 10)), brightness(beside));
+}
+
+TEST_F(WorldDrawing, CloudCoverBreaksUpTheBlueSky) {
+  camera({0, 1, 0}, {0, 40, 100});
+  auto day = sky({0.2f, 0.45f, 0.85f, 1}, {0.72f, 0.83f, 0.95f, 1});
+  engine::RenderSettings::skybox = day;
+  auto& sun = engine->create("Sun");
+  sun.setEuler({50, 0, 0});
+  sun.add<engine::Light>();
+  auto whitish = [&] {
+    frame();
+    return count(capture(), 0, 0, kWidth, kHeight, [](Rgb c) { return c.r > 180 && c.b - c.r < 40; });
+  };
+  int clear = whitish();
+  day->setFloat("_CloudCover", 0.6f);
+  int cloudy = whitish();
+  EXPECT_LT(clear, kWidth * kHeight / 50);
+  EXPECT_GT(cloudy, kWidth * kHeight / 10);
 }
 
 TEST_F(WorldDrawing, ScreenshotWritesThePicture) {
