@@ -8,20 +8,20 @@
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/menus/GameLinks.h"
-#include "scenes/ui/MenuPanelPiece.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 
-using namespace menu;
+using namespace ui;
 
 void buildConsent(engine::Engine& e) {
   addAudioManager(e);
   addAdManager(e);
   auto& screen = canvas(e);
   backdrop(e, screen);
-  picture(e, screen, "Emblem", "menu/taxi", pin({0.5f, 0.5f}, {0, 170}, {300, 300}));
-  label(e, screen, "Title", "CURBSIDE", pin({0.5f, 0.5f}, {0, 10}, {900, 110}), 96, kTaxiYellow);
-  label(e, screen, "Status", "Checking your privacy settings...", pin({0.5f, 0}, {0, 60}, {900, 40}), 26, kSoft);
+  image(e, screen, "Emblem", pin({0.5f, 0.5f}, {0, 170}, {300, 300}), "menu/taxi");
+  text(e, screen, "Title", pin({0.5f, 0.5f}, {0, 10}, {900, 110}), "CURBSIDE", 96, kTaxiYellow);
+  text(e, screen, "Status", pin({0.5f, 0}, {0, 60}, {900, 40}), "Checking your privacy settings...", 26, kSoft);
 
   auto& consent = e.create("ConsentManager").add<GDPRScript>();
   const GameLinks& links = gameLinks(e);
@@ -30,16 +30,16 @@ void buildConsent(engine::Engine& e) {
   consent.SplashScreen = "Splash";
 
   auto& c = overlay(e, screen, "LocalConsent", "Your privacy matters", {760, 470});
-  label(e, c, "Body",
+  text(e, c, "Body",
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}},
         "Curbside is free to play because it shows ads. To show them, we and our advertising partners "
         "use your device's advertising identifier and measure how the ads do. Accept to go on driving; "
-        "the links below tell you how your data is used.",
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}}, 26, kSoft);
-  button(e, c, "PrivacyPolicyBtn", "Privacy Policy", pin({0.5f, 0}, {-170, 140}, {300, 50}), Style::Link, 26)
+        "the links below tell you how your data is used.", 26, kSoft);
+  button(e, c, "PrivacyPolicyBtn", pin({0.5f, 0}, {-170, 140}, {300, 50}), "Privacy Policy", Style::Link, 26)
       .onClick.add(consent, "PrivacyPolicy");
-  button(e, c, "TermsBtn", "Terms & Conditions", pin({0.5f, 0}, {170, 140}, {300, 50}), Style::Link, 26)
+  button(e, c, "TermsBtn", pin({0.5f, 0}, {170, 140}, {300, 50}), "Terms & Conditions", Style::Link, 26)
       .onClick.add(consent, "TermsAndConditions");
-  button(e, c, "AcceptBtn", "ACCEPT", pin({0.5f, 0}, {0, 60}, {320, 74}), Style::Primary, 34)
+  button(e, c, "AcceptBtn", pin({0.5f, 0}, {0, 60}, {320, 74}), "ACCEPT", Style::Primary, 34)
       .onClick.add(consent, "Accept");
   consent.localConsent = *c.parent();
 }

@@ -24,7 +24,7 @@
 #include "platform/render.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
-#include "scenes/ui/MenuPanelPiece.h"
+#include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/TaxiLiveries.h"
 #include "vehicle/BusRotation.h"
 #include "vehicle/RG_RotateAround.h"
@@ -32,7 +32,7 @@
 namespace scenes {
 namespace {
 
-using namespace menu;
+using namespace ui;
 using engine::Vec3;
 
 // ---- Tuning ----
@@ -145,7 +145,7 @@ engine::SceneObject& buildTaxi(engine::Engine& e, int index) {
     if (p.x < 0) wheel.setLocalEuler({0, 180, 0});  // rims face outwards
     show(wheel, wheelMesh, taxiWheelMaterial(index));
   }
-  label(e, taxi, std::string(livery.key) + "Name", livery.title, pin({0.5f, 1}, {0, -92}, {500, 50}), 36, {1, 1, 1, 1});
+  text(e, taxi, std::string(livery.key) + "Name", pin({0.5f, 1}, {0, -92}, {500, 50}), livery.title, 36, {1, 1, 1, 1});
   taxi.setActive(false);
   return taxi;
 }
@@ -174,9 +174,9 @@ void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int cou
     cover.layout = fill();
     cover.color = {0.03f, 0.03f, 0.06f, 0.72f};
     lock.add<engine::Button>().onClick.add(g, buy, i);
-    picture(e, lock, "Padlock", "menu/lock", pin({0.5f, 0.5f}, {0, 12}, {44, 44}));
-    label(e, lock, "Price", std::to_string(Garage::kSlotPrice), pin({0.5f, 0}, {8, 6}, {80, 28}), 22, kTaxiYellow);
-    picture(e, lock, "Coin", "ui/coin", pin({0.5f, 0}, {-26, 6}, {22, 22}));
+    image(e, lock, "Padlock", pin({0.5f, 0.5f}, {0, 12}, {44, 44}), "menu/lock");
+    text(e, lock, "Price", pin({0.5f, 0}, {8, 6}, {80, 28}), std::to_string(Garage::kSlotPrice), 22, kTaxiYellow);
+    image(e, lock, "Coin", pin({0.5f, 0}, {-26, 6}, {22, 22}), "ui/coin");
     markers.push_back(lock);
   }
 }
@@ -186,7 +186,7 @@ engine::SceneObject& choicePanel(engine::Engine& e, engine::SceneObject& screen,
   int rows = (count + kSwatchColumns - 1) / kSwatchColumns;
   float h = 96 + static_cast<float>(rows) * (kSwatchSize + kSwatchGap) + 10;
   auto& c = card(e, screen, name, pin({1, 0.5f}, {-24, 20}, {kSwatchColumns * (kSwatchSize + kSwatchGap) + 40, h}));
-  label(e, c, "Title", title, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-30, 50}}, 34, kTaxiYellow);
+  text(e, c, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-30, 50}}, title, 34, kTaxiYellow);
   c.setActive(false);
   return c;
 }
@@ -202,20 +202,20 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   area.onDrag.add(orbit, "OnDrag");
   area.onPointerUp.add(orbit, "OnPointerUp");
 
-  button(e, screen, "BackBtn", "BACK", pin({0, 1}, {24, -24}, {150, 56}), Style::Plain, 26).onClick.add(g, "BackBtnFunction");
-  label(e, screen, "Title", "GARAGE", pin({0.5f, 1}, {0, -24}, {500, 64}), 54, kTaxiYellow);
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26).onClick.add(g, "BackBtnFunction");
+  text(e, screen, "Title", pin({0.5f, 1}, {0, -24}, {500, 64}), "GARAGE", 54, kTaxiYellow);
   g.TotalCoins = coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56}));
-  iconButton(e, screen, "FreeCoinsBtn", "menu/video", pin({1, 1}, {-24, -24}, {56, 56}), Style::Go)
+  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {56, 56}), "menu/video", Style::Go)
       .onClick.add(g, "GetFreeCoinsShowPannel");
 
-  iconButton(e, screen, "LeftBtn", "ui/arrow_left", pin({0.5f, 0}, {-290, 46}, {84, 84}), Style::Secondary)
+  iconButton(e, screen, "LeftBtn", pin({0.5f, 0}, {-290, 46}, {84, 84}), "ui/arrow_left", Style::Secondary)
       .onClick.add(g, "LeftBtnFuntion");
-  iconButton(e, screen, "RightBtn", "ui/arrow_right", pin({0.5f, 0}, {290, 46}, {84, 84}), Style::Secondary)
+  iconButton(e, screen, "RightBtn", pin({0.5f, 0}, {290, 46}, {84, 84}), "ui/arrow_right", Style::Secondary)
       .onClick.add(g, "RightBtnFunction");
-  auto& buy = button(e, screen, "BuyBtn", "BUY", pin({0.5f, 0}, {0, 40}, {320, 80}), Style::Go, 40);
+  auto& buy = button(e, screen, "BuyBtn", pin({0.5f, 0}, {0, 40}, {320, 80}), "BUY", Style::Go, 40);
   buy.onClick.add(g, "BuyBtnFunction");
   g.BuyBtn = buy.object();
-  auto& select = button(e, screen, "SelectBtn", "DRIVE THIS TAXI", pin({0.5f, 0}, {0, 40}, {380, 80}), Style::Primary, 34);
+  auto& select = button(e, screen, "SelectBtn", pin({0.5f, 0}, {0, 40}, {380, 80}), "DRIVE THIS TAXI", Style::Primary, 34);
   select.onClick.add(g, "SelectTaxiBtnFuntion");
   g.SelectBtn = select.object();
   g.TaxiPriceText = coinCounter(e, screen, "TaxiPriceText", pin({0.5f, 0}, {0, 134}, {220, 52}));
@@ -223,9 +223,9 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   g.TaxiPrice.get()->setName("TaxiPrice");
   for (auto* o : {g.BuyBtn.get(), g.SelectBtn.get(), g.TaxiPrice.get()}) o->setActive(false);
 
-  button(e, screen, "ColorBtn", "PAINT", pin({0, 0}, {24, 118}, {190, 62}), Style::Secondary, 28)
+  button(e, screen, "ColorBtn", pin({0, 0}, {24, 118}, {190, 62}), "PAINT", Style::Secondary, 28)
       .onClick.add(g, "ChangeColorMainBtnFunction");
-  button(e, screen, "WheelBtn", "WHEELS", pin({0, 0}, {24, 40}, {190, 62}), Style::Secondary, 28)
+  button(e, screen, "WheelBtn", pin({0, 0}, {24, 40}, {190, 62}), "WHEELS", Style::Secondary, 28)
       .onClick.add(g, "ChangeWheelMainBtnFunction");
 
   auto& colours = choicePanel(e, screen, "ColorChangePannel", "PAINT", colourSlots);
@@ -242,10 +242,10 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   // The free-coins offer drops down under the balance.
   auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({1, 1}, {-24, -96}, {360, 250}));
   g.GetFreeCoinsPannel = offer;
-  picture(e, offer, "Coin", "ui/coin", pin({0.5f, 1}, {-70, -26}, {64, 64}));
-  label(e, offer, "Amount", "+500", pin({0.5f, 1}, {30, -26}, {150, 64}), 50, kTaxiYellow);
-  label(e, offer, "Offer", "Watch a short video for 500 free coins.", pin({0.5f, 0.5f}, {0, -8}, {320, 60}), 24, kSoft);
-  auto& watch = button(e, offer, "WatchVideoBtn", "WATCH VIDEO", pin({0.5f, 0}, {0, 22}, {280, 64}), Style::Go, 28);
+  image(e, offer, "Coin", pin({0.5f, 1}, {-70, -26}, {64, 64}), "ui/coin");
+  text(e, offer, "Amount", pin({0.5f, 1}, {30, -26}, {150, 64}), "+500", 50, kTaxiYellow);
+  text(e, offer, "Offer", pin({0.5f, 0.5f}, {0, -8}, {320, 60}), "Watch a short video for 500 free coins.", 24, kSoft);
+  auto& watch = button(e, offer, "WatchVideoBtn", pin({0.5f, 0}, {0, 22}, {280, 64}), "WATCH VIDEO", Style::Go, 28);
   watch.onClick.add(g, "GetFreeCoinsBtn");
   watch.object().add<engine::Animator>();  // the button's pulse
   g.WatchVideoBtn = watch;

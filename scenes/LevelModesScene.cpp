@@ -11,12 +11,12 @@
 #include "menus/SceneLoadButton.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
-#include "scenes/ui/MenuPanelPiece.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 namespace {
 
-using namespace menu;
+using namespace ui;
 
 constexpr int kPassengerMode = 0;
 constexpr int kFreeDriving = 1;
@@ -24,14 +24,14 @@ constexpr const char* kVehicleStore = "VehicleStore";
 
 // A card-shaped button: a title, a line of explanation and a picture.
 engine::Button& modeCard(engine::Engine& e, engine::SceneObject& parent, const std::string& name, float x,
-                         const std::string& title, const std::string& text, const std::string& sprite, Color accent) {
-  auto& b = button(e, parent, name, "", pin({0.5f, 0.5f}, {x, 10}, {340, 380}), Style::Plain);
+                         const std::string& title, const std::string& words, const std::string& sprite, Color accent) {
+  auto& b = button(e, parent, name, pin({0.5f, 0.5f}, {x, 10}, {340, 380}), "", Style::Plain);
   auto& plate = *b.object().get<engine::Image>();
   plate.color = {0.1f, 0.1f, 0.16f, 0.9f};
-  picture(e, b.object(), "Band", "rounded", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170}}, accent);
-  picture(e, b.object(), "Picture", sprite, pin({0.5f, 1}, {0, -5}, {160, 160}));
-  label(e, b.object(), "Title", title, pin({0.5f, 0}, {0, 140}, {320, 50}), 34, {1, 1, 1, 1});
-  label(e, b.object(), "Text", text, pin({0.5f, 0}, {0, 30}, {290, 100}), 24, kSoft);
+  image(e, b.object(), "Band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170}}, "rounded", accent);
+  image(e, b.object(), "Picture", pin({0.5f, 1}, {0, -5}, {160, 160}), sprite);
+  text(e, b.object(), "Title", pin({0.5f, 0}, {0, 140}, {320, 50}), title, 34, {1, 1, 1, 1});
+  text(e, b.object(), "Text", pin({0.5f, 0}, {0, 30}, {290, 100}), words, 24, kSoft);
   return b;
 }
 
@@ -46,7 +46,7 @@ void buildLevelModes(engine::Engine& e) {
 
   auto& modes = panel(e, screen, "LevelModePannel", fill());
   m.LevelModePannel = modes;
-  label(e, modes, "Title", "CHOOSE YOUR SHIFT", pin({0.5f, 1}, {0, -40}, {800, 70}), 56, kTaxiYellow);
+  text(e, modes, "Title", pin({0.5f, 1}, {0, -40}, {800, 70}), "CHOOSE YOUR SHIFT", 56, kTaxiYellow);
   modeCard(e, modes, "PassengerModeBtn", -370, "PASSENGERS", "Pick up callers and drive them to their stops against the clock.",
            "menu/taxi", {0.99f, 0.77f, 0.13f, 0.85f})
       .onClick.add(m, "PickDroupLevel", kPassengerMode);
@@ -58,18 +58,18 @@ void buildLevelModes(engine::Engine& e) {
   auto& store = levels.object().add<SceneLoadButton>();
   store.SceneName = kVehicleStore;
   levels.onClick.add(store, "LoadSceneBtnFunction");
-  auto& reward = button(e, modes, "RewardYesBtn", "WATCH A VIDEO: REPLAY YOUR LAST SHIFT", pin({0.5f, 0}, {0, 48}, {560, 64}),
+  auto& reward = button(e, modes, "RewardYesBtn", pin({0.5f, 0}, {0, 48}, {560, 64}), "WATCH A VIDEO: REPLAY YOUR LAST SHIFT",
                         Style::Go, 26);
   reward.onClick.add(m, "RewardYesBtnFunction");
 
-  button(e, screen, "BackBtn", "BACK", pin({0, 1}, {24, -24}, {150, 56}), Style::Plain, 26).onClick.add(m, "BackBtnFun");
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26).onClick.add(m, "BackBtnFun");
   m.TotalCoinsText = coinCounter(e, screen, "TotalCoinsText", pin({1, 1}, {-24, -24}, {220, 56}));
 
   auto& loading = panel(e, screen, "LoadingPannel", fill(), {0.05f, 0.05f, 0.09f, 1});
-  picture(e, loading, "Emblem", "menu/taxi", pin({0.5f, 0.5f}, {0, 80}, {260, 260}));
-  label(e, loading, "Loading", "LOADING...", pin({0.5f, 0.5f}, {0, -60}, {600, 70}), 48, kTaxiYellow);
-  label(e, loading, "Hint", "Tip: park with all four wheels inside the bay to pick up a passenger.",
-        pin({0.5f, 0}, {0, 60}, {1000, 40}), 24, kSoft);
+  image(e, loading, "Emblem", pin({0.5f, 0.5f}, {0, 80}, {260, 260}), "menu/taxi");
+  text(e, loading, "Loading", pin({0.5f, 0.5f}, {0, -60}, {600, 70}), "LOADING...", 48, kTaxiYellow);
+  text(e, loading, "Hint", pin({0.5f, 0}, {0, 60}, {1000, 40}),
+        "Tip: park with all four wheels inside the bay to pick up a passenger.", 24, kSoft);
   loading.setActive(false);
   m.LoadingPannel = loading;
 }

@@ -16,26 +16,26 @@
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/menus/GameLinks.h"
-#include "scenes/ui/MenuPanelPiece.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 namespace {
 
-using namespace menu;
+using namespace ui;
 
 void buildMainPanel(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager& m) {
   auto& main = panel(e, screen, "MainMenuPannel", fill());
   m.MainMenuPannel = main;
-  picture(e, main, "Emblem", "menu/taxi", pin({0.5f, 1}, {-300, -40}, {200, 200}));
-  label(e, main, "Title", "CURBSIDE", pin({0.5f, 1}, {70, -95}, {620, 110}), 100, kTaxiYellow);
-  label(e, main, "Tagline", "CITY TAXI DRIVER", pin({0.5f, 1}, {70, -190}, {620, 44}), 32);
-  button(e, main, "PlayBtn", "PLAY", pin({0.5f, 0.5f}, {0, -40}, {360, 96}), Style::Primary, 50)
+  image(e, main, "Emblem", pin({0.5f, 1}, {-300, -40}, {200, 200}), "menu/taxi");
+  text(e, main, "Title", pin({0.5f, 1}, {70, -95}, {620, 110}), "CURBSIDE", 100, kTaxiYellow);
+  text(e, main, "Tagline", pin({0.5f, 1}, {70, -190}, {620, 44}), "CITY TAXI DRIVER", 32);
+  button(e, main, "PlayBtn", pin({0.5f, 0.5f}, {0, -40}, {360, 96}), "PLAY", Style::Primary, 50)
       .onClick.add(m, "PlayBtnFuntion");
-  button(e, main, "GarageBtn", "GARAGE", pin({0.5f, 0.5f}, {0, -150}, {360, 76}), Style::Secondary, 36)
+  button(e, main, "GarageBtn", pin({0.5f, 0.5f}, {0, -150}, {360, 76}), "GARAGE", Style::Secondary, 36)
       .onClick.add(m, "GarageBtnFuntion");
-  button(e, main, "SettingBtn", "SETTINGS", pin({0.5f, 0}, {-140, 50}, {240, 64}), Style::Plain, 28)
+  button(e, main, "SettingBtn", pin({0.5f, 0}, {-140, 50}, {240, 64}), "SETTINGS", Style::Plain, 28)
       .onClick.add(m, "SettingBtn");
-  button(e, main, "ExitBtn", "EXIT", pin({0.5f, 0}, {140, 50}, {240, 64}), Style::Plain, 28)
+  button(e, main, "ExitBtn", pin({0.5f, 0}, {140, 50}, {240, 64}), "EXIT", Style::Plain, 28)
       .onClick.add(m, "ExitBtnFuntion");
 
   // The promotion button: its picture and address swap every TIME seconds.
@@ -52,20 +52,20 @@ void buildMainPanel(engine::Engine& e, engine::SceneObject& screen, MainMenuMann
   sponsor.GameTwoImage = links.GameTwoImage;
   sponsor.TIME = links.TIME;
   press.onClick.add(sponsor, "GameLinkBTnFunction");
-  label(e, promo, "Caption", "MORE GAMES", {{0, 1}, {1, 1}, {0.5f, 0}, {0, 6}, {40, 32}}, 22, kSoft);
+  text(e, promo, "Caption", {{0, 1}, {1, 1}, {0.5f, 0}, {0, 6}, {40, 32}}, "MORE GAMES", 22, kSoft);
 }
 
 void buildSettings(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager& m) {
   auto& c = overlay(e, screen, "SettingPannel", "SETTINGS", {820, 560});
   m.SettingPannel = *c.parent();
-  auto& sound = slider(e, c, "SoundSlider", "Sound", pin({0.5f, 1}, {0, -130}, {660, 56}), 1);
+  auto& sound = labelledSlider(e, c, "SoundSlider", pin({0.5f, 1}, {0, -130}, {660, 56}), "Sound", 1);
   sound.onValueChanged.add(m, "SoundSliderBtnFuntion");
   m.MySoundSlider = sound;
-  auto& music = slider(e, c, "MusicSlider", "Music", pin({0.5f, 1}, {0, -200}, {660, 56}), 1);
+  auto& music = labelledSlider(e, c, "MusicSlider", pin({0.5f, 1}, {0, -200}, {660, 56}), "Music", 1);
   music.onValueChanged.add(m, "MusicSliderBtnFunction");
   m.MyMusicSlider = music;
 
-  label(e, c, "ControlsCaption", "Controls", pin({0.5f, 1}, {0, -268}, {660, 40}), 28, kSoft, engine::Text::Align::Left);
+  text(e, c, "ControlsCaption", pin({0.5f, 1}, {0, -268}, {660, 40}), "Controls", 28, kSoft, engine::Text::Align::Left);
   // The pressed scheme's button is the one made unavailable: 0 buttons, 1 wheel, 2 tilt.
   struct Scheme {
     const char* name;
@@ -76,39 +76,39 @@ void buildSettings(engine::Engine& e, engine::SceneObject& screen, MainMenuManna
                             {"SteeringBtn", "WHEEL", &MainMenuMannager::SteeringBtn},
                             {"TiltBtn", "TILT", &MainMenuMannager::TiltBtn}};
   for (int s = 0; s < 3; ++s) {
-    auto& b = button(e, c, schemes[s].name, schemes[s].caption, pin({0.5f, 1}, {-220.0f + 220.0f * s, -330}, {200, 64}),
+    auto& b = button(e, c, schemes[s].name, pin({0.5f, 1}, {-220.0f + 220.0f * s, -330}, {200, 64}), schemes[s].caption,
                      Style::Secondary, 28);
     b.onClick.add(m, "ChangeControllerBtnFunction", s);
     m.*schemes[s].field = b;
   }
-  button(e, c, "PrivacyBtn", "Privacy Policy", pin({0.5f, 0}, {-170, 50}, {280, 56}), Style::Link, 26)
+  button(e, c, "PrivacyBtn", pin({0.5f, 0}, {-170, 50}, {280, 56}), "Privacy Policy", Style::Link, 26)
       .onClick.add(m, "PrivecyBtnFunction");
-  button(e, c, "SettingsBackBtn", "BACK", pin({0.5f, 0}, {170, 50}, {240, 64}), Style::Primary, 30)
+  button(e, c, "SettingsBackBtn", pin({0.5f, 0}, {170, 50}, {240, 64}), "BACK", Style::Primary, 30)
       .onClick.add(m, "BackForAllBtn", 1);
 }
 
 void buildExit(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager& m) {
   auto& c = overlay(e, screen, "ExitPannel", "LEAVING ALREADY?", {640, 340});
   m.ExitPannel = *c.parent();
-  label(e, c, "Question", "Your passengers will miss you. Do you really want to quit?",
-        {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 20}, {-80, 90}}, 28, kSoft);
-  button(e, c, "YesBtn", "QUIT", pin({0.5f, 0}, {-130, 50}, {220, 68}), Style::Danger, 30)
+  text(e, c, "Question", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 20}, {-80, 90}},
+        "Your passengers will miss you. Do you really want to quit?", 28, kSoft);
+  button(e, c, "YesBtn", pin({0.5f, 0}, {-130, 50}, {220, 68}), "QUIT", Style::Danger, 30)
       .onClick.add(m, "YesBtnFunction");
-  button(e, c, "ExitBackBtn", "KEEP DRIVING", pin({0.5f, 0}, {130, 50}, {240, 68}), Style::Go, 26)
+  button(e, c, "ExitBackBtn", pin({0.5f, 0}, {130, 50}, {240, 68}), "KEEP DRIVING", Style::Go, 26)
       .onClick.add(m, "BackForAllBtn", 0);
 }
 
 void buildFreeCoins(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager& m) {
   auto& c = overlay(e, screen, "GetFreeCoinsPannel", "FREE COINS", {620, 420});
   m.GetFreeCoinsPannel = *c.parent();
-  picture(e, c, "Coin", "ui/coin", pin({0.5f, 0.5f}, {-90, 40}, {90, 90}));
-  label(e, c, "Amount", "+500", pin({0.5f, 0.5f}, {40, 40}, {200, 90}), 64, kTaxiYellow);
-  label(e, c, "Offer", "Watch a short video and get 500 coins.", pin({0.5f, 0.5f}, {0, -40}, {520, 40}), 26, kSoft);
-  auto& watch = button(e, c, "WatchVideoBtn", "WATCH VIDEO", pin({0.5f, 0}, {0, 50}, {320, 76}), Style::Go, 32);
+  image(e, c, "Coin", pin({0.5f, 0.5f}, {-90, 40}, {90, 90}), "ui/coin");
+  text(e, c, "Amount", pin({0.5f, 0.5f}, {40, 40}, {200, 90}), "+500", 64, kTaxiYellow);
+  text(e, c, "Offer", pin({0.5f, 0.5f}, {0, -40}, {520, 40}), "Watch a short video and get 500 coins.", 26, kSoft);
+  auto& watch = button(e, c, "WatchVideoBtn", pin({0.5f, 0}, {0, 50}, {320, 76}), "WATCH VIDEO", Style::Go, 32);
   watch.onClick.add(m, "GetFreeCoinsBtn");
   watch.object().add<engine::Animator>();  // the button's pulse
   m.WatchVideoBtn = watch;
-  iconButton(e, c, "FreeCoinsCloseBtn", "menu/close", pin({1, 1}, {-16, -16}, {56, 56}), Style::Plain)
+  iconButton(e, c, "FreeCoinsCloseBtn", pin({1, 1}, {-16, -16}, {56, 56}), "menu/close", Style::Plain)
       .onClick.add(m, "GetFreeCoinsHidePannel");
   m.TotalCoins.push_back(coinCounter(e, c, "FreeCoinsBalance", pin({0, 1}, {24, -24}, {160, 48})));
 }
@@ -132,7 +132,7 @@ void buildMainMenu(engine::Engine& e) {
   buildMainPanel(e, screen, m);
   // The balance and the way to free coins stay above the panels.
   m.TotalCoins.insert(m.TotalCoins.begin(), coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56})));
-  iconButton(e, screen, "FreeCoinsBtn", "menu/video", pin({1, 1}, {-24, -24}, {56, 56}), Style::Go)
+  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {56, 56}), "menu/video", Style::Go)
       .onClick.add(m, "GetFreeCoinsShowPannel");
   buildSettings(e, screen, m);
   buildExit(e, screen, m);

@@ -5,21 +5,21 @@
 #include "menus/SplashMannager.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
-#include "scenes/ui/MenuPanelPiece.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 
-using namespace menu;
+using namespace ui;
 
 void buildSplash(engine::Engine& e) {
   addAudioManager(e);
   addAdManager(e);
   auto& screen = canvas(e);
   backdrop(e, screen);
-  picture(e, screen, "Emblem", "menu/taxi", pin({0.5f, 0.5f}, {0, 180}, {340, 340}));
-  label(e, screen, "Title", "CURBSIDE", pin({0.5f, 0.5f}, {0, -10}, {1000, 130}), 120, kTaxiYellow);
-  label(e, screen, "Tagline", "CITY TAXI DRIVER", pin({0.5f, 0.5f}, {0, -95}, {900, 50}), 36, {1, 1, 1, 1});
-  label(e, screen, "Loading", "Loading...", pin({0.5f, 0}, {0, 60}, {600, 40}), 28, kSoft);
+  image(e, screen, "Emblem", pin({0.5f, 0.5f}, {0, 180}, {340, 340}), "menu/taxi");
+  text(e, screen, "Title", pin({0.5f, 0.5f}, {0, -10}, {1000, 130}), "CURBSIDE", 120, kTaxiYellow);
+  text(e, screen, "Tagline", pin({0.5f, 0.5f}, {0, -95}, {900, 50}), "CITY TAXI DRIVER", 36, {1, 1, 1, 1});
+  text(e, screen, "Loading", pin({0.5f, 0}, {0, 60}, {600, 40}), "Loading...", 28, kSoft);
   e.create("SplashManager").add<SplashMannager>();
 }
 

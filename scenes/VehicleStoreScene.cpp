@@ -12,7 +12,7 @@
 #include "art/ui_icons.h"
 #include "platform/render.h"
 #include "scenes/managers/AudioManagerPiece.h"
-#include "scenes/ui/LevelUi.h"
+#include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/LevelVehicles.h"
 #include "vehicle/BusRotation.h"
 
@@ -21,7 +21,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-namespace ui = level_ui;
 
 engine::MaterialRef grain() {
   auto m = engine::sharedMaterial("Showroom/Grain");
@@ -98,11 +97,11 @@ engine::SceneObject& buildShowroom(engine::Engine& e) {
 void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle& v) {
   auto& card = e.create(std::string(v.name) + "Card", &model);
   auto& plate = card.add<engine::Image>();
-  plate.layout = ui::at({0, 0.5f}, {40, 30}, {320, 250});
+  plate.layout = ui::pin({0, 0.5f}, {40, 30}, {320, 250});
   plate.sprite = "rounded";
   plate.color = {0.05f, 0.06f, 0.1f, 0.72f};
   plate.raycastTarget = false;
-  ui::text(e, card, std::string(v.name) + "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-20, 50}}, v.title, 34, ui::kGold);
+  ui::text(e, card, std::string(v.name) + "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-20, 50}}, v.title, 34, ui::kLevelGold);
   const LevelVehicle* strongest = &levelVehicles().back();
   struct Stat {
     const char* label;
@@ -118,7 +117,7 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
     ui::image(e, card, std::string(v.name) + s.label + "Back", {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}}, "rounded",
               {1, 1, 1, 0.18f});
     auto& bar = ui::image(e, card, std::string(v.name) + s.label + "Bar", {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}},
-                          "", ui::kGreen);
+                          "", ui::kLevelGreen);
     bar.filled = true;
     bar.fillAmount = std::clamp(s.amount, 0.05f, 1.0f);
     y -= 46;
@@ -127,8 +126,8 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
 
 engine::Button& arrowButton(engine::Engine& e, engine::SceneObject& canvas, const char* name, Vec2 anchor, Vec2 offset,
                             const char* icon) {
-  auto& b = ui::button(e, canvas, name, ui::at(anchor, offset, {110, 110}), "", {0.95f, 0.95f, 0.97f, 0.9f});
-  ui::image(e, b.object(), std::string(name) + "Icon", ui::at({0.5f, 0.5f}, {0, 0}, {64, 64}), icon, ui::kInk);
+  auto& b = ui::plateButton(e, canvas, name, ui::pin(anchor, offset, {110, 110}), "", {0.95f, 0.95f, 0.97f, 0.9f}, ui::kLevelInk);
+  ui::image(e, b.object(), std::string(name) + "Icon", ui::pin({0.5f, 0.5f}, {0, 0}, {64, 64}), icon, ui::kLevelInk);
   return b;
 }
 
@@ -151,16 +150,16 @@ void buildVehicleStore(engine::Engine& e) {
   auto& canvas = ui::canvas(e);
   for (std::size_t i = 0; i < store.vehicle.size(); ++i) addSpecs(e, *store.vehicle[i].get(), levelVehicles()[i]);
 
-  auto& title = ui::text(e, canvas, "StoreTitle", ui::at({0.5f, 1}, {0, -56}, {700, 70}), "VEHICLE STORE", 54, ui::kWhite);
-  auto& cashPlate = ui::image(e, canvas, "CashPlate", ui::at({1, 1}, {-170, -60}, {260, 76}), "rounded",
+  auto& title = ui::text(e, canvas, "StoreTitle", ui::pin({0.5f, 1}, {0, -56}, {700, 70}), "VEHICLE STORE", 54, ui::kWhite);
+  auto& cashPlate = ui::image(e, canvas, "CashPlate", ui::pin({1, 1}, {-170, -60}, {260, 76}), "rounded",
                               {0.05f, 0.06f, 0.1f, 0.78f});
-  ui::image(e, cashPlate.object(), "CashIcon", ui::at({0, 0.5f}, {42, 0}, {48, 48}), "ui/coin", ui::kWhite);
+  ui::image(e, cashPlate.object(), "CashIcon", ui::pin({0, 0.5f}, {42, 0}, {48, 48}), "ui/coin", ui::kWhite);
   auto& cash = ui::text(e, cashPlate.object(), "CashText", {{0, 0}, {1, 0.7f}, {0.5f, 0.5f}, {30, 0}, {-80, 0}}, "0", 36,
-                        ui::kGold);
+                        ui::kLevelGold);
   auto& caption = ui::text(e, cashPlate.object(), "CashCaption", {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-80, 0}},
                            "CASH", 16, {1, 1, 1, 0.7f});
 
-  auto& back = ui::button(e, canvas, "BackBtn", ui::at({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kGrey);
+  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey, ui::kLevelInk);
   ui::loadsScene(back, "LevelModes");
 
   auto& previous = arrowButton(e, canvas, "PreviousBtn", {0, 0.5f}, {390, 0}, "ui/arrow_left");
@@ -168,19 +167,19 @@ void buildVehicleStore(engine::Engine& e) {
   previous.onClick.add(store, "PreviousVehicle");
   next.onClick.add(store, "NextVehicle");
 
-  auto& priceTag = ui::image(e, canvas, "PriceImage", ui::at({0.5f, 0}, {0, 196}, {320, 64}), "rounded",
+  auto& priceTag = ui::image(e, canvas, "PriceImage", ui::pin({0.5f, 0}, {0, 196}, {320, 64}), "rounded",
                              {0.05f, 0.06f, 0.1f, 0.8f});
-  auto& price = ui::text(e, canvas, "PriceText", ui::at({0.5f, 0}, {0, 196}, {320, 64}), "", 36, ui::kGold);
+  auto& price = ui::text(e, canvas, "PriceText", ui::pin({0.5f, 0}, {0, 196}, {320, 64}), "", 36, ui::kLevelGold);
 
-  auto& buy = ui::button(e, canvas, "BuyBtn", ui::at({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::kGold, 40);
+  auto& buy = ui::plateButton(e, canvas, "BuyBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::kLevelGold, ui::kLevelInk, 40);
   buy.onClick.add(store, "BuyVehicle");
-  auto& play = ui::button(e, canvas, "PlayBtn", ui::at({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::kGreen, 40);
+  auto& play = ui::plateButton(e, canvas, "PlayBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::kLevelGreen, ui::kLevelInk, 40);
   play.onClick.add(store, "PlayLevel");
   ui::loadsScene(play, "LevelSelect");
 
-  auto& notice = ui::image(e, canvas, "NotEnoughCash", ui::at({0.5f, 0.5f}, {0, 40}, {520, 110}), "rounded",
+  auto& notice = ui::image(e, canvas, "NotEnoughCash", ui::pin({0.5f, 0.5f}, {0, 40}, {520, 110}), "rounded",
                            {0.8f, 0.2f, 0.18f, 0.95f});
-  ui::text(e, notice.object(), "NotEnoughCashText", ui::stretch(), "Not enough cash!", 40);
+  ui::text(e, notice.object(), "NotEnoughCashText", ui::fill(), "Not enough cash!", 40);
 
   for (engine::SceneObject* o : {&previous.object(), &next.object(), &priceTag.object(), &buy.object(), &play.object(),
                                  &notice.object()})

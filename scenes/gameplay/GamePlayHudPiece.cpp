@@ -11,7 +11,7 @@
 #include "platform/render.h"
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/gameplay/GamePlayPanelsPiece.h"
-#include "scenes/ui/WidgetKit.h"
+#include "scenes/ui/UiKit.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Timer.h"
 
@@ -19,10 +19,8 @@ namespace scenes {
 namespace {
 
 using engine::Vec2;
-using W = WidgetKit;
 
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
-constexpr engine::Color kShade{0, 0, 0, 0.45f}, kGrey{0.9f, 0.9f, 0.9f, 0.85f};
 
 // A white triangle pointing right on a clear 64x64 texture.
 void registerPlayIcon() {
@@ -38,21 +36,21 @@ void registerPlayIcon() {
 }
 
 void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& box = W::plate(e, hudPanel, "CoinBox", W::at(kTopLeft, {160, -45}, {270, 60}), kShade);
+  auto& box = ui::plate(e, hudPanel, "CoinBox", ui::centred(kTopLeft, {160, -45}, {270, 60}), ui::kShade);
   auto& coin = e.create("CoinIcon", &box).add<engine::Image>();
-  coin.layout = W::at({0, 0.5f}, {32, 0}, {40, 40});
+  coin.layout = ui::centred({0, 0.5f}, {32, 0}, {40, 40});
   coin.sprite = "circle";
   coin.color = {1, 0.8f, 0.15f, 1};
   coin.raycastTarget = false;
-  auto& t = W::text(e, box, "CoinText", W::at({0.5f, 0.5f}, {22, 0}, {200, 56}), "0", 34);
+  auto& t = ui::text(e, box, "CoinText", ui::centred({0.5f, 0.5f}, {22, 0}, {200, 56}), "0", 34);
   hud.coinTexts.push_back(&t);
 }
 
 void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& gauge = W::plate(e, hudPanel, "MainFuelBar", W::at(kTopRight, {-190, -165}, {320, 44}), kShade);
+  auto& gauge = ui::plate(e, hudPanel, "MainFuelBar", ui::centred(kTopRight, {-190, -165}, {320, 44}), ui::kShade);
   auto& low = gauge.add<engine::Animator>();
   low.setBool("Low", false);
-  W::text(e, gauge, "FuelLabel", W::at({0, 0.5f}, {38, 0}, {70, 40}), "FUEL", 22);
+  ui::text(e, gauge, "FuelLabel", ui::centred({0, 0.5f}, {38, 0}, {70, 40}), "FUEL", 22);
   auto& bar = e.create("FuelBar", &gauge);
   auto& fill = bar.add<engine::Image>();
   fill.layout = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {78, 0}, {230, 24}};
@@ -65,29 +63,32 @@ void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hu
 }
 
 void speedAndParking(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& dial = W::plate(e, hudPanel, "SpeedBox", W::at(kBottom, {0, 70}, {200, 100}), kShade);
-  hud.speed = &W::text(e, dial, "SpeedText", W::at({0.5f, 0.5f}, {0, 12}, {190, 64}), "0", 56);
-  W::text(e, dial, "SpeedUnit", W::at({0.5f, 0}, {0, 16}, {120, 26}), "km/h", 20, {0.85f, 0.85f, 0.85f, 1});
-  auto& park = W::plate(e, hudPanel, "ParkingBox", W::at(kBottom, {252, 178}, {96, 40}), kShade);
-  hud.parkingPercent = &W::text(e, park, "PercantageText", W::at({0.5f, 0.5f}, {-12, 0}, {60, 36}), "0", 26);
-  W::text(e, park, "PercentSign", W::at({1, 0.5f}, {-18, 0}, {30, 36}), "%", 24);
+  auto& dial = ui::plate(e, hudPanel, "SpeedBox", ui::centred(kBottom, {0, 70}, {200, 100}), ui::kShade);
+  hud.speed = &ui::text(e, dial, "SpeedText", ui::centred({0.5f, 0.5f}, {0, 12}, {190, 64}), "0", 56);
+  ui::text(e, dial, "SpeedUnit", ui::centred({0.5f, 0}, {0, 16}, {120, 26}), "km/h", 20, {0.85f, 0.85f, 0.85f, 1});
+  auto& park = ui::plate(e, hudPanel, "ParkingBox", ui::centred(kBottom, {252, 178}, {96, 40}), ui::kShade);
+  hud.parkingPercent = &ui::text(e, park, "PercantageText", ui::centred({0.5f, 0.5f}, {-12, 0}, {60, 36}), "0", 26);
+  ui::text(e, park, "PercentSign", ui::centred({1, 0.5f}, {-18, 0}, {30, 36}), "%", 24);
 }
 
 void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud) {
-  auto& widget = W::plate(e, canvas, "Timmer", W::at(kTop, {0, -45}, {190, 64}), {0.55f, 0.1f, 0.08f, 0.8f});
-  auto& text = W::text(e, widget, "TimerText", W::fill(), "2:60", 44);
+  auto& widget = ui::plate(e, canvas, "Timmer", ui::centred(kTop, {0, -45}, {190, 64}), {0.55f, 0.1f, 0.08f, 0.8f});
+  auto& text = ui::text(e, widget, "TimerText", ui::fill(), "2:60", 44);
   widget.add<Timer>().timertext = text;
   widget.setActive(false);
   hud.countdown = &widget;
 }
 
 engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = W::panel(e, *hud.canvas, "GamePlayPannel", W::fill());
+  auto& panel = ui::panel(e, *hud.canvas, "GamePlayPannel", ui::fill());
   coins(e, panel, hud);
-  W::button(e, panel, "RadioBtn", W::at(kTopLeft, {75, -122}, {120, 56}), "RADIO", kGrey, screen, "RadioBtnFunction");
-  W::button(e, panel, "HornBtn", W::at(kTopLeft, {210, -122}, {120, 56}), "HORN", kGrey, screen, "HronBtnFunction");
-  W::button(e, panel, "PauseBtn", W::at(kTopRight, {-205, -80}, {100, 100}), "II", kGrey, screen, "PauseBtnFunction");
-  hud.clock = &W::text(e, panel, "ClockText", W::at(kTop, {0, -102}, {220, 40}), "9:00 AM", 26);
+  ui::plateButton(e, panel, "RadioBtn", ui::centred(kTopLeft, {75, -122}, {120, 56}), "RADIO", ui::kPlayButtonGrey, ui::kPlayInk)
+      .onClick.add(screen, "RadioBtnFunction");
+  ui::plateButton(e, panel, "HornBtn", ui::centred(kTopLeft, {210, -122}, {120, 56}), "HORN", ui::kPlayButtonGrey, ui::kPlayInk)
+      .onClick.add(screen, "HronBtnFunction");
+  ui::plateButton(e, panel, "PauseBtn", ui::centred(kTopRight, {-205, -80}, {100, 100}), "II", ui::kPlayButtonGrey, ui::kPlayInk)
+      .onClick.add(screen, "PauseBtnFunction");
+  hud.clock = &ui::text(e, panel, "ClockText", ui::centred(kTop, {0, -102}, {220, 40}), "9:00 AM", 26);
   fuelGauge(e, panel, hud);
   speedAndParking(e, panel, hud);
   DrivingControls controls = addDrivingControls(e, panel);
@@ -102,7 +103,7 @@ GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
   GamePlayHud hud;
   hud.playSprite = kPlaySprite;
   auto& canvas = e.create("Canvas");
-  canvas.add<engine::Panel>().layout = W::fill();
+  canvas.add<engine::Panel>().layout = ui::fill();
   canvas.get<engine::Panel>()->raycastTarget = false;
   hud.canvas = &canvas;
   auto& animator = canvas.add<engine::Animator>();

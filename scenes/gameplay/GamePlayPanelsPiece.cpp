@@ -8,18 +8,14 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "scenes/ui/WidgetKit.h"
+#include "scenes/ui/UiKit.h"
 #include "taxi/CanavasMannager.h"
 
 namespace scenes {
 namespace {
 
 using engine::Vec2;
-using W = WidgetKit;
 
-constexpr engine::Color kCard{0.12f, 0.13f, 0.16f, 0.94f}, kDim{0, 0, 0, 0.55f};
-constexpr engine::Color kYellow{0.98f, 0.78f, 0.16f, 1}, kGreen{0.45f, 0.85f, 0.4f, 1}, kRed{0.92f, 0.38f, 0.32f, 1},
-                        kGrey{0.85f, 0.85f, 0.85f, 1};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 struct Card {
@@ -28,9 +24,9 @@ struct Card {
 };
 
 Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
-  auto& panel = W::panel(e, canvas, name, W::fill(), kDim);
-  auto& card = W::plate(e, panel, name + "Card", W::at(kMiddle, {0, 0}, size), kCard);
-  W::text(e, card, name + "Title", W::at({0.5f, 1}, {0, -42}, {size.x - 40, 56}), title, 40, kYellow);
+  auto& panel = ui::panel(e, canvas, name, ui::fill(), ui::kPlayDim);
+  auto& card = ui::plate(e, panel, name + "Card", ui::centred(kMiddle, {0, 0}, size), ui::kPlayCard);
+  ui::text(e, card, name + "Title", ui::centred({0.5f, 1}, {0, -42}, {size.x - 40, 56}), title, 40, ui::kPlayYellow);
   panel.setActive(false);
   return {&panel, &card};
 }
@@ -39,38 +35,43 @@ Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& na
 engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, const std::string& name, float x, float y,
                                 const std::string& label, engine::Color color, CanavasMannager& screen,
                                 const std::string& operation, std::optional<int> argument = std::nullopt) {
-  return W::button(e, card, name, W::at(kMiddle, {x, y}, {230, 62}), label, color, screen, operation, argument);
+  auto& b = ui::plateButton(e, card, name, ui::centred(kMiddle, {x, y}, {230, 62}), label, color, ui::kPlayInk);
+  b.onClick.add(screen, operation, argument);
+  return b.object();
 }
 
 engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::string& name, float y) {
-  W::text(e, card, name + "Label", W::at(kMiddle, {-60, y}, {160, 40}), "Coins", 28, kGrey);
-  return W::text(e, card, name, W::at(kMiddle, {70, y}, {160, 40}), "0", 30);
+  ui::text(e, card, name + "Label", ui::centred(kMiddle, {-60, y}, {160, 40}), "Coins", 28, ui::kPlayGrey);
+  return ui::text(e, card, name, ui::centred(kMiddle, {70, y}, {160, 40}), "0", 30);
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = W::plate(e, *hud.canvas, "CallingPessangerPannel", W::at({0.5f, 1}, {0, -235}, {560, 210}), kCard);
-  W::text(e, panel, "CallTitle", W::at({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, kYellow);
-  W::text(e, panel, "CallText", W::at(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
-  W::button(e, panel, "AcceptCallBtn", W::at(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", kGreen, screen,
-            "YesCallingBtnFunction");
-  W::button(e, panel, "DeclineCallBtn", W::at(kMiddle, {120, -58}, {200, 62}), "DECLINE", kRed, screen,
-            "NoCallingBtnFunction");
+  auto& panel = ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
+  ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
+  ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
+  ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", ui::kPlayGreen,
+                  ui::kPlayInk)
+      .onClick.add(screen, "YesCallingBtnFunction");
+  ui::plateButton(e, panel, "DeclineCallBtn", ui::centred(kMiddle, {120, -58}, {200, 62}), "DECLINE", ui::kPlayRed,
+                  ui::kPlayInk)
+      .onClick.add(screen, "NoCallingBtnFunction");
   panel.setActive(false);
   hud.call = &panel;
 }
 
 void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = W::plate(e, *hud.canvas, "DoorPannel", W::at({0.5f, 0}, {0, 120}, {420, 150}), kCard);
-  W::text(e, panel, "DoorTitle", W::at({0.5f, 1}, {0, -30}, {400, 40}), "Taxi doors", 28, kYellow);
+  auto& panel = ui::plate(e, *hud.canvas, "DoorPannel", ui::centred({0.5f, 0}, {0, 120}, {420, 150}), ui::kPlayCard);
+  ui::text(e, panel, "DoorTitle", ui::centred({0.5f, 1}, {0, -30}, {400, 40}), "Taxi doors", 28, ui::kPlayYellow);
   auto button = [&](const char* name, const char* label, engine::Color c, const char* op) {
-    auto& b = W::button(e, panel, name, W::at(kMiddle, {0, -22}, {300, 70}), label, c, screen, op);
-    b.setActive(false);
-    return &b;
+    auto& b = ui::plateButton(e, panel, name, ui::centred(kMiddle, {0, -22}, {300, 70}), label, c, ui::kPlayInk);
+    b.onClick.add(screen, op);
+    b.object().setActive(false);
+    return &b.object();
   };
-  hud.openDoorPark = button("OpenDoorParkBtn", "OPEN DOOR", kGreen, "OpenDoorParkBtnFunction");
-  hud.closeDoorPark = button("CloseDoorParkBtn", "CLOSE DOOR", kYellow, "CloseDoorParkBtnFunction");
-  hud.openDoorFinal = button("OpenDoorFinalBtn", "OPEN DOOR", kGreen, "OpenDoorFinalBtnFunction");
-  hud.closeDoorFinal = button("CloseDoorFinalBtn", "CLOSE DOOR", kYellow, "CloseDoorFinalBtnFunction");
+  hud.openDoorPark = button("OpenDoorParkBtn", "OPEN DOOR", ui::kPlayGreen, "OpenDoorParkBtnFunction");
+  hud.closeDoorPark = button("CloseDoorParkBtn", "CLOSE DOOR", ui::kPlayYellow, "CloseDoorParkBtnFunction");
+  hud.openDoorFinal = button("OpenDoorFinalBtn", "OPEN DOOR", ui::kPlayGreen, "OpenDoorFinalBtnFunction");
+  hud.closeDoorFinal = button("CloseDoorFinalBtn", "CLOSE DOOR", ui::kPlayYellow, "CloseDoorFinalBtnFunction");
   panel.setActive(false);
   hud.doors = &panel;
 }
@@ -78,28 +79,31 @@ void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
 void pause(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   Card c = modal(e, *hud.canvas, "PausePannel", {520, 520}, "PAUSED");
   hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 165));
-  cardButton(e, *c.card, "ResumeBtn", 0, 95, "RESUME", kGreen, screen, "ResumeBtnFunction");
-  cardButton(e, *c.card, "SettingBtn", 0, 20, "SETTINGS", kGrey, screen, "SettingBtnFunction");
-  cardButton(e, *c.card, "PauseRestartBtn", 0, -55, "RESTART", kGrey, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "PauseMainMenuBtn", 0, -130, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
-  cardButton(e, *c.card, "FreeCoinsBtn", 0, -205, "FREE COINS", kYellow, screen, "GetFreeCoinShowPannel");
+  cardButton(e, *c.card, "ResumeBtn", 0, 95, "RESUME", ui::kPlayGreen, screen, "ResumeBtnFunction");
+  cardButton(e, *c.card, "SettingBtn", 0, 20, "SETTINGS", ui::kPlayGrey, screen, "SettingBtnFunction");
+  cardButton(e, *c.card, "PauseRestartBtn", 0, -55, "RESTART", ui::kPlayGrey, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "PauseMainMenuBtn", 0, -130, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "FreeCoinsBtn", 0, -205, "FREE COINS", ui::kPlayYellow, screen, "GetFreeCoinShowPannel");
   hud.pause = c.panel;
 }
 
 void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   Card c = modal(e, *hud.canvas, "SettingPannel", {640, 520}, "SETTINGS");
   auto& prefs = e.prefs();
-  W::text(e, *c.card, "SoundLabel", W::at(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, kGrey);
-  hud.soundSlider = &W::slider(e, *c.card, "MySoundSlider", W::at(kMiddle, {70, 140}, {340, 40}),
-                               prefs.getFloat("MySoundValue"), screen, "SoundSliderBtnFuntion");
-  W::text(e, *c.card, "MusicLabel", W::at(kMiddle, {-200, 70}, {160, 40}), "Music", 28, kGrey);
-  hud.musicSlider = &W::slider(e, *c.card, "MyMusicSlider", W::at(kMiddle, {70, 70}, {340, 40}),
-                               prefs.getFloat("MyMusicValue"), screen, "MusicSliderBtnFunction");
-  W::text(e, *c.card, "ControlsLabel", W::at(kMiddle, {0, 5}, {400, 40}), "Steering", 28, kGrey);
+  ui::text(e, *c.card, "SoundLabel", ui::centred(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, ui::kPlayGrey);
+  hud.soundSlider =
+      &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}), prefs.getFloat("MySoundValue"));
+  hud.soundSlider->onValueChanged.add(screen, "SoundSliderBtnFuntion");
+  ui::text(e, *c.card, "MusicLabel", ui::centred(kMiddle, {-200, 70}, {160, 40}), "Music", 28, ui::kPlayGrey);
+  hud.musicSlider =
+      &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}), prefs.getFloat("MyMusicValue"));
+  hud.musicSlider->onValueChanged.add(screen, "MusicSliderBtnFunction");
+  ui::text(e, *c.card, "ControlsLabel", ui::centred(kMiddle, {0, 5}, {400, 40}), "Steering", 28, ui::kPlayGrey);
   auto scheme = [&](const char* name, float x, const char* label, int value) {
-    auto& b = W::button(e, *c.card, name, W::at(kMiddle, {x, -60}, {180, 62}), label, kGrey, screen,
-                        "ChangeControllerBtnFunction", value);
-    return &b;
+    auto& b = ui::plateButton(e, *c.card, name, ui::centred(kMiddle, {x, -60}, {180, 62}), label, ui::kPlayGrey,
+                              ui::kPlayInk);
+    b.onClick.add(screen, "ChangeControllerBtnFunction", value);
+    return &b.object();
   };
   hud.uiBtn = scheme("UIBtn", -195, "BUTTONS", 0);
   hud.steeringBtn = scheme("SteeringBtn", 0, "WHEEL", 1);
@@ -107,22 +111,22 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   int stored = prefs.getInt("ControlIndex");
   engine::SceneObject* chosen = stored == 0 ? hud.uiBtn : stored == 1 ? hud.steeringBtn : hud.tiltBtn;
   chosen->get<engine::Button>()->interactable = false;
-  cardButton(e, *c.card, "BackSettingBtn", 0, -175, "BACK", kGreen, screen, "BackSettingBtnFunc");
+  cardButton(e, *c.card, "BackSettingBtn", 0, -175, "BACK", ui::kPlayGreen, screen, "BackSettingBtnFunc");
   hud.settings = c.panel;
 }
 
 void fail(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   Card c = modal(e, *hud.canvas, "FailPannel", {640, 500}, "GAME OVER");
-  hud.failText = &W::text(e, *c.card, "FailText", W::at(kMiddle, {0, 130}, {600, 90}), "", 24);
+  hud.failText = &ui::text(e, *c.card, "FailText", ui::centred(kMiddle, {0, 130}, {600, 90}), "", 24);
   hud.coinTexts.push_back(&coinLine(e, *c.card, "FailCoinText", 65));
-  hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", kYellow, screen,
+  hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", ui::kPlayYellow, screen,
                                  "GetExteraTimeShowPannel");
-  hud.extraFuelBtn = &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", kYellow, screen,
+  hud.extraFuelBtn = &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", ui::kPlayYellow, screen,
                                  "GetFuelShowPannel");
   hud.extraTimeBtn->setActive(false);
   hud.extraFuelBtn->setActive(false);
-  cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", kGreen, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "FailMainMenuBtn", 125, -110, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", ui::kPlayGreen, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "FailMainMenuBtn", 125, -110, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
   hud.fail = c.panel;
 }
 
@@ -131,23 +135,23 @@ void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   const char* rows[] = {"Trips", "Fare", "Time bonus", "Total"};
   for (int i = 0; i < 4; ++i) {
     float y = 150 - 52 * static_cast<float>(i);
-    W::text(e, *c.card, std::string("CompleteLabel") + std::to_string(i), W::at(kMiddle, {-90, y}, {260, 44}), rows[i],
-            28, kGrey);
+    ui::text(e, *c.card, std::string("CompleteLabel") + std::to_string(i), ui::centred(kMiddle, {-90, y}, {260, 44}), rows[i],
+            28, ui::kPlayGrey);
     hud.completeInfo.push_back(
-        &W::text(e, *c.card, "CompleteInfoText" + std::to_string(i), W::at(kMiddle, {130, y}, {180, 44}), "0", 32));
+        &ui::text(e, *c.card, "CompleteInfoText" + std::to_string(i), ui::centred(kMiddle, {130, y}, {180, 44}), "0", 32));
   }
   hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
-  hud.nextBtn = &cardButton(e, *c.card, "NextBtn", -125, -170, "NEXT", kGreen, screen, "NextBtnFunction");
-  cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", kGrey, screen, "MainMenuBtnFunction");
+  hud.nextBtn = &cardButton(e, *c.card, "NextBtn", -125, -170, "NEXT", ui::kPlayGreen, screen, "NextBtnFunction");
+  cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
   hud.complete = c.panel;
 }
 
 engine::SceneObject* offer(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud, const std::string& name,
                            const std::string& title, const std::string& line, const char* watch, const char* close) {
   Card c = modal(e, *hud.canvas, name, {600, 360}, title);
-  W::text(e, *c.card, name + "Text", W::at(kMiddle, {0, 40}, {560, 60}), line, 26);
-  cardButton(e, *c.card, name + "WatchBtn", -125, -90, "WATCH", kGreen, screen, watch);
-  cardButton(e, *c.card, name + "CloseBtn", 125, -90, "CLOSE", kGrey, screen, close);
+  ui::text(e, *c.card, name + "Text", ui::centred(kMiddle, {0, 40}, {560, 60}), line, 26);
+  cardButton(e, *c.card, name + "WatchBtn", -125, -90, "WATCH", ui::kPlayGreen, screen, watch);
+  cardButton(e, *c.card, name + "CloseBtn", 125, -90, "CLOSE", ui::kPlayGrey, screen, close);
   return c.panel;
 }
 

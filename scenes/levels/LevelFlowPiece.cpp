@@ -12,7 +12,7 @@
 #include "platform/render.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/DrivingControlsPiece.h"
-#include "scenes/ui/LevelUi.h"
+#include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/LevelVehicles.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
@@ -22,7 +22,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-namespace ui = level_ui;
 
 constexpr float kTrailDistance = 9, kTrailHeight = 3.6f, kTrailLookAtHeight = 1.1f;
 constexpr float kTrailDistanceSnapTime = 0.5f, kTrailDistanceMultiplier = 0.12f;
@@ -52,21 +51,21 @@ void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
 
 void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   engine::UiIcons::registerAll();
-  auto& pause = ui::button(e, canvas, "PauseBtn", ui::at({0, 1}, {24, -24}, {96, 96}), "", ui::kGrey);
-  ui::image(e, pause.object(), "PauseIcon", ui::at({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause", ui::kInk);
+  auto& pause = ui::plateButton(e, canvas, "PauseBtn", ui::pin({0, 1}, {24, -24}, {96, 96}), "", ui::kLevelGrey, ui::kLevelInk);
+  ui::image(e, pause.object(), "PauseIcon", ui::pin({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause", ui::kLevelInk);
   pause.onClick.add(gm, "pause");
 
-  auto& plate = ui::image(e, canvas, "LevelPlate", ui::at({0, 1}, {136, -24}, {320, 96}), "rounded",
+  auto& plate = ui::image(e, canvas, "LevelPlate", ui::pin({0, 1}, {136, -24}, {320, 96}), "rounded",
                           {0.06f, 0.08f, 0.12f, 0.72f});
   auto& heading = ui::text(e, plate.object(), "LevelNumber", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-28, 44}},
-                           "LEVEL " + std::to_string(s.number), 36, ui::kGold);
+                           "LEVEL " + std::to_string(s.number), 36, ui::kLevelGold);
   heading.align = engine::Text::Align::Left;
   auto& name = ui::text(e, plate.object(), "LevelTitle", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-28, 36}}, s.title, 26);
   name.align = engine::Text::Align::Left;
 
-  auto& hint = ui::image(e, canvas, "ObjectivePlate", ui::at({0, 1}, {136, -130}, {480, 44}), "rounded",
+  auto& hint = ui::image(e, canvas, "ObjectivePlate", ui::pin({0, 1}, {136, -130}, {480, 44}), "rounded",
                          {0.06f, 0.08f, 0.12f, 0.55f});
-  ui::text(e, hint.object(), "Objective", ui::stretch(), s.objective, 22);
+  ui::text(e, hint.object(), "Objective", ui::fill(), s.objective, 22);
 }
 
 // A button of a panel: what it says, and the manager's operation it calls (with a scene
@@ -85,7 +84,7 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
   float total = static_cast<float>(choices.size()) * width + static_cast<float>(choices.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const Choice& c : choices) {
-    auto& b = ui::button(e, card, c.name, ui::at({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, 28);
+    auto& b = ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, ui::kLevelInk, 28);
     if (c.fn)
       ui::callsWith(b, gm, c.fn, c.scene);
     else
@@ -96,35 +95,35 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
 
 void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   const std::string self = levelSceneName(s.number);
-  const Choice retry{"", "RETRY", ui::kBlue, &GameManager::restart, self, nullptr};
-  const Choice levels{"", "LEVELS", ui::kGrey, &GameManager::mainmanu, "LevelSelect", nullptr};
-  const Choice menu{"", "MENU", ui::kGrey, &GameManager::mainmanu, "MainMenu", nullptr};
+  const Choice retry{"", "RETRY", ui::kLevelBlue, &GameManager::restart, self, nullptr};
+  const Choice levels{"", "LEVELS", ui::kLevelGrey, &GameManager::mainmanu, "LevelSelect", nullptr};
+  const Choice menu{"", "MENU", ui::kLevelGrey, &GameManager::mainmanu, "MainMenu", nullptr};
   auto named = [](Choice c, const char* prefix, const char* what) {
     c.name = std::string(prefix) + what + "Btn";
     return c;
   };
 
   // High on the screen, so the vehicle in the finish stays in view.
-  auto congrats = ui::overlay(e, canvas, "CongratsPanel", "CONGRATULATIONS!", ui::kGold, {680, 240}, {0, 150});
+  auto congrats = ui::bandedOverlay(e, canvas, "CongratsPanel", "CONGRATULATIONS!", ui::kLevelGold, {680, 240}, {0, 150});
   congrats.root->get<engine::Panel>()->color.a = 0.25f;
-  ui::text(e, *congrats.card, "CongratsReward", ui::at({0.5f, 0.5f}, {0, -30}, {600, 60}), "+500 cash", 44, ui::kGreen);
+  ui::text(e, *congrats.card, "CongratsReward", ui::pin({0.5f, 0.5f}, {0, -30}, {600, 60}), "+500 cash", 44, ui::kLevelGreen);
 
-  auto win = ui::overlay(e, canvas, "WinPanel", "LEVEL COMPLETE", ui::kGreen, {780, 380});
-  ui::text(e, *win.card, "WinReward", ui::at({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
+  auto win = ui::bandedOverlay(e, canvas, "WinPanel", "LEVEL COMPLETE", ui::kLevelGreen, {780, 380});
+  ui::text(e, *win.card, "WinReward", ui::pin({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
   std::vector<Choice> winChoices;
-  if (!s.nextLevel.empty()) winChoices.push_back({"WinNextBtn", "NEXT", ui::kGreen, &GameManager::next, s.nextLevel, nullptr});
+  if (!s.nextLevel.empty()) winChoices.push_back({"WinNextBtn", "NEXT", ui::kLevelGreen, &GameManager::next, s.nextLevel, nullptr});
   winChoices.push_back(named(retry, "Win", "Retry"));
   winChoices.push_back(named(levels, "Win", "Levels"));
   winChoices.push_back(named(menu, "Win", "Menu"));
   addChoices(e, *win.card, gm, winChoices);
 
-  auto fail = ui::overlay(e, canvas, "FailPanel", "LEVEL FAILED", ui::kRed, {700, 380});
-  ui::text(e, *fail.card, "FailMessage", ui::at({0.5f, 0.5f}, {0, 20}, {640, 60}), "Keep it on the pier and try again", 32);
+  auto fail = ui::bandedOverlay(e, canvas, "FailPanel", "LEVEL FAILED", ui::kLevelRed, {700, 380});
+  ui::text(e, *fail.card, "FailMessage", ui::pin({0.5f, 0.5f}, {0, 20}, {640, 60}), "Keep it on the pier and try again", 32);
   addChoices(e, *fail.card, gm, {named(retry, "Fail", "Retry"), named(levels, "Fail", "Levels"), named(menu, "Fail", "Menu")});
 
-  auto paused = ui::overlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
+  auto paused = ui::bandedOverlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
   addChoices(e, *paused.card, gm,
-             {{"ResumeBtn", "RESUME", ui::kGreen, nullptr, "", "resume"}, named(retry, "Pause", "Retry"),
+             {{"ResumeBtn", "RESUME", ui::kLevelGreen, nullptr, "", "resume"}, named(retry, "Pause", "Retry"),
               named(levels, "Pause", "Levels"), named(menu, "Pause", "Menu")});
 
   gm.congarts_panel = congrats.root;

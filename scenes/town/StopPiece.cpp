@@ -10,7 +10,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "scenes/ui/WidgetKit.h"
+#include "scenes/ui/UiKit.h"
 #include "scenes/town/TownMaterials.h"
 #include "taxi/Parking.h"
 #include "vehicle/OnOffObject.h"
@@ -45,12 +45,12 @@ engine::MeshRef beaconMesh() {
 engine::SceneObject& parkingBar(engine::Engine& e, engine::SceneObject& stop, int index) {
   auto& bar = e.create("ParkingBar" + std::to_string(index), &stop);
   auto& fill = bar.add<engine::Image>();
-  fill.layout = WidgetKit::at({0.5f, 0}, {0, 178}, {380, 30});
+  fill.layout = ui::centred({0.5f, 0}, {0, 178}, {380, 30});
   fill.color = {0.98f, 0.8f, 0.15f, 0.95f};
   fill.filled = true;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  WidgetKit::text(e, bar, "ParkingBarLabel", WidgetKit::fill(), "PARKING", 20, {0.1f, 0.1f, 0.1f, 1});
+  ui::text(e, bar, "ParkingBarLabel", ui::fill(), "PARKING", 20, ui::kPlayInk);
   bar.setActive(false);
   return bar;
 }

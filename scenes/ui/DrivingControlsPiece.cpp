@@ -9,6 +9,7 @@
 
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "scenes/ui/UiKit.h"
 #include "vehicle/ButtonInput.h"
 #include "vehicle/parado_manger.h"
 
@@ -18,8 +19,7 @@ namespace {
 using engine::RectLayout;
 using engine::Vec2;
 
-// Anchored at a corner of the screen: offsets are from that corner, in reference pixels.
-RectLayout at(Vec2 corner, Vec2 offset, Vec2 size) { return {corner, corner, {0.5f, 0.5f}, offset, size}; }
+// The corners of the screen the controls are anchored at (offsets in reference pixels).
 constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1};
 
 // A 64x64 white-on-clear icon whose shape is given by `inside(x, y)` on -1..1 squares.
@@ -54,25 +54,10 @@ void registerSchemeIcons() {
   });
 }
 
+// A held or tapped plate with a dark caption (none for nullptr).
 engine::SceneObject& widget(engine::Engine& e, engine::SceneObject& canvas, const char* name, RectLayout layout,
                             const char* label, engine::Color color) {
-  auto& o = e.create(name, &canvas);
-  // The button first: it is the widget that takes the pointer and gives the layout.
-  auto& button = o.add<engine::Button>();
-  button.layout = layout;
-  auto& image = o.add<engine::Image>();
-  image.sprite = "rounded";
-  image.color = color;
-  image.layout = layout;
-  if (label) {
-    auto& text = e.create(std::string(name) + "Label", &o).add<engine::Text>();
-    text.text = label;
-    text.fontSize = 28;
-    text.color = {0.1f, 0.1f, 0.1f, 1};
-    text.layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-    text.raycastTarget = false;
-  }
-  return o;
+  return ui::plateButton(e, canvas, name, layout, label ? label : "", color, ui::kPlayInk, 28).object();
 }
 
 // Pointer down sets the flag, pointer up clears it.
@@ -87,35 +72,35 @@ void hold(engine::SceneObject& o, parado_manger& m, const char* operation) {
 DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canvas) {
   registerSchemeIcons();
   auto& m = e.create("ControlsManager").add<parado_manger>();
-  const engine::Color grey{0.9f, 0.9f, 0.9f, 0.85f}, green{0.45f, 0.85f, 0.4f, 0.9f}, red{0.9f, 0.35f, 0.3f, 0.9f};
+  const engine::Color grey = ui::kPlayButtonGrey, green = ui::kPedalGreen, red = ui::kPedalRed;
 
-  auto& left = widget(e, canvas, "LeftBtn", at(kBottomLeft, {100, 110}, {150, 150}), "<", grey);
-  auto& right = widget(e, canvas, "RightBtn", at(kBottomLeft, {280, 110}, {150, 150}), ">", grey);
+  auto& left = widget(e, canvas, "LeftBtn", ui::centred(kBottomLeft, {100, 110}, {150, 150}), "<", grey);
+  auto& right = widget(e, canvas, "RightBtn", ui::centred(kBottomLeft, {280, 110}, {150, 150}), ">", grey);
   hold(left, m, "Toogleft");
   hold(right, m, "ToogleRight");
 
   auto& wheel = e.create("SteeringWheel", &canvas);
-  wheel.add<engine::SteeringWheel>().layout = at(kBottomLeft, {200, 200}, {300, 300});
+  wheel.add<engine::SteeringWheel>().layout = ui::centred(kBottomLeft, {200, 200}, {300, 300});
 
-  auto& tiltBrake = widget(e, canvas, "TiltBrake", at(kBottomLeft, {120, 120}, {170, 170}), "BRAKE", red);
+  auto& tiltBrake = widget(e, canvas, "TiltBrake", ui::centred(kBottomLeft, {120, 120}, {170, 170}), "BRAKE", red);
   hold(tiltBrake, m, "ToogleBrake");
 
-  auto& gas = widget(e, canvas, "RacePedal", at(kBottomRight, {-110, 140}, {140, 220}), "GAS", green);
+  auto& gas = widget(e, canvas, "RacePedal", ui::centred(kBottomRight, {-110, 140}, {140, 220}), "GAS", green);
   hold(gas, m, "ToogleAccelerate");
   auto& pressing = gas.add<ButtonInput>();
   gas.get<engine::Button>()->onPointerDown.add(pressing, "OnPointerDown");
   gas.get<engine::Button>()->onPointerUp.add(pressing, "OnPointerUp");
 
-  auto& brake = widget(e, canvas, "BrakePedal", at(kBottomRight, {-280, 110}, {140, 160}), "BRAKE", red);
+  auto& brake = widget(e, canvas, "BrakePedal", ui::centred(kBottomRight, {-280, 110}, {140, 160}), "BRAKE", red);
   hold(brake, m, "ToogleBrake");
 
-  auto& forward = widget(e, canvas, "For", at(kBottomRight, {-110, 330}, {140, 70}), "D", grey);
+  auto& forward = widget(e, canvas, "For", ui::centred(kBottomRight, {-110, 330}, {140, 70}), "D", grey);
   forward.get<engine::Button>()->onClick.add(m, "ChangeDirection", 1);
-  auto& reverse = widget(e, canvas, "Rev", at(kBottomRight, {-110, 330}, {140, 70}), "R", grey);
+  auto& reverse = widget(e, canvas, "Rev", ui::centred(kBottomRight, {-110, 330}, {140, 70}), "R", grey);
   reverse.get<engine::Button>()->onClick.add(m, "ChangeDirection", -1);
   forward.setActive(false);  // the car starts in forward: Rev is the one to offer
 
-  auto& scheme = widget(e, canvas, "ControlBtn", at(kTopRight, {-80, -80}, {110, 110}), nullptr, grey);
+  auto& scheme = widget(e, canvas, "ControlBtn", ui::centred(kTopRight, {-80, -80}, {110, 110}), nullptr, grey);
   scheme.get<engine::Image>()->sprite = "control_buttons";
   scheme.get<engine::Button>()->onClick.add(m, "ChangeControls");
 

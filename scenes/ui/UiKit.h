@@ -1,0 +1,104 @@
+// The widgets of every screen on the 1280x720 landscape reference canvas, made the same
+// way everywhere: layouts, the canvas and the dusk backdrop, panels, plates and cards,
+// texts and images, buttons (the menus' styled buttons and plain tinted plates), sliders,
+// the coin counter and overlay panels. Every builder takes the parent, the object's name
+// and its layout first, then what it shows. The colours come from the style table
+// (UiStyle.h).
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/ref.h"
+#include "platform/ui.h"
+#include "scenes/ui/UiStyle.h"
+
+namespace scenes::ui {
+
+using engine::RectLayout;
+using engine::Vec2;
+
+// The menus' button styles: the plate's colour and the caption's.
+enum class Style { Primary, Secondary, Go, Danger, Link, Plain };
+
+// Stretched over the whole parent, with `inset` pixels left free on every side.
+RectLayout fill(float inset = 0);
+// Pinned at `anchor` of the parent (fractions, 0,0 bottom left; also the pivot),
+// `offset` reference pixels from it, `size` big.
+RectLayout pin(Vec2 anchor, Vec2 offset, Vec2 size);
+// Anchored at `anchor` of the parent with the widget's middle there, `offset` from it.
+RectLayout centred(Vec2 anchor, Vec2 offset, Vec2 size);
+
+// The root of a screen's widgets, covering the screen (the menus' pictures and the
+// icons are registered with it).
+engine::SceneObject& canvas(engine::Engine& e, const std::string& name = "Canvas");
+// The dusk skyline behind a menu.
+engine::SceneObject& backdrop(engine::Engine& e, engine::SceneObject& parent);
+// An object with a Panel widget (a tinted rectangle, clear by default: a clear panel
+// lets taps through, a tinted one takes them).
+engine::SceneObject& panel(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                           const RectLayout& layout, Color color = {0, 0, 0, 0});
+// A rounded plate (an Image) that lets taps through.
+engine::SceneObject& plate(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                           const RectLayout& layout, Color color);
+// A rounded card with a thin yellow edge; its content goes under the returned object.
+engine::SceneObject& card(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                          const RectLayout& layout, Color color = kCard);
+// Texts and images let taps through to the button they sit on.
+engine::Text& text(engine::Engine& e, engine::SceneObject& parent, const std::string& name, const RectLayout& layout,
+                   const std::string& words, float fontSize = 28, Color color = kWhite,
+                   engine::Text::Align align = engine::Text::Align::Center);
+engine::Image& image(engine::Engine& e, engine::SceneObject& parent, const std::string& name, const RectLayout& layout,
+                     const std::string& sprite, Color color = kWhite);
+
+// The menus' buttons, each also playing the click of the persistent audio manager:
+// a rounded plate with a caption (child "Label"), and a round plate with an icon
+// (child "Icon").
+engine::Button& button(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                       const RectLayout& layout, const std::string& caption, Style style = Style::Primary,
+                       float fontSize = 30);
+engine::Button& iconButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                           const RectLayout& layout, const std::string& sprite, Style style = Style::Secondary);
+// A rounded plate of any colour that takes taps, with a caption in `ink` (child
+// "<name>Label"; empty: none) no taller than half the plate. The Button comes first on
+// the object: it takes the pointer and gives the layout, the Image is only its look.
+engine::Button& plateButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                            const RectLayout& layout, const std::string& caption, Color plateColor, Color ink,
+                            float fontSize = 30);
+
+// A slider from 0 to 1 at `value`.
+engine::Slider& slider(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                       const RectLayout& layout, float value);
+// A row with a caption on the left and a slider from 0 to 1 (the child `name`).
+engine::Slider& labelledSlider(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                               const RectLayout& layout, const std::string& caption, float value);
+// A pill with the coin icon and the balance; returns the balance text (object `name`).
+engine::Text& coinCounter(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                          const RectLayout& layout);
+
+// The menus' overlay: a dimmed panel (object `name`, inactive) with a centred card of
+// `size` and a yellow title; returns the card.
+engine::SceneObject& overlay(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                             const std::string& title, Vec2 size);
+// The level mode's overlay: the screen dimmed, a card of `cardSize` with a band and a
+// title in `titleColor` at the top. Built inactive; returns both, the card for the
+// panel's own texts and buttons.
+struct Overlay {
+  engine::SceneObject* root;
+  engine::SceneObject* card;
+};
+Overlay bandedOverlay(engine::Engine& e, engine::SceneObject& parent, const std::string& name, const std::string& title,
+                      Color titleColor, Vec2 cardSize, Vec2 cardOffset = {0, 0});
+
+// A tap loads `scene` (through a SceneLoadButton on the button).
+void loadsScene(engine::Button& b, std::string scene);
+// A tap calls `fn` of `target` with `argument` (a scene name), while `target` lives:
+// a widget's handler passes at most a number, so the name rides in the handler.
+template <class T>
+void callsWith(engine::Button& b, T& target, void (T::*fn)(const std::string&), std::string argument) {
+  b.onClick.add([ref = engine::Ref<T>(target), fn, argument = std::move(argument)] {
+    if (T* t = ref.get()) (t->*fn)(argument);
+  });
+}
+
+}  // namespace scenes::ui
