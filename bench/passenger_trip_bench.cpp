@@ -76,7 +76,7 @@ class TimedTrip {
     loadMs = msSince(t);
     pending_ = 0;
     framesFor(15.1f);  // the first call
-    command("click YesBtn");
+    command("click AcceptCallBtn");
     CanavasMannager& screen = *CanavasMannager::MyGPMannager_Instance.get();
     int pickup = screen.indexP;
     park(pickup, 1);
@@ -94,7 +94,7 @@ class TimedTrip {
     framesFor(10.1f);
     command("click CloseDoorFinalBtn");
     framesFor(3.1f);
-    framesUntil(6, [&] { return e_->find("GameClearPannel", true)->activeSelf(); });
+    framesUntil(6, [&] { return e_->find("CompletePannel", true)->activeSelf(); });
     command("click NextBtn");
     frame();
     ok = ok && e_->prefs().getInt("TotalTripTime") == 1;
@@ -129,7 +129,7 @@ class TimedTrip {
   // The taxi placed in a stop's bay, held there until the bay is reached.
   void park(int stop, int phaseAfter) {
     engine::Vec3 at = e_->find("Stop" + std::to_string(stop), true)->position();
-    command("place Taxi1 " + std::to_string(at.x) + " 0.05 " + std::to_string(at.z) + " 0");
+    command("place TaxiClassic " + std::to_string(at.x) + " 0.05 " + std::to_string(at.z) + " 0");
     framesUntil(8, [&] { return e_->prefs().getInt("ParkingValue") == phaseAfter; });
   }
 

@@ -189,47 +189,15 @@ void buildGamePlay(engine::Engine& e) {
   GamePlayHud hud = addGamePlayHud(e, screen);
   sun(e, hud.clock);
 
-  screen.GamePlayPannel = *hud.hud;
-  screen.GamePausePannel = *hud.pause;
-  screen.GameFailPannel = *hud.fail;
-  screen.GameClearPannel = *hud.complete;
-  screen.CallingPessangerPannel = *hud.call;
-  screen.DoorPannel = *hud.doors;
-  screen.GameSettingPannel = *hud.settings;
-  screen.GetFreeCoinPannel = *hud.freeCoins;
-  screen.GetExteraTimePannel = *hud.extraTime;
-  screen.GetExteraFuelPannel = *hud.extraFuel;
-  screen.OpenDoorParkBtn = *hud.openDoorPark;
-  screen.OpenDoorFinalBtn = *hud.openDoorFinal;
-  screen.CloseDoorParkBtn = *hud.closeDoorPark;
-  screen.CloseDoorFinalBtn = *hud.closeDoorFinal;
+  connectGamePlayHud(screen, hud);
   screen.MainCamera = chase;
   screen.DoorCamera = doorCamera;
-  screen.SteeringBtn = *hud.steeringBtn;
-  screen.UIBtn = *hud.uiBtn;
-  screen.TiltBtn = *hud.tiltBtn;
-  screen.Timmer = *hud.countdown;
-  screen.MyMusicSlider = hud.musicSlider;
-  screen.MySoundSlider = hud.soundSlider;
-  for (engine::Text* t : hud.coinTexts) screen.TotalCoins.push_back(t);
-  for (engine::Text* t : hud.completeInfo) screen.CompleteInfoText.push_back(t);
-  screen.MyCanvasAnimator = hud.animator;
   screen.MyNavMeshSurface = *ground.surface;
   screen.PumpFuelObjects = *fuel.group;
-  screen.FuelBar = *hud.fuelBar;
-  screen.MainFuelBar = *hud.fuelGauge;
   screen.FuelValues = kStartFuel;
-  screen.RaceBtn = *hud.accelerator;
   screen.LineRenderer = guide;
   screen.MyFuelPrefeb = *fuel.marker;
-  screen.ExteraTimeBtn = *hud.extraTimeBtn;
-  screen.ExteraFuelBtn = *hud.extraFuelBtn;
-  screen.NextBtn = *hud.nextBtn;
-  screen.PlaySprite = hud.playSprite;
-  screen.SpeedText = hud.speed;
   screen.MyPlayerIntailPos = start;
-  screen.PercantageText = hud.parkingPercent;
-  screen.failText = hud.failText;
 
   // The managers every scene holds; the first ones made stay for the whole game.
   addAudioManager(e);

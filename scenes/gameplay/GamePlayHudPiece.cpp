@@ -116,4 +116,43 @@ GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
   return hud;
 }
 
+void connectGamePlayHud(CanavasMannager& screen, const GamePlayHud& hud) {
+  screen.MyCanvasAnimator = hud.animator;
+  // The panels.
+  screen.GamePlayPannel = *hud.hud;
+  screen.GamePausePannel = *hud.pause;
+  screen.GameFailPannel = *hud.fail;
+  screen.GameClearPannel = *hud.complete;
+  screen.CallingPessangerPannel = *hud.call;
+  screen.DoorPannel = *hud.doors;
+  screen.GameSettingPannel = *hud.settings;
+  screen.GetFreeCoinPannel = *hud.freeCoins;
+  screen.GetExteraTimePannel = *hud.extraTime;
+  screen.GetExteraFuelPannel = *hud.extraFuel;
+  // The buttons and sliders it shows, hides or sets.
+  screen.OpenDoorParkBtn = *hud.openDoorPark;
+  screen.OpenDoorFinalBtn = *hud.openDoorFinal;
+  screen.CloseDoorParkBtn = *hud.closeDoorPark;
+  screen.CloseDoorFinalBtn = *hud.closeDoorFinal;
+  screen.SteeringBtn = *hud.steeringBtn;
+  screen.UIBtn = *hud.uiBtn;
+  screen.TiltBtn = *hud.tiltBtn;
+  screen.ExteraTimeBtn = *hud.extraTimeBtn;
+  screen.ExteraFuelBtn = *hud.extraFuelBtn;
+  screen.NextBtn = *hud.nextBtn;
+  screen.PlaySprite = hud.playSprite;
+  screen.RaceBtn = *hud.accelerator;
+  screen.MyMusicSlider = hud.musicSlider;
+  screen.MySoundSlider = hud.soundSlider;
+  // What the run shows.
+  for (engine::Text* t : hud.coinTexts) screen.TotalCoins.push_back(t);
+  for (engine::Text* t : hud.completeInfo) screen.CompleteInfoText.push_back(t);
+  screen.Timmer = *hud.countdown;
+  screen.FuelBar = *hud.fuelBar;
+  screen.MainFuelBar = *hud.fuelGauge;
+  screen.SpeedText = hud.speed;
+  screen.PercantageText = hud.parkingPercent;
+  screen.failText = hud.failText;
+}
+
 }  // namespace scenes

@@ -42,6 +42,8 @@ struct GamePlayHud {
 
 // The canvas, HUD and every panel, wired to `screen`.
 GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen);
+// Gives the controller its references to the HUD's panels, buttons, sliders and texts.
+void connectGamePlayHud(CanavasMannager& screen, const GamePlayHud& hud);
 
 // The sprite NextBtn takes when a trip completes.
 constexpr const char* kPlaySprite = "icon_play";

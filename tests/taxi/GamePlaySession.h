@@ -97,7 +97,7 @@ class GamePlaySession : public ::testing::Test {
     return j["value"].is_null() ? 0.0f : j["value"].get<float>();
   }
   bool panelParameter(const std::string& name) { return get("Canvas")["params"].value(name, false); }
-  bool kinematic(const std::string& taxi = "Taxi1") { return get(taxi)["kinematic"].get<bool>(); }
+  bool kinematic(const std::string& taxi = "TaxiClassic") { return get(taxi)["kinematic"].get<bool>(); }
   float musicVolume() { return get("MusicSource")["volume"].get<float>(); }
   std::string largeBanner() { return run("ads")["banners"]["large"].get<std::string>(); }
   std::string fullscreen() {
@@ -112,7 +112,7 @@ class GamePlaySession : public ::testing::Test {
     return out;
   }
   // Puts the taxi in a stop's bay, facing along the bay as a parked car does.
-  void parkIn(int stop, const std::string& taxi = "Taxi1") {
+  void parkIn(int stop, const std::string& taxi = "TaxiClassic") {
     Json p = get("Stop" + std::to_string(stop))["position"];
     run("place " + taxi + " " + std::to_string(p[0].get<float>()) + " 0.05 " + std::to_string(p[2].get<float>()) +
         " 0");
@@ -125,7 +125,7 @@ class GamePlaySession : public ::testing::Test {
   }
   // The run's first call, 15 s after the set-up, accepted.
   void acceptTheFirstCall() {
-    play({"seconds 13.6", "click YesBtn"});
+    play({"seconds 13.6", "click AcceptCallBtn"});
     sounds();
   }
 

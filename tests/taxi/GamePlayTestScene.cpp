@@ -1,33 +1,32 @@
 // The stops stand in four rows (z = -24, -8, 8, 24) of ten (x = -27 .. 27, 6 m apart);
 // a taxi parks in a bay facing +Z and its passenger waits 2.5 m to the right. The taxis
-// start at the south-west corner facing north; the checkpoint course runs up the west
-// edge (x = -35) and the fuel station stands on the east edge (x = 35).
+// wait at the south-west corner facing north; the checkpoint course runs up the west
+// edge (x = -35) and the fuel station stands on the east edge (x = 35). The taxis, the
+// figures, the stops and the whole screen (HUD, panels and how the controller is wired
+// to them) are the game's own pieces; only the ground, the fuel station, the course
+// and the traffic car are plain trigger boxes.
 #include "tests/taxi/GamePlayTestScene.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/animator.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "platform/ui.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
+#include "scenes/gameplay/PassengerPiece.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
-#include "scenes/ui/DrivingControlsPiece.h"
-#include "scenes/vehicles/TaxiPiece.h"
+#include "scenes/town/StopPiece.h"
+#include "scenes/town/TownPlan.h"
+#include "scenes/vehicles/GamePlayTaxiPiece.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/CheckPoints.h"
 #include "taxi/FinsihPoint.h"
-#include "taxi/HumanMove.h"
 #include "taxi/MyFuelTank.h"
-#include "taxi/Parking.h"
-#include "taxi/PessangerSeats.h"
-#include "taxi/Timer.h"
 #include "vehicle/FollowCam.h"
-#include "vehicle/MyArrow.h"
 
 namespace taxi_testing {
 namespace {
@@ -41,9 +40,6 @@ constexpr float kGround = 80;
 constexpr float kNavTile = 8;
 const Vec3 kTaxiStart{-35, 0.05f, -30};   // where a passenger-mode run puts the taxi
 const Vec3 kTaxiParked{-30, 0.05f, -36};  // where the scene leaves the taxis
-constexpr float kSeatReach = 1.0f;  // how far the seat trigger reaches out of the kerb side
-constexpr float kMarkerSize = 0.3f;
-const Vec3 kBay{3, 2, 6};
 
 std::shared_ptr<const engine::TriangleMesh> flatSquare(float side, int cells) {
   auto m = std::make_shared<engine::TriangleMesh>();
@@ -69,113 +65,37 @@ SceneObject& trigger(engine::Engine& e, const std::string& name, Vec3 at, Vec3 s
   return o;
 }
 
-// ---- Widgets ----
+// ---- The world ----
 
-SceneObject& panel(engine::Engine& e, SceneObject& parent, const char* name, bool shown) {
-  auto& o = e.create(name, &parent);
-  o.add<engine::Panel>();
-  o.setActive(shown);
-  return o;
-}
-
-engine::Text& text(engine::Engine& e, SceneObject& parent, const std::string& name) {
-  return e.create(name, &parent).add<engine::Text>();
-}
-
-SceneObject& button(engine::Engine& e, SceneObject& parent, const char* name, engine::Behaviour& target,
-                    const char* operation, std::optional<int> argument = std::nullopt) {
-  auto& o = e.create(name, &parent);
-  o.add<engine::Button>().onClick.add(target, operation, argument);
-  o.add<engine::Image>();
-  return o;
-}
-
-engine::Slider& slider(engine::Engine& e, SceneObject& parent, const char* name, engine::Behaviour& target,
-                       const char* operation) {
-  auto& s = e.create(name, &parent).add<engine::Slider>();
-  s.onValueChanged.add(target, operation);
+// The small town's stops: bays of the town's size on the flat ground.
+town::Stop stopAt(int i) {
+  town::Stop s{};
+  float x = -27 + 6 * static_cast<float>(i % 10), z = -24 + 16 * static_cast<float>(i / 10);
+  s.bayCenter = {x, 0, z};
+  s.heading = 0;
+  s.bayHalfSize = {1.6f, 0.5f, 4.0f};
+  s.standingPoint = {x + kStandingOffset, 0, z};
   return s;
 }
 
-// ---- The taxis ----
-
-struct TestTaxi {
-  SceneObject *taxi, *arrow, *mount, *seat;
-};
-
-TestTaxi addTestTaxi(engine::Engine& e, const std::string& name, Vec3 at) {
-  scenes::Taxi car = scenes::addTaxi(e, name, kTaxi, at, 0);
-  SceneObject& taxi = *car.root;
-  auto& doors = taxi.add<engine::Animator>();
-  doors.setBool("OpenDoor", false);
-  doors.setBool("CloseDoor", false);
-  for (const char* tag : {"FL", "FR", "BL", "BR"}) {
-    auto& box = taxi.findChild(std::string("Marker_") + tag)->add<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.center = {0, kMarkerSize / 2, 0};
-    box.size = {kMarkerSize, kMarkerSize, kMarkerSize};
-  }
-  // The seat is inside the cabin on the kerb side; its trigger reaches out of the side to
-  // where a passenger walking up to the door stands.
-  float half = kTaxi.bodySize.x / 2;
-  Vec3 seatAt{half * 0.45f, 0.2f, -0.5f};
-  auto& seat = e.create("SeatPoint", &taxi);
-  seat.setLocalPosition(seatAt);
-  seat.add<PessangerSeats>();
-  auto& box = seat.add<engine::BoxCollider>();
-  box.isTrigger = true;
-  float inner = 0, outer = half + kSeatReach;
-  box.center = {(inner + outer) / 2 - seatAt.x, 0.8f - seatAt.y, 0};
-  box.size = {outer - inner, 1.6f, 2.0f};
-
-  auto& mount = e.create("DoorCameraPos", &taxi);
-  mount.setLocalPosition({half + 3.5f, 2.2f, -4.5f});
-  mount.setLocalRotation(engine::Quat::lookRotation(Vec3{half, 0.9f, 0} - mount.localPosition()));
-  taxi.setActive(false);
-  return {&taxi, &car.arrow->object(), &mount, &seat};
-}
-
-// ---- The world ----
-
-void addStops(engine::Engine& e, CanavasMannager& screen, SceneObject& barCanvas) {
+void addStops(engine::Engine& e, CanavasMannager& screen) {
   auto& stops = e.create("Stops");
   for (int i = 0; i < kStops; ++i) {
-    float x = -27 + 6 * static_cast<float>(i % 10), z = -24 + 16 * static_cast<float>(i / 10);
-    std::string n = std::to_string(i);
-    auto& stop = trigger(e, "Stop" + n, {x, 0, z}, kBay, &stops);
-    auto& bay = stop.add<Parking>();
-    auto& bar = e.create("StopBar" + n, &barCanvas);
-    bar.add<engine::Image>().filled = true;
-    bar.setActive(false);
-    bay.MyFinalStopBar = bar;
-    stop.setActive(false);
-    screen.PickupStops.push_back(stop);
-
-    auto& standing = e.create("StandingPoint" + n, &stops);
-    standing.setPosition({x + kStandingOffset, 0, z});
-    standing.setEuler({0, -90, 0});
-    screen.PessangersPos.push_back(standing);
+    scenes::StopObjects stop = scenes::addStop(e, stopAt(i), i, stops);
+    screen.PickupStops.push_back(*stop.stop);
+    screen.PessangersPos.push_back(*stop.standingPoint);
   }
 }
 
 void addPassengers(engine::Engine& e, CanavasMannager& screen) {
-  for (int i = 0; i < 3; ++i) {
-    auto& person = e.create("Passenger" + std::to_string(i));
-    person.setTag("Pessanger");
-    person.setPosition({-14 + 2 * static_cast<float>(i), 0, -36});
-    auto& pose = person.add<engine::Animator>();
-    pose.setBool("Idle", true);
-    auto& agent = person.add<engine::NavAgent>();
-    agent.speed = 1.5f;
-    agent.radius = 0.3f;
-    auto& body = person.add<engine::BoxCollider>();
-    body.isTrigger = true;
-    body.center = {0, 0.875f, 0};
-    body.size = {0.5f, 1.75f, 0.4f};
-    person.add<HumanMove>().MyAGENT = agent;
-    person.setActive(false);
-    screen.Pessangers.push_back(person);
-  }
+  const scenes::PassengerLook looks[] = {
+      {{0.2f, 0.35f, 0.65f, 1}, {0.2f, 0.2f, 0.24f, 1}, {0.93f, 0.76f, 0.62f, 1}, {0.25f, 0.17f, 0.1f, 1}},
+      {{0.75f, 0.2f, 0.22f, 1}, {0.28f, 0.3f, 0.4f, 1}, {0.62f, 0.45f, 0.32f, 1}, {0.08f, 0.07f, 0.06f, 1}},
+      {{0.3f, 0.55f, 0.3f, 1}, {0.45f, 0.38f, 0.3f, 1}, {0.98f, 0.84f, 0.72f, 1}, {0.85f, 0.7f, 0.35f, 1}},
+  };
+  for (int i = 0; i < 3; ++i)
+    screen.Pessangers.push_back(scenes::addPassenger(e, "Passenger" + std::to_string(i), looks[i],
+                                                     {-14 + 2 * static_cast<float>(i), 0, -36}, 0));
 }
 
 void addFuelStation(engine::Engine& e, CanavasMannager& screen) {
@@ -215,121 +135,37 @@ void addCheckpointCourse(engine::Engine& e) {
   first.add<CheckPoints>().NextPoint = second;
 }
 
-// ---- The screen ----
-
-void addScreen(engine::Engine& e, CanavasMannager& s, SceneObject& canvas) {
-  s.MyCanvasAnimator = canvas.add<engine::Animator>();
-
-  auto& hud = panel(e, canvas, "GamePlayPannel", true);
-  s.GamePlayPannel = hud;
-  s.TotalCoins.push_back(text(e, hud, "CoinText"));
-  auto& fuel = e.create("FuelBar", &hud);
-  fuel.add<engine::Image>().filled = true;
-  s.FuelBar = fuel;
-  auto& gauge = e.create("MainFuelBar", &hud);
-  gauge.add<engine::Image>();
-  gauge.add<engine::Animator>();
-  s.MainFuelBar = gauge;
-  s.SpeedText = text(e, hud, "SpeedText");
-  s.PercantageText = text(e, hud, "PercantageText");
-  button(e, hud, "PauseBtn", s, "PauseBtnFunction");
-  button(e, hud, "RadioBtn", s, "RadioBtnFunction");
-  button(e, hud, "HornBtn", s, "HronBtnFunction");
-  scenes::DrivingControls controls = scenes::addDrivingControls(e, hud);
-  s.RaceBtn = *controls.accelerator;
-
-  // The countdown counts while it is shown, and it is not part of the HUD: a refuelling
-  // stop hides the HUD but the countdown runs on.
-  auto& countdown = e.create("Timmer", &canvas);
-  countdown.add<Timer>().timertext = countdown.add<engine::Text>();
-  countdown.setActive(false);
-  s.Timmer = countdown;
-
-  auto& pause = panel(e, canvas, "GamePausePannel", false);
-  s.GamePausePannel = pause;
-  s.TotalCoins.push_back(text(e, pause, "PauseCoinText"));
-  button(e, pause, "ResumeBtn", s, "ResumeBtnFunction");
-  button(e, pause, "SettingBtn", s, "SettingBtnFunction");
-  button(e, pause, "MainMenuBtn", s, "MainMenuBtnFunction");
-  button(e, pause, "RestartBtn", s, "RestartBtnFunction");
-  button(e, pause, "FreeCoinsBtn", s, "GetFreeCoinShowPannel");
-
-  auto& settings = panel(e, canvas, "GameSettingPannel", false);
-  s.GameSettingPannel = settings;
-  s.MyMusicSlider = slider(e, settings, "MusicSlider", s, "MusicSliderBtnFunction");
-  s.MySoundSlider = slider(e, settings, "SoundSlider", s, "SoundSliderBtnFuntion");
-  s.UIBtn = button(e, settings, "UIBtn", s, "ChangeControllerBtnFunction", 0);
-  s.SteeringBtn = button(e, settings, "SteeringBtn", s, "ChangeControllerBtnFunction", 1);
-  s.TiltBtn = button(e, settings, "TiltBtn", s, "ChangeControllerBtnFunction", 2);
-  button(e, settings, "BackBtn", s, "BackSettingBtnFunc");
-
-  auto& fail = panel(e, canvas, "GameFailPannel", false);
-  s.GameFailPannel = fail;
-  s.failText = text(e, fail, "FailText");
-  s.ExteraTimeBtn = button(e, fail, "ExteraTimeBtn", s, "GetExteraTimeShowPannel");
-  s.ExteraFuelBtn = button(e, fail, "ExteraFuelBtn", s, "GetFuelShowPannel");
-  button(e, fail, "FailRestartBtn", s, "RestartBtnFunction");
-  button(e, fail, "FailMainMenuBtn", s, "MainMenuBtnFunction");
-
-  auto& clear = panel(e, canvas, "GameClearPannel", false);
-  s.GameClearPannel = clear;
-  for (const char* name : {"TripsText", "JobMoneyText", "TimeBonusText", "RevenueText"})
-    s.CompleteInfoText.push_back(text(e, clear, name));
-  s.NextBtn = button(e, clear, "NextBtn", s, "NextBtnFunction");
-  s.PlaySprite = "play";
-
-  auto& call = panel(e, canvas, "CallingPessangerPannel", false);
-  s.CallingPessangerPannel = call;
-  button(e, call, "YesBtn", s, "YesCallingBtnFunction");
-  button(e, call, "NoBtn", s, "NoCallingBtnFunction");
-
-  auto& doors = panel(e, canvas, "DoorPannel", false);
-  s.DoorPannel = doors;
-  s.OpenDoorParkBtn = button(e, doors, "OpenDoorParkBtn", s, "OpenDoorParkBtnFunction");
-  s.CloseDoorParkBtn = button(e, doors, "CloseDoorParkBtn", s, "CloseDoorParkBtnFunction");
-  s.OpenDoorFinalBtn = button(e, doors, "OpenDoorFinalBtn", s, "OpenDoorFinalBtnFunction");
-  s.CloseDoorFinalBtn = button(e, doors, "CloseDoorFinalBtn", s, "CloseDoorFinalBtnFunction");
-  for (auto* b : {&s.OpenDoorParkBtn, &s.CloseDoorParkBtn, &s.OpenDoorFinalBtn, &s.CloseDoorFinalBtn})
-    (*b)->setActive(false);
-
-  auto& coins = panel(e, canvas, "GetFreeCoinPannel", false);
-  s.GetFreeCoinPannel = coins;
-  button(e, coins, "WatchCoinsBtn", s, "GetFreeCoinsBtnFunction");
-  button(e, coins, "CloseCoinsBtn", s, "GetFreeCoinHidePannel");
-  auto& time = panel(e, canvas, "GetExteraTimePannel", false);
-  s.GetExteraTimePannel = time;
-  button(e, time, "WatchTimeBtn", s, "ExteraTimeBtnFunction");
-  button(e, time, "CloseTimeBtn", s, "GetExteraTimeHidePannel");
-  auto& fuelOffer = panel(e, canvas, "GetExteraFuelPannel", false);
-  s.GetExteraFuelPannel = fuelOffer;
-  button(e, fuelOffer, "WatchFuelBtn", s, "ExteraFuelBtnFunction");
-  button(e, fuelOffer, "CloseFuelBtn", s, "GetFuelHidePannel");
-}
-
 }  // namespace
 
 void buildGamePlayTest(engine::Engine& e, const GamePlayTestOptions& options) {
-  e.create("GameState").add<MyStaticMannager>();
-  scenes::addAudioManager(e);
-  if (options.withAdManager) scenes::addAdManager(e);
   auto& s = e.create("GamePlayController").add<CanavasMannager>();
+  e.create("GameState").add<MyStaticMannager>();
   s.FuelValues = options.fuel;
 
   auto& ground = e.create("Ground");
   ground.add<engine::MeshCollider>().mesh = flatSquare(kGround, 5);
   ground.add<engine::NavSurface>().tileSize = kNavTile;
   s.MyNavMeshSurface = ground;
+  addStops(e, s);
+  addFuelStation(e, s);
+  addCheckpointCourse(e);
+  addTrafficCar(e);
 
+  // The garage's first two taxis; the one chosen in the garage is the active one.
   auto& start = e.create("TaxiStart");
   start.setPosition(kTaxiStart);
   s.MyPlayerIntailPos = start;
-  for (int i = 0; i < 2; ++i) {
-    TestTaxi t = addTestTaxi(e, "Taxi" + std::to_string(i + 1), kTaxiParked + Vec3{6.0f * static_cast<float>(i), 0, 0});
-    s.MyPlayer.push_back(t.taxi);
-    s.MyTaxiArrow.push_back(t.arrow);
-    s.MyBusDoorCameraPos.push_back(t.mount);
-    s.MyBusEndPos.push_back(t.seat);
+  int chosen = e.prefs().getInt("TaxiNumber");
+  for (int n = 0; n < 2; ++n) {
+    scenes::GamePlayTaxi t =
+        scenes::addGamePlayTaxi(e, n, kTaxi, kTaxiParked + Vec3{6.0f * static_cast<float>(n), 0, 0}, 0);
+    t.taxi->setActive(n == chosen);
+    s.MyPlayer.push_back(*t.taxi);
+    s.MyTaxiArrow.push_back(*t.arrow);
+    s.MyBusDoorCameraPos.push_back(*t.doorCameraMount);
+    s.MyBusEndPos.push_back(*t.seat);
   }
+  addPassengers(e, s);
 
   auto& chase = e.create("MainCamera");
   chase.add<engine::Camera>().depth = 1;
@@ -340,17 +176,14 @@ void buildGamePlayTest(engine::Engine& e, const GamePlayTestOptions& options) {
   doorCamera.setActive(false);
   s.DoorCamera = doorCamera;
   auto& line = e.create("GuideLine").add<engine::LineRenderer>();
+  line.setPositionCount(2);
   line.setEnabled(false);
   s.LineRenderer = line;
 
-  auto& canvas = e.create("Canvas");
-  canvas.add<engine::Panel>();
-  addScreen(e, s, canvas);
-  addStops(e, s, canvas);
-  addPassengers(e, s);
-  addFuelStation(e, s);
-  addCheckpointCourse(e);
-  addTrafficCar(e);
+  scenes::connectGamePlayHud(s, scenes::addGamePlayHud(e, s));
+
+  scenes::addAudioManager(e);
+  if (options.withAdManager) scenes::addAdManager(e);
 }
 
 }  // namespace taxi_testing

@@ -1,10 +1,11 @@
-// "GamePlayTest": a compact game-play screen for the taxi tests and the trip benchmark.
-// A flat 80 m square with a navigation surface; two taxis (the first in the garage list
-// drives, both inactive until the controller picks one); 40 stops in four rows of ten,
-// each a parking bay with its fill bar and a standing point on its kerb side (+X); three
-// passenger figures; one fuel station; a checkpoint course of two checkpoints and a
-// finish point; every panel, text, button and slider the game-play controller names; the
-// game-state holder, the audio manager and the ad manager.
+// "GamePlayTest": the game-play screen for the taxi tests and the trip benchmark, built
+// from the game's own pieces on a small town plan: a flat 80 m square with a navigation
+// surface; the garage's first two taxis dressed for trips (the one chosen in the garage
+// active); 40 stops in four rows of ten, each a bay of the town's size with its fill bar
+// and a standing point on its kerb side (+X); three passenger figures; one fuel station;
+// a checkpoint course of two checkpoints and a finish point; the game-play screen's HUD
+// and panels wired to the controller as on the real screen; the game-state holder, the
+// audio manager and the ad manager.
 #pragma once
 
 #include "platform/engine.h"

@@ -39,7 +39,7 @@ TEST_F(Countdown, ShowsMinutesAndSecondsWithoutLeadingZeros) {
     F::seconds = c.seconds;
     F::miliSec = c.miliSec;
     run("frames 1");
-    EXPECT_EQ(textOf("Timmer"), c.shown) << c.minutes << " " << c.seconds << " " << c.miliSec;
+    EXPECT_EQ(textOf("TimerText"), c.shown) << c.minutes << " " << c.seconds << " " << c.miliSec;
   }
 }
 
@@ -50,12 +50,12 @@ TEST_F(Countdown, RunsOutAbout180SecondsAfterTheFirstCallAndExtraTimeGivesOneThi
   acceptTheFirstCall();
   double accepted = now();
   run("frames 1");
-  EXPECT_EQ(textOf("Timmer"), "2:59");
+  EXPECT_EQ(textOf("TimerText"), "2:59");
   EXPECT_EQ(flag("minutes"), 2);
   double lastSecondShown = -1;
   while (flag("GameStart").get<bool>() && now() - accepted < 200) {
     run("frames 6");
-    if (lastSecondShown < 0 && textOf("Timmer") == "0:0") lastSecondShown = now();
+    if (lastSecondShown < 0 && textOf("TimerText") == "0:0") lastSecondShown = now();
   }
   double over = now() - accepted;
   EXPECT_GT(over, 180);
@@ -67,13 +67,13 @@ TEST_F(Countdown, RunsOutAbout180SecondsAfterTheFirstCallAndExtraTimeGivesOneThi
   EXPECT_FALSE(flag("Timmer").get<bool>());
   EXPECT_TRUE(kinematic());
   run("seconds 6");
-  ASSERT_TRUE(shown("GameFailPannel"));
+  ASSERT_TRUE(shown("FailPannel"));
 
   float fuelBefore = field("FuelValues").get<float>();
-  play({"click ExteraTimeBtn", "click WatchTimeBtn"});
+  play({"click ExteraTimeBtn", "click GetExteraTimePannelWatchBtn"});
   EXPECT_EQ(prefInt("RewardedVideoType"), 1);
   run("seconds 4");
-  EXPECT_FALSE(shown("GameFailPannel"));
+  EXPECT_FALSE(shown("FailPannel"));
   EXPECT_FALSE(shown("GetExteraTimePannel"));
   EXPECT_TRUE(flag("GameStart").get<bool>());
   EXPECT_TRUE(flag("Timmer").get<bool>());
@@ -103,12 +103,12 @@ TEST_F(Countdown, StandsStillWithoutATripAndARestartStartsAtTwoSixtyKeepingTheHu
   EXPECT_FALSE(after["Timmer"].get<bool>());
   EXPECT_FALSE(after["DrawLineBool"].get<bool>());
   EXPECT_EQ(prefInt("ParkingValue"), 0);
-  play({"seconds 15.1", "click YesBtn", "frames 1"});
+  play({"seconds 15.1", "click AcceptCallBtn", "frames 1"});
   Json started = run("flags");
   EXPECT_EQ(started["minutes"], 2);
   EXPECT_EQ(started["seconds"], 60);  // 2:60 until the kept hundredths run out
   EXPECT_NEAR(started["miliSec"].get<float>(), hundredths - 100 / 60.0f, 0.01f);
-  EXPECT_EQ(textOf("Timmer"), "2:60");
+  EXPECT_EQ(textOf("TimerText"), "2:60");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Fuel, AStationHoldsTheTaxiFiveSecondsFillsTheTankAndTakes100Coins) {
   startTheRun();
   ASSERT_TRUE(stations());
   EXPECT_EQ(markers(), 1);
-  run("place Taxi1 35 0.05 0 0");
+  run("place TaxiClassic 35 0.05 0 0");
   run("frames 2");
   EXPECT_FLOAT_EQ(fuel(), 1);
   EXPECT_FLOAT_EQ(get("FuelBar")["fill"].get<float>(), 1);
@@ -124,9 +124,9 @@ TEST_F(Fuel, TheCountdownRunsOnDuringTheStopAndATimeOverThereEndsTheRun) {
   // Two seconds left on the countdown (as if the trip had taken its time).
   MyStaticMannager::minutes = 0;
   MyStaticMannager::seconds = 2;
-  run("place Taxi1 35 0.05 0 0");
+  run("place TaxiClassic 35 0.05 0 0");
   run("seconds 1");
-  EXPECT_EQ(textOf("Timmer"), "0:1");
+  EXPECT_EQ(textOf("TimerText"), "0:1");
   run("seconds 4.2");  // the countdown ran out, then the stop ended
   EXPECT_EQ(textOf("FailText"), "Time Over Play Again Or  Watch Video Ads To Get Extera Time.");
   EXPECT_FALSE(flag("GameStart").get<bool>());
@@ -135,7 +135,7 @@ TEST_F(Fuel, TheCountdownRunsOnDuringTheStopAndATimeOverThereEndsTheRun) {
   EXPECT_FALSE(shown("GamePlayPannel"));
   EXPECT_EQ(prefInt("TotalCoins"), 400);
   run("seconds 4");
-  EXPECT_TRUE(shown("GameFailPannel"));
+  EXPECT_TRUE(shown("FailPannel"));
   EXPECT_EQ(largeBanner(), "shown");
   EXPECT_FALSE(shown("GamePlayPannel"));
 }
@@ -163,9 +163,9 @@ TEST_F(Fuel, AnEmptyTankEndsTheRunAndAWatchedAdFillsItAgain) {
   EXPECT_EQ(prefInt("InterstialAdType"), 0);
   run("seconds 0.2");
   EXPECT_EQ(prefInt("InterstialAdType"), 3);
-  EXPECT_FALSE(shown("GameFailPannel"));
+  EXPECT_FALSE(shown("FailPannel"));
   run("seconds 4");  // the interstitial, watched
-  EXPECT_TRUE(shown("GameFailPannel"));
+  EXPECT_TRUE(shown("FailPannel"));
   EXPECT_TRUE(panelParameter("FailPannel"));
   EXPECT_EQ(largeBanner(), "shown");
 
@@ -176,15 +176,15 @@ TEST_F(Fuel, AnEmptyTankEndsTheRunAndAWatchedAdFillsItAgain) {
   run("click ExteraFuelBtn");
   EXPECT_TRUE(shown("GetExteraFuelPannel"));
   EXPECT_EQ(largeBanner(), "hidden");
-  play({"ads user close", "click WatchFuelBtn", "seconds 4"});  // closed early: no reward
+  play({"ads user close", "click GetExteraFuelPannelWatchBtn", "seconds 4"});  // closed early: no reward
   EXPECT_EQ(prefInt("RewardedVideoType"), 2);
-  EXPECT_TRUE(shown("GameFailPannel"));
+  EXPECT_TRUE(shown("FailPannel"));
   EXPECT_TRUE(shown("GetExteraFuelPannel"));
   EXPECT_FALSE(flag("GameStart").get<bool>());
 
-  play({"ads user watch", "click WatchFuelBtn", "seconds 4"});
+  play({"ads user watch", "click GetExteraFuelPannelWatchBtn", "seconds 4"});
   EXPECT_FALSE(shown("GetExteraFuelPannel"));
-  EXPECT_FALSE(shown("GameFailPannel"));
+  EXPECT_FALSE(shown("FailPannel"));
   EXPECT_FALSE(panelParameter("FailPannel"));
   EXPECT_TRUE(shown("GamePlayPannel"));
   EXPECT_TRUE(panelParameter("GamePlayPannel"));

@@ -28,10 +28,10 @@ struct Bays : GamePlaySession {
   }
   Json bay() { return run("inspect " + stop + " Parking")["fields"]; }
   float progress() { return bay()["MyFinalStopValue"].get<float>(); }
-  std::string bar() { return "StopBar" + std::to_string(p); }
+  std::string bar() { return "ParkingBar" + std::to_string(p); }
   // The taxi in the bay, shifted and turned: (0.5 m, 30 degrees) leaves its front-right
   // marker just outside the bay's side.
-  void parkAskew(const std::string& car = "Taxi1") {
+  void parkAskew(const std::string& car = "TaxiClassic") {
     Json at = get(stop)["position"];
     run("place " + car + " " + std::to_string(at[0].get<float>() + 0.5f) + " 0.05 " +
         std::to_string(at[2].get<float>()) + " 30");
@@ -80,7 +80,7 @@ TEST_F(Bays, ThreeMarkersOrAForeignCarFillNothing) {
   };
   for (Case c : {Case{"three markers", true, false}, Case{"a traffic car", false, true}}) {
     SCOPED_TRACE(c.what);
-    run("place Taxi1 -35 0.05 -30 0");
+    run("place TaxiClassic -35 0.05 -30 0");
     run("place TrafficCar 10 0.05 -36 0");
     run("frames 2");
     if (c.taxiAskew) parkAskew();
@@ -130,7 +130,7 @@ TEST_F(Course, CheckpointsPayTenOnceEachAndTheFinishTakesTheGuideLine) {
   startTheRun();
   run("pref set TotalCoins int 7");
   EXPECT_FALSE(shown("CheckPoint2"));
-  run("place Taxi1 -35 0.05 -15 0");
+  run("place TaxiClassic -35 0.05 -15 0");
   run("frames 3");
   EXPECT_EQ(prefInt("TotalCoins"), 17);
   EXPECT_FALSE(shown("CheckPoint1"));
@@ -138,19 +138,19 @@ TEST_F(Course, CheckpointsPayTenOnceEachAndTheFinishTakesTheGuideLine) {
   EXPECT_TRUE(shown("CheckPoint2"));
   EXPECT_EQ(sounds(), std::vector<std::string>{"checkpoint"});
 
-  run("place Taxi1 -35 0.05 -30 0");  // out and through the first one again
+  run("place TaxiClassic -35 0.05 -30 0");  // out and through the first one again
   run("frames 3");
-  run("place Taxi1 -35 0.05 -15 0");
+  run("place TaxiClassic -35 0.05 -15 0");
   run("frames 3");
   EXPECT_EQ(prefInt("TotalCoins"), 17);
 
   EXPECT_NE(field("LineTransformTwo"), "FinishPoint");
-  run("place Taxi1 -35 0.05 0 0");
+  run("place TaxiClassic -35 0.05 0 0");
   run("frames 3");
   EXPECT_EQ(prefInt("TotalCoins"), 27);
   EXPECT_TRUE(shown("FinishPoint"));
   EXPECT_EQ(field("LineTransformTwo"), "FinishPoint");
-  run("place Taxi1 -35 0.05 15 0");  // driving into the finish does nothing by itself
+  run("place TaxiClassic -35 0.05 15 0");  // driving into the finish does nothing by itself
   run("frames 3");
   EXPECT_EQ(prefInt("TotalCoins"), 27);
   EXPECT_TRUE(shown("FinishPoint"));

@@ -41,7 +41,7 @@ struct PassengerTrip : GamePlaySession {
 
 TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   startTheRun();
-  EXPECT_NEAR(get("Taxi1")["position"][0].get<float>(), -35, 0.01f);  // the run starts at the start point
+  EXPECT_NEAR(get("TaxiClassic")["position"][0].get<float>(), -35, 0.01f);  // the run starts at the start point
   EXPECT_FALSE(flag("Timmer").get<bool>());
   EXPECT_FALSE(shown("Timmer"));
   EXPECT_EQ(prefInt("ParkingValue"), 0);
@@ -55,7 +55,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_FLOAT_EQ(musicVolume(), 0);
 
   // ---- Accepting: the stop, the passenger, arrow, guide line, countdown ----
-  run("click YesBtn");
+  run("click AcceptCallBtn");
   int p = field("indexP").get<int>();
   ASSERT_GE(p, 0);
   ASSERT_LE(p, 38);
@@ -74,11 +74,11 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   run("frames 1");
   Json line = get("GuideLine");
   EXPECT_TRUE(line["lineEnabled"].get<bool>());
-  EXPECT_EQ(line["linePoints"][0], get("Taxi1")["position"]);
+  EXPECT_EQ(line["linePoints"][0], get("TaxiClassic")["position"]);
   EXPECT_EQ(line["linePoints"][1], get(stop(p))["position"]);
   EXPECT_EQ(line["lineColor"], Json::array({1.0f, 0.92156863f, 0.015686275f, 1.0f}));
   EXPECT_EQ(line["lineWidth"], 10);
-  EXPECT_EQ(textOf("Timmer"), "2:59");  // the first trip of a run starts from 2:60
+  EXPECT_EQ(textOf("TimerText"), "2:59");  // the first trip of a run starts from 2:60
   run("seconds 5");
   EXPECT_FLOAT_EQ(musicVolume(), 0.8f);  // back 5 s after accepting
 
@@ -108,7 +108,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   run("click OpenDoorParkBtn");
   EXPECT_TRUE(flag("IsHumanMove").get<bool>());
   EXPECT_FALSE(shown("OpenDoorParkBtn"));
-  EXPECT_TRUE(get("Taxi1")["params"]["OpenDoor"].get<bool>());
+  EXPECT_TRUE(get("TaxiClassic")["params"]["OpenDoor"].get<bool>());
   EXPECT_EQ(sounds(), std::vector<std::string>{"door"});
   Json standing = get(who)["position"];
   bool walked = false;
@@ -117,7 +117,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
     if (figure["parent"] == "SeatPoint") return true;
     if (figure["params"].value("Walk", false)) walked = true;
     EXPECT_NEAR(figure["position"][1].get<float>(), 0, 0.05f) << "walks on the ground";
-    float fromTaxi = figure["position"][0].get<float>() - get("Taxi1")["position"][0].get<float>();
+    float fromTaxi = figure["position"][0].get<float>() - get("TaxiClassic")["position"][0].get<float>();
     EXPECT_GT(fromTaxi, 0.9f) << "round the parked taxi, never through it";
     return false;
   }));
@@ -135,7 +135,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   run("click CloseDoorParkBtn");
   EXPECT_EQ(sounds(), std::vector<std::string>{"door"});
   EXPECT_FALSE(shown("DoorPannel"));
-  EXPECT_TRUE(get("Taxi1")["params"]["CloseDoor"].get<bool>());
+  EXPECT_TRUE(get("TaxiClassic")["params"]["CloseDoor"].get<bool>());
 
   // ---- 3 s later: the destination from the table ----
   run("seconds 2.9");
@@ -151,7 +151,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_TRUE(shown("MainCamera"));
   EXPECT_FALSE(shown("DoorCamera"));
   EXPECT_FALSE(kinematic());
-  EXPECT_FALSE(get("Taxi1")["params"]["OpenDoor"].get<bool>());
+  EXPECT_FALSE(get("TaxiClassic")["params"]["OpenDoor"].get<bool>());
   EXPECT_TRUE(shown("Timmer"));
   EXPECT_TRUE(flag("Timmer").get<bool>());
   EXPECT_EQ(sounds(), std::vector<std::string>{"where_to"});
@@ -199,11 +199,11 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_EQ(prefInt("JobMoney"), 200);
   EXPECT_EQ(prefInt("TimeBonuce"), 100);
   EXPECT_EQ(prefInt("TotalRevenue"), 300);
-  EXPECT_EQ(textOf("TripsText"), "1");
-  EXPECT_EQ(textOf("JobMoneyText"), "200");
-  EXPECT_EQ(textOf("TimeBonusText"), "100");
-  EXPECT_EQ(textOf("RevenueText"), "300");
-  EXPECT_EQ(get("NextBtn")["sprite"], "play");
+  EXPECT_EQ(textOf("CompleteInfoText0"), "1");
+  EXPECT_EQ(textOf("CompleteInfoText1"), "200");
+  EXPECT_EQ(textOf("CompleteInfoText2"), "100");
+  EXPECT_EQ(textOf("CompleteInfoText3"), "300");
+  EXPECT_EQ(get("NextBtn")["sprite"], "icon_play");
   EXPECT_FALSE(shown("GamePlayPannel"));
   EXPECT_FALSE(panelParameter("GamePlayPannel"));
   EXPECT_FALSE(shown("DoorPannel"));
@@ -212,9 +212,9 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_FALSE(kinematic());
   EXPECT_TRUE(shown("MainCamera"));
   EXPECT_EQ(prefInt("InterstialAdType"), 4);
-  EXPECT_FALSE(shown("GameClearPannel"));
+  EXPECT_FALSE(shown("CompletePannel"));
   ASSERT_TRUE(within(4, [&] { return fullscreen() == "interstitial"; }));
-  ASSERT_TRUE(within(4, [&] { return shown("GameClearPannel"); }));
+  ASSERT_TRUE(within(4, [&] { return shown("CompletePannel"); }));
   EXPECT_TRUE(panelParameter("CompletePannel"));
   EXPECT_EQ(largeBanner(), "shown");
   EXPECT_EQ(textOf("CoinText"), "350");  // the run is live: the coin texts follow
@@ -222,7 +222,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   // ---- Continue: 2:30 on the countdown and the next call 20 s later ----
   run("click NextBtn");
   EXPECT_EQ(largeBanner(), "hidden");
-  EXPECT_FALSE(shown("GameClearPannel"));
+  EXPECT_FALSE(shown("CompletePannel"));
   EXPECT_TRUE(shown("GamePlayPannel"));
   EXPECT_TRUE(panelParameter("GamePlayPannel"));
   EXPECT_FALSE(panelParameter("CompletePannel"));
@@ -246,7 +246,7 @@ TEST_F(PassengerTrip, ADeclinedCallRingsAgainFortySecondsLater) {
   startTheRun();
   run("seconds 13.6");
   ASSERT_TRUE(shown("CallingPessangerPannel"));
-  run("click NoBtn");
+  run("click DeclineCallBtn");
   EXPECT_FALSE(shown("CallingPessangerPannel"));
   EXPECT_FLOAT_EQ(musicVolume(), 0.8f);
   EXPECT_FALSE(flag("Timmer").get<bool>());
@@ -263,7 +263,7 @@ TEST_F(PassengerTrip, OnlyAPassengerSitsDownOnTheSeat) {
   parkIn(p);
   ASSERT_TRUE(within(8, [&] { return prefInt("ParkingValue") == 1; }));
   // A car pulls up against the kerb side of the parked taxi, into the seat's trigger.
-  Json at = get("Taxi1")["position"];
+  Json at = get("TaxiClassic")["position"];
   run("place TrafficCar " + std::to_string(at[0].get<float>() + 1.9f) + " 0.05 " +
       std::to_string(at[2].get<float>()) + " 0");
   run("seconds 1");

@@ -17,7 +17,7 @@ struct Pause : GamePlaySession {
     GamePlaySession::SetUp();
     run("pref set MyMusicValue float 0.8");
   }
-  bool pausePanel() { return shown("GamePausePannel") && panelParameter("PausePannel"); }
+  bool pausePanel() { return shown("PausePannel") && panelParameter("PausePannel"); }
   void pauseAndResume() { play({"click PauseBtn", "seconds 4", "click ResumeBtn"}); }
 };
 
@@ -46,7 +46,7 @@ TEST_F(Pause, EverySecondPauseShowsAnInterstitialFirst) {
     EXPECT_FALSE(kinematic());
     EXPECT_TRUE(shown("GamePlayPannel"));
     EXPECT_TRUE(panelParameter("GamePlayPannel"));
-    EXPECT_FALSE(shown("GamePausePannel"));
+    EXPECT_FALSE(shown("PausePannel"));
     EXPECT_FALSE(panelParameter("PausePannel"));
     EXPECT_TRUE(flag("GameStart").get<bool>());
     EXPECT_EQ(largeBanner(), "hidden");
@@ -94,10 +94,10 @@ TEST_F(Pause, DuringATripNothingIsCancelledAndTheCountdownStandsStill) {
 TEST_F(Pause, TheOtherModeHasNoCallsNoCountdownAndPaysNoFare) {
   play({"pref set LevelMode int 1", "pref set TotalCoins int 40"});
   startTheRun();
-  Json p = get("Taxi1")["position"];
+  Json p = get("TaxiClassic")["position"];
   EXPECT_NEAR(p[0].get<float>(), -30, 0.01f);  // where the scene has it
   EXPECT_NEAR(p[2].get<float>(), -36, 0.01f);
-  EXPECT_TRUE(shown("Taxi1"));
+  EXPECT_TRUE(shown("TaxiClassic"));
   EXPECT_TRUE(flag("GameStart").get<bool>());
   pauseAndResume();
   pauseAndResume();
@@ -109,11 +109,11 @@ TEST_F(Pause, TheOtherModeHasNoCallsNoCountdownAndPaysNoFare) {
   EXPECT_FALSE(shown("GamePlayPannel"));
   EXPECT_FALSE(kinematic());
   run("seconds 4");
-  EXPECT_TRUE(shown("GameClearPannel"));
+  EXPECT_TRUE(shown("CompletePannel"));
   EXPECT_EQ(largeBanner(), "shown");
   run("click NextBtn");
   EXPECT_EQ(largeBanner(), "hidden");
-  EXPECT_TRUE(shown("GameClearPannel"));  // the continue button only hides the banner
+  EXPECT_TRUE(shown("CompletePannel"));  // the continue button only hides the banner
   run("seconds 25");
   EXPECT_FALSE(shown("CallingPessangerPannel"));
 }
@@ -122,23 +122,23 @@ TEST_F(Pause, SettingsSlidersAndTheMusicDefault) {
   startTheRun();
   run("click PauseBtn");
   run("click SettingBtn");
-  EXPECT_FALSE(shown("GamePausePannel"));
-  EXPECT_TRUE(shown("GameSettingPannel"));
+  EXPECT_FALSE(shown("PausePannel"));
+  EXPECT_TRUE(shown("SettingPannel"));
   EXPECT_TRUE(panelParameter("SettingPannel"));
   EXPECT_FALSE(panelParameter("PausePannel"));
-  run("slide SoundSlider 0.3");
+  run("slide MySoundSlider 0.3");
   EXPECT_FLOAT_EQ(run("engine")["listenerVolume"].get<float>(), 0.3f);
   EXPECT_FLOAT_EQ(prefFloat("MySoundValue"), 0.3f);
-  run("slide MusicSlider 0.6");
+  run("slide MyMusicSlider 0.6");
   EXPECT_FLOAT_EQ(musicVolume(), 0.6f);
   EXPECT_FLOAT_EQ(prefFloat("MyMusicValue"), 0.6f);
-  run("click BackBtn");
-  EXPECT_TRUE(shown("GamePausePannel"));
-  EXPECT_FALSE(shown("GameSettingPannel"));
+  run("click BackSettingBtn");
+  EXPECT_TRUE(shown("PausePannel"));
+  EXPECT_FALSE(shown("SettingPannel"));
   EXPECT_TRUE(panelParameter("PausePannel"));
   EXPECT_FALSE(panelParameter("SettingPannel"));
   // The next run applies the stored volumes at its set-up.
-  run("click RestartBtn");
+  run("click PauseRestartBtn");
   run("frames 2");
   EXPECT_FLOAT_EQ(run("engine")["listenerVolume"].get<float>(), 0.3f);
   EXPECT_FLOAT_EQ(musicVolume(), 0.6f);
@@ -168,7 +168,7 @@ TEST_F(Pause, SchemeButtonsGreyTheChoiceAndTheResumeAppliesIt) {
   }
   run("click SteeringBtn");
   EXPECT_FALSE(shown("SteeringWheel"));  // not before the resume
-  play({"click BackBtn", "click ResumeBtn"});
+  play({"click BackSettingBtn", "click ResumeBtn"});
   EXPECT_TRUE(shown("SteeringWheel"));
   EXPECT_FALSE(shown("LeftBtn"));
 }
@@ -189,7 +189,7 @@ TEST_F(Pause, RadioHornAndFreeCoins) {
   run("click FreeCoinsBtn");
   EXPECT_TRUE(shown("GetFreeCoinPannel"));
   EXPECT_EQ(largeBanner(), "hidden");
-  run("click WatchCoinsBtn");
+  run("click GetFreeCoinPannelWatchBtn");
   EXPECT_EQ(prefInt("RewardedVideoType"), 4);
   run("seconds 4");
   EXPECT_EQ(prefInt("TotalCoins"), 520);
@@ -204,7 +204,7 @@ TEST_F(Pause, RadioHornAndFreeCoins) {
 
 TEST_F(Pause, TheMainMenuButtonPlaysTheMenuMusicAndLeaves) {
   startTheRun();
-  play({"click PauseBtn", "click MainMenuBtn", "frames 1"});
+  play({"click PauseBtn", "click PauseMainMenuBtn", "frames 1"});
   EXPECT_EQ(mainMenuLoads, 1);
   EXPECT_EQ(run("engine")["scene"], "MainMenu");
   EXPECT_TRUE(get("MusicSource")["playing"].get<bool>());
@@ -217,11 +217,11 @@ TEST_F(Pause, WithoutAnAdManagerTheScreenGoesOnAsWhenNoAdCanBeShown) {
   options.fuel = 0.00004f;
   startTheRun();
   play({"click PauseBtn", "click ResumeBtn", "click PauseBtn"});  // the second pause
-  EXPECT_TRUE(shown("GamePausePannel"));
+  EXPECT_TRUE(shown("PausePannel"));
   play({"click ResumeBtn", "down RacePedal", "frames 1"});  // and an empty tank
   EXPECT_FALSE(flag("GameStart").get<bool>());
   run("seconds 1.6");
-  EXPECT_TRUE(shown("GameFailPannel"));
+  EXPECT_TRUE(shown("FailPannel"));
 }
 
 }  // namespace

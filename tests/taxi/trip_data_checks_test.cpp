@@ -149,8 +149,8 @@ TEST_F(TripData, ARunWhoseTaxiNumberIsOutOfRangeDoesNotStart) {
   run("pref set TaxiNumber int 9");
   startTheRun();
   EXPECT_FALSE(flag("GameStart").get<bool>());
-  EXPECT_FALSE(shown("Taxi1"));
-  EXPECT_FALSE(shown("Taxi2"));
+  EXPECT_FALSE(shown("TaxiClassic"));
+  EXPECT_FALSE(shown("TaxiCity"));
   run("seconds 20");
   EXPECT_FALSE(shown("CallingPessangerPannel"));
   Json log = run("log");
@@ -160,16 +160,16 @@ TEST_F(TripData, ARunWhoseTaxiNumberIsOutOfRangeDoesNotStart) {
 TEST_F(TripData, TheSecondTaxiIsDrivenWhenTheGarageChoseIt) {
   run("pref set TaxiNumber int 1");
   startTheRun();
-  EXPECT_TRUE(shown("Taxi2"));
-  EXPECT_FALSE(shown("Taxi1"));
-  EXPECT_NEAR(get("Taxi2")["position"][0].get<float>(), -35, 0.01f);
+  EXPECT_TRUE(shown("TaxiCity"));
+  EXPECT_FALSE(shown("TaxiClassic"));
+  EXPECT_NEAR(get("TaxiCity")["position"][0].get<float>(), -35, 0.01f);
   acceptTheFirstCall();
   int p = field("indexP").get<int>();
-  parkIn(p, "Taxi2");
+  parkIn(p, "TaxiCity");
   run("seconds 8");
-  EXPECT_TRUE(kinematic("Taxi2"));
+  EXPECT_TRUE(kinematic("TaxiCity"));
   EXPECT_EQ(get("DoorCamera")["parent"], "DoorCameraPos");
-  EXPECT_EQ(e->find("DoorCamera", true)->parent()->parent()->name(), "Taxi2");
+  EXPECT_EQ(e->find("DoorCamera", true)->parent()->parent()->name(), "TaxiCity");
 }
 
 }  // namespace
