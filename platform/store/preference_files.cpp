@@ -80,7 +80,14 @@ std::string timestamp() {
   return buf;
 }
 
+std::function<void()>& afterReplace() {
+  static std::function<void()> persist;
+  return persist;
+}
+
 }  // namespace
+
+void PreferenceFiles::setAfterReplace(std::function<void()> persist) { afterReplace() = std::move(persist); }
 
 PreferenceFiles::PreferenceFiles(fs::path folder) : folder_(std::move(folder)) {}
 
@@ -169,7 +176,9 @@ bool PreferenceFiles::replaceStore(std::string_view contents, bool keepStoreAsBa
     ::unlink(tmp.c_str());
     return false;
   }
-  return syncFolder(folder_, error);
+  if (!syncFolder(folder_, error)) return false;
+  if (afterReplace()) afterReplace()();
+  return true;
 }
 
 }  // namespace engine

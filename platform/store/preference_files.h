@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,10 @@ class PreferenceFiles {
   // folder holds what it held before (at worst the store renamed to the backup) and `error`
   // says what went wrong.
   bool replaceStore(std::string_view contents, bool keepStoreAsBackup, std::string& error) const;
+
+  // Called after every replacement that reached the folder. Where the folder is only a copy
+  // in memory of a storage written later (the browser's), this starts that write.
+  static void setAfterReplace(std::function<void()> persist);
 
  private:
   std::filesystem::path folder_;

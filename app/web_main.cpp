@@ -1,0 +1,206 @@
+// The game in a browser page. The page (web/page.js) reads the saved game into memory
+// before main runs and turns its address into a command line (`?script` drives the game
+// through window.curbside.run, as --script does; `?verbose`, `?seed=N`, `?sim=...`).
+// Nothing here waits: each animation frame the browser calls one engine frame, and a
+// script's lines run between them.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "app/ScriptSession.h"
+#include "platform/sdl/render_scale_tuner.h"
+#include "platform/store/PreferenceFiles.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/web/WebMotion.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebSaves.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using curbside::Json;
+using curbside::ScriptSession;
+
+constexpr const char* kSaveFolder = "/saves/curbside";  // web/page.js mounts /saves
+constexpr const char* kFont = "/fonts/DejaVuSans.ttf";   // packed with the assets
+constexpr float kLongestFrame = 0.1f;
+
+struct WebGame {
+  std::unique_ptr<engine::Engine> engine;
+  engine::SdlPlatform* window = nullptr;
+  std::unique_ptr<ScriptSession> session;
+  bool scripted = false;  // time moves only with the script's frames
+  std::optional<engine::RenderScaleTuner> tuner;
+  double lastFrame = 0;
+  bool readySent = false;
+  std::string answer;  // the last answer to the page, alive until the next
+};
+
+WebGame* game = nullptr;
+
+// The page shows the town at the device's full resolution for the widgets; the town itself
+// starts at about two pixels per CSS pixel and the tuner lowers that on slow phones.
+float startingRenderScale() {
+  float ratio = static_cast<float>(engine::WebPage::devicePixelRatio());
+  return std::clamp(2.0f / std::max(ratio, 1.0f), 0.5f, 1.0f);
+}
+
+void tuneRenderScale(float seconds, float busySeconds) {
+  if (!game->tuner) return;
+  if (auto scale = game->tuner->frame(seconds, busySeconds)) {
+    game->window->renderer().setRenderScale(*scale);
+    std::ostringstream line;
+    line << "Render scale " << game->window->renderer().renderScale();
+    game->engine->log().info(line.str());
+  }
+}
+
+void frame() {
+  double now = emscripten_get_now() / 1000.0;
+  float dt = game->lastFrame > 0 ? static_cast<float>(now - game->lastFrame) : 1.0f / 60.0f;
+  game->lastFrame = now;
+  if (!game->scripted) {
+    game->engine->frame(std::clamp(dt, 0.0f, kLongestFrame));
+    tuneRenderScale(std::min(dt, kLongestFrame), static_cast<float>(emscripten_get_now() / 1000.0 - now));
+  }
+  if (!game->readySent) {
+    game->readySent = true;
+    engine::WebPage::gameReady(game->scripted);
+  }
+  if (game->engine->system().quitRequested()) {
+    game->engine->quit();
+    emscripten_cancel_main_loop();
+  }
+}
+
+std::string base64(const std::string& bytes) {
+  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
+    out += digits[(n >> 18) & 63];
+    out += digits[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? digits[n & 63] : '=';
+  }
+  return out;
+}
+
+// `screenshot [FILE]`: as in the window, and the picture comes back as a data URL too.
+Json screenshot(const curbside::Words& args) {
+  if (args.size() > 1) return ScriptSession::fail("usage: screenshot [FILE]");
+  std::string path = args.empty() ? "/tmp/screenshot.png" : args[0];
+  if (!game->window->screenshot(path)) return ScriptSession::fail("could not write '" + path + "'");
+  std::string png;
+  std::string why;
+  engine::PreferenceFiles::read(path, png, why);
+  return Json{{"ok", true},
+              {"file", path},
+              {"width", game->window->width()},
+              {"height", game->window->height()},
+              {"dataUrl", "data:image/png;base64," + base64(png)}};
+}
+
+// `onscreen TARGET`: where a widget is on the page, in CSS pixels from the top left, so a
+// test can touch it as a finger would.
+Json onScreen(const curbside::Words& args) {
+  if (args.size() != 1) return ScriptSession::fail("usage: onscreen TARGET");
+  std::string error;
+  engine::SceneObject* target = game->session->resolveTarget(args[0], error);
+  if (!target) return ScriptSession::fail(error);
+  int w = game->window->width(), h = game->window->height();
+  engine::UiLayout& layout = game->window->renderer().layout();
+  layout.build(*game->engine, w, h, 0);
+  float css = static_cast<float>(engine::WebPage::cssWidth()) / static_cast<float>(w);
+  for (const engine::UiItem& item : layout.items()) {
+    if (item.object != target) continue;
+    float s = layout.scale() * css;
+    float x = item.rect.x * s, y = static_cast<float>(h) * css - (item.rect.y + item.rect.h) * s;
+    return Json{{"ok", true}, {"x", x}, {"y", y}, {"width", item.rect.w * s}, {"height", item.rect.h * s},
+                {"centerX", x + item.rect.w * s / 2}, {"centerY", y + item.rect.h * s / 2}};
+  }
+  return ScriptSession::fail("'" + args[0] + "' is not on screen");
+}
+
+void addPageCommands(ScriptSession& session) {
+  session.addCommand("screenshot", screenshot);
+  session.addCommand("onscreen", onScreen);
+}
+
+int start(int argc, char** argv) {
+  std::string error;
+  auto options = curbside::parseCommandLine(argc, argv, error);
+  if (!options) {
+    engine::WebPage::fatal("bad address options: " + error);
+    return 2;
+  }
+  setenv("CURBSIDE_ASSETS", "/assets", 1);
+  if (!options->dataDir) options->dataDir = kSaveFolder;
+  bool player = !options->script;
+  if (player) options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
+  game = new WebGame();
+  game->engine = curbside::createEngine(*options, error);
+  if (!game->engine) {
+    engine::WebPage::fatal(error);
+    return 2;
+  }
+  engine::WebSaves::watchStore();
+
+  engine::WindowOptions wo;
+  wo.width = engine::WebPage::cssWidth();
+  wo.height = engine::WebPage::cssHeight();
+  wo.glesOnly = true;  // WebGL 2 is OpenGL ES 3.0
+  wo.fontPath = kFont;
+  wo.playerAnswersAds = player;
+  wo.renderScale = options->renderScale.value_or(player ? startingRenderScale() : 1.0f);
+  auto created = engine::SdlPlatform::create(*game->engine, wo, error);
+  if (!created) {
+    engine::WebPage::fatal("cannot draw: " + error + " (this browser may lack WebGL 2)");
+    return 1;
+  }
+  game->window = created.get();
+  game->engine->addSubsystem(std::move(created));
+  game->engine->addSubsystem(std::make_unique<engine::WebMotion>());
+  if (player && !options->renderScale) game->tuner.emplace(game->window->renderer().renderScale());
+
+  const char* first = options->scene ? options->scene->c_str() : scenes::firstScene();
+  if (game->engine->scenes().indexOf(first) < 0) {
+    engine::WebPage::fatal(std::string("there is no scene '") + first + "'");
+    return 2;
+  }
+  // The player's page takes script lines too; they act between the real frames.
+  game->scripted = !player;
+  game->session = std::make_unique<ScriptSession>(*game->engine, options->frameTime);
+  curbside::addSubsystemCommands(*game->engine, *game->session);
+  addPageCommands(*game->session);
+  if (player) game->engine->loadSceneNow(first);
+  else game->session->run(std::string("load ") + first);
+  emscripten_set_main_loop(frame, 0, false);  // 0: the browser's animation frame paces it
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// One line of the script protocol; the answer as one line of JSON ("" for a comment).
+EMSCRIPTEN_KEEPALIVE const char* curbside_run(const char* line) {
+  if (!game || !game->session) return R"({"ok":false,"error":"the game has not started"})";
+  auto answer = game->session->run(line);
+  game->answer = answer ? answer->dump() : "";
+  return game->answer.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) { return start(argc, argv); }

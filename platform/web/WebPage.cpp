@@ -1,0 +1,27 @@
+// Calls into the page's script (web/page.js); each is answered at once.
+#include "platform/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace engine::WebPage {
+namespace {
+
+// clang-format off
+EM_JS(double, pageRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(int, canvasCssWidth, (), { return Module.canvas.clientWidth | 0; });
+EM_JS(int, canvasCssHeight, (), { return Module.canvas.clientHeight | 0; });
+EM_JS(void, pageReady, (int scripted), { Module.curbsideReady(!!scripted); });
+EM_JS(void, pageFatal, (const char* why), { Module.curbsideFatal(UTF8ToString(why)); });
+// clang-format on
+
+}  // namespace
+
+double devicePixelRatio() { return pageRatio(); }
+int cssWidth() { return std::max(canvasCssWidth(), 1); }
+int cssHeight() { return std::max(canvasCssHeight(), 1); }
+void gameReady(bool scripted) { pageReady(scripted ? 1 : 0); }
+void fatal(const std::string& why) { pageFatal(why.c_str()); }
+
+}  // namespace engine::WebPage
