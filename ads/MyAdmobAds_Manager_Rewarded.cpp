@@ -2,19 +2,17 @@
 // ad-break overlay; only a reward earned by watching to the end grants anything, and
 // what it grants is read from "RewardedVideoType" at that moment. Every failure ends
 // the flow with no reward and no continuation.
-#include <charconv>
 
 #include "ads/AdDispatchTables.h"
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/engine.h"
+#include "platform/number_text.h"
 
 namespace {
 
 // The shortest text that reads back as the same number ("1", "2.5").
 std::string numberText(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
+  return engine::shortestText(v);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // dropped, so each counted second lasts a little more than a second.
 #include "taxi/Timer.h"
 
-#include <charconv>
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/number_text.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
 
@@ -16,9 +16,7 @@ const char* const kTimeOverMessage = "Time Over Play Again Or  Watch Video Ads T
 
 // A countdown value as plain decimal digits: whole values print without a point.
 std::string plain(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
+  return engine::shortestText(v);
 }
 
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {

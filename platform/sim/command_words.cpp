@@ -1,8 +1,9 @@
 // Word-by-word reading of simulation commands (see command_words.h).
 #include "platform/sim/command_words.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/number_text.h"
 
 namespace engine {
 
@@ -29,8 +30,7 @@ std::optional<double> CommandWords::takeNumber() {
   if (atEnd()) return std::nullopt;
   const std::string& w = words_[next_];
   double v = 0;
-  auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::fixed);
-  if (err != std::errc() || end != w.data() + w.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+  if (!readNumber(w, v, true) || !std::isfinite(v) || v < 0) return std::nullopt;
   ++next_;
   return v;
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
+#include <type_traits>
 #include <unordered_set>
 
+#include "platform/number_text.h"
 #include "platform/store/crc32.h"
 
 namespace engine {
@@ -88,8 +90,12 @@ bool readQuotedKey(std::string_view& line, std::string& key) {
 template <typename T>
 bool parseWhole(std::string_view text, T& value) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return readNumber(text, value);
+  } else {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
 }
 
 bool parseEntry(std::string_view line, PreferenceFileFormat::Entry& entry) {
@@ -132,10 +138,8 @@ std::string PreferenceFileFormat::encode(
     out += std::holds_alternative<int>(value) ? "i " : "f ";
     appendQuotedKey(out, key);
     out += ' ';
-    const auto result = std::holds_alternative<int>(value)
-                            ? std::to_chars(number, number + sizeof number, std::get<int>(value))
-                            : std::to_chars(number, number + sizeof number, std::get<float>(value));
-    out.append(number, result.ptr);
+    if (std::holds_alternative<int>(value)) out.append(number, std::to_chars(number, number + sizeof number, std::get<int>(value)).ptr);
+    else out += shortestText(std::get<float>(value));
     out += '\n';
   }
   out += checksumLine(out);

@@ -5,9 +5,9 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +26,8 @@ bool sameValue(const PreferenceValue& a, const PreferenceValue& b) {
   if (a.index() != b.index()) return false;
   if (const int* i = std::get_if<int>(&a)) return *i == std::get<int>(b);
   // Bit equality: -0.0 differs from 0.0 and a NaN equals itself, so no change is ever missed.
-  return std::bit_cast<std::uint32_t>(std::get<float>(a)) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  const float fa = std::get<float>(a), fb = std::get<float>(b);
+  return std::memcmp(&fa, &fb, sizeof fa) == 0;
 }
 
 }  // namespace
