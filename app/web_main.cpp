@@ -16,11 +16,11 @@
 #include "app/GameSetup.h"
 #include "app/ScriptSession.h"
 #include "platform/sdl/render_scale_tuner.h"
-#include "platform/store/PreferenceFiles.h"
+#include "platform/store/preference_files.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/web/WebMotion.h"
-#include "platform/web/WebPage.h"
-#include "platform/web/WebSaves.h"
+#include "platform/web/web_motion.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_saves.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -68,7 +68,9 @@ void frame() {
   game->lastFrame = now;
   if (!game->scripted) {
     game->engine->frame(std::clamp(dt, 0.0f, kLongestFrame));
-    tuneRenderScale(std::min(dt, kLongestFrame), static_cast<float>(emscripten_get_now() / 1000.0 - now));
+    // The frame's drawing finishes in the browser's GPU process, after this call: the time
+    // between animation frames is what tells a slow phone.
+    tuneRenderScale(std::min(dt, kLongestFrame), std::min(dt, kLongestFrame));
   }
   if (!game->readySent) {
     game->readySent = true;
@@ -196,7 +198,12 @@ extern "C" {
 // One line of the script protocol; the answer as one line of JSON ("" for a comment).
 EMSCRIPTEN_KEEPALIVE const char* curbside_run(const char* line) {
   if (!game || !game->session) return R"({"ok":false,"error":"the game has not started"})";
+  // The page shows one picture per line however many frames it runs: the last.
+  auto before = game->engine->clock().frame;
+  game->window->setDrawing(false);
   auto answer = game->session->run(line);
+  game->window->setDrawing(true);
+  if (game->engine->clock().frame != before && !game->session->quitRequested()) game->window->draw(*game->engine);
   game->answer = answer ? answer->dump() : "";
   return game->answer.c_str();
 }

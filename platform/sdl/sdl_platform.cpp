@@ -388,6 +388,10 @@ void SdlPlatform::draw(Engine& engine) {
   if (!visible_) return;  // nobody would see it
   ads_.update(engine);
   int w = width(), h = height();
+  if (!drawing_) {
+    renderer_->layout().build(engine, w, h, engine.clock().unscaledDeltaTime);
+    return;
+  }
   renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h));
   SDL_GL_SwapWindow(window_);
 }

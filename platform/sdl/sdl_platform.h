@@ -88,6 +88,10 @@ class SdlPlatform final : public Subsystem {
   int height() const;
   void setFullscreen(bool on);
   bool fullscreen() const;
+  // Off: frames run without being drawn (the widgets' transitions still move on). The
+  // browser build runs a script's batch of frames so and draws only the last, the one the
+  // page shows.
+  void setDrawing(bool on) { drawing_ = on; }
 
   // Gamepad controls that press widgets; unbound controls still work the arrow keys.
   std::vector<PadBinding> padBindings;
@@ -132,6 +136,7 @@ class SdlPlatform final : public Subsystem {
   SDL_Sensor* accelerometer_ = nullptr;
   std::string description_;
   bool visible_ = true;
+  bool drawing_ = true;
   bool layoutFresh_ = false;
   bool keyboard_[4] = {};   // arrow keys held
   bool tiltLeft_ = false, tiltRight_ = false;

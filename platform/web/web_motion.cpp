@@ -1,5 +1,5 @@
 // The latest devicemotion reading, kept until the next frame reads it.
-#include "platform/web/WebMotion.h"
+#include "platform/web/web_motion.h"
 
 #include <emscripten.h>
 

@@ -1,5 +1,5 @@
 // Calls into the page's script (web/page.js); each is answered at once.
-#include "platform/web/WebPage.h"
+#include "platform/web/web_page.h"
 
 #include <emscripten.h>
 

@@ -1,9 +1,9 @@
 // The store's replacements reach the page's save queue (web/page.js).
-#include "platform/web/WebSaves.h"
+#include "platform/web/web_saves.h"
 
 #include <emscripten.h>
 
-#include "platform/store/PreferenceFiles.h"
+#include "platform/store/preference_files.h"
 
 namespace engine::WebSaves {
 namespace {

@@ -1,0 +1,270 @@
+// The browser build in a real browser: Debian's Chromium, headless, driven through the
+// DevTools protocol, drawing WebGL 2 in software. A phone held sideways plays through
+// the page's script protocol (window.curbside.run) and with real touches on the screen;
+// saves outlive a reload; the game starts again offline; the project's scenario scripts
+// play in the page.
+//   node --test web/test/browser_test.mjs   (after scripts/web --no-serve)
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+const source = resolve(here, "../..");
+const site = process.env.CURBSIDE_WEB_SITE || join(source, "build/web/site");
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const phoneAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36";
+
+let server, address, browser, profile;
+
+function serve() {
+  return new Promise((ready, fail) => {
+    server = spawn(process.execPath, [join(source, "web/serve.mjs"), "--root", site, "--port", "0"],
+      { stdio: ["ignore", "pipe", "inherit"] });
+    server.on("error", fail);
+    server.stdout.on("data", (chunk) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
+      if (m) ready(m[0]);
+    });
+  });
+}
+
+before(async () => {
+  address = await serve();
+  profile = mkdtempSync(join(tmpdir(), "curbside-chromium-"));
+  const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--autoplay-policy=user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args,
+    protocolTimeout: 600000 });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// A page of the game in its own browser context (its own storage), the protocol ready.
+async function open(context, { viewport = phone, query = "?script" } = {}) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  await page.emulate({ viewport, userAgent: phoneAgent });
+  await page.goto(address + query);
+  await page.evaluate(() => window.curbside.ready);
+  page.problems = problems;
+  return page;
+}
+
+async function run(page, line) {
+  const answer = await page.evaluate((l) => window.curbside.run(l), line);
+  return answer;
+}
+
+async function ok(page, line) {
+  const answer = await run(page, line);
+  assert.ok(answer && answer.ok, `${line} -> ${JSON.stringify(answer)}`);
+  return answer;
+}
+
+const scene = async (page) => (await ok(page, "engine")).scene;
+
+// A finger on a widget, where the page shows it.
+async function placeOf(page, target) {
+  const at = await ok(page, "onscreen " + target);
+  return { x: at.centerX, y: at.centerY };
+}
+
+// How many distinct colours a PNG data URL holds (sampled on a grid).
+function coloursIn(page, dataUrl) {
+  return page.evaluate(async (url) => {
+    const img = new Image();
+    img.src = url;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const seen = new Set();
+    for (let y = 0; y < c.height; y += 17)
+      for (let x = 0; x < c.width; x += 17) seen.add(g.getImageData(x, y, 1, 1).data.join(","));
+    return seen.size;
+  }, dataUrl);
+}
+
+describe("a phone held sideways", () => {
+  let context, page;
+  before(async () => {
+    context = await browser.createBrowserContext();
+    page = await open(context);
+  });
+  after(() => context.close());
+
+  test("draws with WebGL 2 at the device's pixels", async () => {
+    const shot = await ok(page, "screenshot");
+    assert.equal(shot.width, phone.width * phone.deviceScaleFactor);
+    assert.equal(shot.height, phone.height * phone.deviceScaleFactor);
+    assert.ok(await page.evaluate(() => !!document.createElement("canvas").getContext("webgl2")));
+  });
+
+  test("plays the consent and splash screens to the main menu", async () => {
+    for (const line of ["consent user dismiss", "load Consent", "seconds 1.2", "click AcceptBtn", "frames 2"])
+      await ok(page, line);
+    assert.equal(await scene(page), "Splash");
+    await ok(page, "seconds 6.5");
+    assert.equal(await scene(page), "MainMenu");
+  });
+
+  test("a finger on PLAY and on the passenger mode starts a drive", async () => {
+    const play = await placeOf(page, "PlayBtn");
+    await page.touchscreen.tap(play.x, play.y);
+    await ok(page, "frames 3");
+    assert.equal(await scene(page), "LevelModes");
+    const mode = await placeOf(page, "PassengerModeBtn");
+    await page.touchscreen.tap(mode.x, mode.y);
+    await ok(page, "frames 2");
+    assert.equal((await ok(page, "pref get LevelMode")).value, 0);
+    await ok(page, "seconds 5");
+    assert.equal(await scene(page), "GamePlay");
+  });
+
+  test("holding the gas pedal by touch speeds the taxi up, and the town is drawn", async () => {
+    const speed = async () => Number((await ok(page, "get SpeedText")).text);
+    assert.equal(await speed(), 0);
+    const gas = await placeOf(page, "RacePedal");
+    await page.touchscreen.touchStart(gas.x, gas.y);
+    await ok(page, "seconds 2");
+    const held = await speed();
+    await page.touchscreen.touchEnd();
+    await ok(page, "frames 2");
+    assert.ok(held > 5, `the speed after 2 s on the gas is ${held} km/h`);
+    const shot = await ok(page, "screenshot");
+    assert.ok(await coloursIn(page, shot.dataUrl) > 50, "the screenshot is nearly one colour");
+  });
+
+  test("two fingers at once: the gas held while steering left", async () => {
+    const gas = await placeOf(page, "RacePedal");
+    const left = await placeOf(page, "LeftBtn");
+    const cdp = await page.createCDPSession();
+    const fingers = [{ x: gas.x, y: gas.y, id: 1 }, { x: left.x, y: left.y, id: 2 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers });
+    await ok(page, "frames 5");
+    const held = (await ok(page, "inspect parado_manger")).fields;
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await ok(page, "frames 2");
+    const released = (await ok(page, "inspect parado_manger")).fields;
+    assert.deepEqual([held.Accelerate, held.Left], [true, true]);
+    assert.deepEqual([released.Accelerate, released.Left], [false, false]);
+  });
+
+  test("reports no script errors", () => {
+    assert.deepEqual(page.problems, []);
+  });
+});
+
+describe("saves", () => {
+  test("a stored value is kept across a reload", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await open(context);
+      await ok(page, "pref set BrowserTestValue int 4242");
+      await ok(page, "pref flush");  // answered once the browser's storage has it
+      await page.reload();
+      await page.evaluate(() => window.curbside.ready);
+      const kept = await ok(page, "pref get BrowserTestValue");
+      assert.equal(kept.value, 4242);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a damaged store falls back to its backup", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await open(context);
+      await ok(page, "pref set Kept int 1");
+      await ok(page, "pref flush");
+      await ok(page, "pref set Kept int 2");
+      await ok(page, "pref flush");  // the store holds 2, its backup 1
+      await page.evaluate(async () => {
+        FS.writeFile("/saves/curbside/prefs", "not a store");
+        await window.curbside.saved();
+        Module.curbsideSaves.persist();
+        await window.curbside.saved();
+      });
+      await page.reload();
+      await page.evaluate(() => window.curbside.ready);
+      assert.equal((await ok(page, "pref get Kept")).value, 1);
+      const errors = (await ok(page, "log")).error.join("\n");
+      assert.match(errors, /prefs/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("installable", () => {
+  test("has a manifest with the game's icon, and starts offline once loaded", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await open(context, { query: "" });
+      const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+      assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
+      assert.equal(manifest.display, "fullscreen");
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        const worker = registration.active;
+        // Every file is in the copy once the worker has installed.
+        return !!worker;
+      });
+      await page.setOfflineMode(true);
+      await page.reload();
+      await page.evaluate(() => window.curbside.ready);
+      assert.ok((await ok(page, "engine")).scene);
+      await page.setOfflineMode(false);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// The scenario scripts, as tests/menus/launch_chain_test.cpp plays them: every command
+// succeeds and every "#expect" waypoint holds.
+describe("scenario scripts in the page", () => {
+  for (const name of ["launch_chain.script", "level_mode.script"]) {
+    test(name, async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await open(context);
+        const lines = readFileSync(join(source, "tests/scenarios", name), "utf8").split("\n");
+        let waypoints = 0;
+        for (const [i, line] of lines.entries()) {
+          const where = `${name} line ${i + 1}: ${line}`;
+          if (line.startsWith("#expect")) {
+            const [, what, key, value] = line.split(/\s+/);
+            waypoints++;
+            if (what === "scene") assert.equal(await scene(page), key, where);
+            else if (what === "pref") assert.equal(String((await ok(page, "pref get " + key)).value ?? 0), value, where);
+            else if (what === "active") assert.equal(String((await ok(page, "get " + key)).activeInHierarchy), value, where);
+            else assert.fail("unknown waypoint: " + where);
+            continue;
+          }
+          const answer = await run(page, line);
+          if (answer) assert.ok(answer.ok, `${where} -> ${JSON.stringify(answer)}`);
+        }
+        assert.ok(waypoints > 5, `${name} checked only ${waypoints} waypoints`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
