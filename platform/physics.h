@@ -127,6 +127,11 @@ class RigidBody final : public ComponentOf<RigidBody> {
   void setLinearDamping(float perSecond);
   float angularDamping() const { return angularDamping_; }
   void setAngularDamping(float perSecond);
+  // Air resistance: each step the speed falls by airDrag × speed² / mass × step, as the
+  // air pushes against the body's front (half the air's density × drag coefficient ×
+  // frontal area, in N per (m/s)²). 0 means none.
+  float airDrag() const { return airDrag_; }
+  void setAirDrag(float newtonsPerSquareSpeed);
   bool freezeRotation() const { return freezeRotation_; }
   void setFreezeRotation(bool on);  // no turning about any axis
 
@@ -149,6 +154,7 @@ class RigidBody final : public ComponentOf<RigidBody> {
   Vec3 centerOfMass_{};
   float linearDamping_ = 0.0f;
   float angularDamping_ = 0.05f;
+  float airDrag_ = 0.0f;
   bool freezeRotation_ = false;
   Vec3 velocity_{}, angularVelocity_{};  // while not in the world
   FreshOnCopy<PhysicsSystem*> world_;
@@ -167,6 +173,7 @@ struct WheelState {
   float forwardForce = 0;   // newtons the tyre pushes the car with along the wheel
   float sidewaysForce = 0;  // and across it (positive to the right)
   float sidewaysSpeed = 0;  // m/s the contact patch slides across the wheel
+  float forwardSpeed = 0;   // m/s the wheel's mount moves along its object's forward axis
 };
 
 // One wheel of a car: a raycast suspension with a spring and damper, and a tyre whose
@@ -193,9 +200,22 @@ class WheelCollider final : public ComponentOf<WheelCollider> {
   float sidewaysFriction = 1.0f;     // grip across the wheel, times the load
   float peakSlipAngle = 8.0f;        // degrees of sideways slip that give full grip
   float rollingResistance = 0.015f;  // share of the load that holds back rolling
+  // The motor's torque curve, over the wheel's rolling speed in m/s: full up to
+  // torqueFadeStart, then falling in a straight line to nothing at torqueFadeEnd, so
+  // that a driven car has a top speed whatever torque it is given. Only torque that
+  // drives the way the wheel rolls fades; 0 at the end means no fall at all.
+  float torqueFadeStart = 0, torqueFadeEnd = 0;
+  // Steering that narrows with speed: at this forward speed (m/s) the wheel turns half
+  // of steerAngle, at twice it a fifth, as a driver's hands get lighter on a fast road.
+  // 0 keeps the full angle at every speed.
+  float steerFadeSpeed = 0;
 
   // Rotation rate in revolutions per minute; negative rolling backwards.
   float rpm() const;
+  // The share of the motor's torque the curve gives at a rolling speed (m/s), 0..1.
+  float torqueShare(float rollingSpeed) const;
+  // The angle the wheel turns to at a forward speed (m/s), from steerAngle.
+  float steerAt(float forwardSpeed) const;
   // Where the wheel's middle is and how it is turned (steer, then spin).
   void worldPose(Vec3& position, Quat& rotation) const;
   bool isGrounded() const { return state_.value.grounded; }

@@ -43,6 +43,11 @@ void RigidBody::setAngularDamping(float perSecond) {
   changed();
 }
 
+void RigidBody::setAirDrag(float newtonsPerSquareSpeed) {
+  // Read by the world every step: nothing of the Bullet body changes.
+  if (newtonsPerSquareSpeed >= 0 && std::isfinite(newtonsPerSquareSpeed)) airDrag_ = newtonsPerSquareSpeed;
+}
+
 void RigidBody::setFreezeRotation(bool on) {
   if (on == freezeRotation_) return;
   freezeRotation_ = on;

@@ -481,6 +481,13 @@ void PhysicsWorld::applyDamping(float dt) {
     float linear = r->component->linearDamping(), angular = r->component->angularDamping();
     btRigidBody& body = *r->body;
     if (linear > 0) body.setLinearVelocity(body.getLinearVelocity() / (1.0f + linear * dt));
+    // Air drag, taken implicitly (the speed the step ends with pays it), so that no
+    // step can turn a body round however fast it goes.
+    float air = r->component->airDrag();
+    if (air > 0 && body.getInvMass() > 0) {
+      btVector3 velocity = body.getLinearVelocity();
+      body.setLinearVelocity(velocity / (1.0f + air * body.getInvMass() * velocity.length() * dt));
+    }
     if (angular > 0) body.setAngularVelocity(body.getAngularVelocity() / (1.0f + angular * dt));
   }
 }

@@ -7,7 +7,7 @@
 //     colliders that changed shape or parent, bodies whose settings changed, static
 //     colliders and triggers that were moved, kinematic bodies (they follow their
 //     objects) and dynamic bodies that the game moved by hand.
-//  2. Damping, then the wheels push their bodies.
+//  2. Damping and air drag, then the wheels push their bodies.
 //  3. Bullet steps once, by exactly the fixed step (in two or four equal substeps while
 //     something is fast enough to pass through a thin wall in one).
 //  4. Dynamic bodies move their objects.

@@ -106,7 +106,8 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     if (!c.grounded || c.load <= 0 || !dynamic) continue;
     WheelCollider& wheel = *c.wheel->wheel;
     SceneObject& o = wheel.object();
-    float steer = finiteOr(wheel.steerAngle, 0);
+    btVector3 relative = v + w.cross(c.arm) - velocityAt(c.ground, c.point);
+    float steer = wheel.steerAt(relative.dot(toBt(o.forward())));
     btVector3 heading = toBt(o.rotation() * (Quat::angleAxis(steer, Vec3::up()) * Vec3::forward()));
     c.forward = heading - c.normal * heading.dot(c.normal);
     if (c.forward.length2() < 1e-8f) continue;  // wheel standing on its side
@@ -115,9 +116,10 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     c.massForward = effectiveMass(invMass, invInertia, c.arm, c.forward);
     c.massSide = effectiveMass(invMass, invInertia, c.arm, c.side);
 
-    btVector3 relative = v + w.cross(c.arm) - velocityAt(c.ground, c.point);
     float alongSpeed = relative.dot(c.forward), acrossSpeed = relative.dot(c.side);
-    float drive = finiteOr(wheel.motorTorque, 0) / c.radius * dt;
+    float motor = finiteOr(wheel.motorTorque, 0);
+    if (motor * alongSpeed > 0) motor *= wheel.torqueShare(alongSpeed);  // the curve fades driving, not holding
+    float drive = motor / c.radius * dt;
     float hold = (std::max(0.0f, finiteOr(wheel.brakeTorque, 0)) / c.radius +
                   std::max(0.0f, finiteOr(wheel.rollingResistance, 0)) * c.load) *
                  dt;
@@ -175,13 +177,16 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     st.grounded = c.grounded;
     st.springLength = c.springLength;
     st.load = c.load;
+    btVector3 mountVelocity =
+        dynamic ? v + w.cross(c.mount - com) : body.getVelocityInLocalPoint(c.mount - com);
+    st.forwardSpeed = mountVelocity.dot(toBt(wheel.object().forward()));
     if (c.grounded) {
       btVector3 bodyVelocity =
           dynamic ? v + w.cross(c.point - com) : body.getVelocityInLocalPoint(c.point - com);
       btVector3 relative = bodyVelocity - velocityAt(c.ground, c.point);
       btVector3 heading = c.forward;
       if (heading.isZero()) {
-        Quat turn = Quat::angleAxis(finiteOr(wheel.steerAngle, 0), Vec3::up());
+        Quat turn = Quat::angleAxis(wheel.steerAt(st.forwardSpeed), Vec3::up());
         heading = toBt(wheel.object().rotation() * (turn * Vec3::forward()));
       }
       st.spin = relative.dot(heading) / c.radius;
@@ -193,7 +198,9 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
       st.sidewaysSpeed = relative.dot(c.normal.cross(heading));
     } else {
       float inertia = 0.5f * std::max(0.1f, finiteOr(wheel.mass, 20.0f)) * c.radius * c.radius;
-      st.spin += finiteOr(wheel.motorTorque, 0) / inertia * dt;
+      float motor = finiteOr(wheel.motorTorque, 0);
+      if (motor * st.spin > 0) motor *= wheel.torqueShare(st.spin * c.radius);
+      st.spin += motor / inertia * dt;
       float slow = std::max(0.0f, finiteOr(wheel.brakeTorque, 0)) / inertia * dt;
       st.spin = std::copysign(std::max(0.0f, std::fabs(st.spin) - slow), st.spin);
       st.forwardForce = st.sidewaysForce = st.sidewaysSpeed = 0;

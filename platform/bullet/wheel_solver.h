@@ -15,7 +15,9 @@
 // wheel simply add up (a drive weaker than the brake holds still).
 //
 // Torque beyond the tyre's grip is lost rather than spinning the wheel; a wheel in the
-// air spins up with the motor and down with the brake.
+// air spins up with the motor and down with the brake. The motor's torque follows the
+// wheel's curve (falling with rolling speed) and the steer angle narrows with speed,
+// both as the wheel collider says.
 #pragma once
 
 #include <vector>

@@ -221,3 +221,99 @@ TEST_F(Driving, AtTopSpeedTheCarDrivesUpOntoAKerbAndIsStoppedByAWall) {
     steps(1);
   }
 }
+
+// The torque curve and the narrowing steering, as the wheel reads them.
+TEST(WheelCurves, TorqueShareAndSteerAngleFollowTheirSpeeds) {
+  engine::Engine e;
+  auto& w = e.create("Wheel").add<engine::WheelCollider>();
+  EXPECT_EQ(w.torqueShare(1000), 1) << "no curve: full torque at any speed";
+  w.torqueFadeStart = 10;
+  w.torqueFadeEnd = 20;
+  struct Case {
+    float speed, share;
+  };
+  for (Case c : {Case{0, 1}, {10, 1}, {15, 0.5f}, {-15, 0.5f}, {19, 0.1f}, {20, 0}, {40, 0}})
+    EXPECT_NEAR(w.torqueShare(c.speed), c.share, 1e-5f) << c.speed;
+  w.torqueFadeStart = 30;  // a start past the end: full torque up to the end, none beyond
+  EXPECT_EQ(w.torqueShare(19.9f), 1);
+  EXPECT_EQ(w.torqueShare(20), 0);
+
+  w.steerAngle = 20;
+  EXPECT_EQ(w.steerAt(50), 20) << "no fade: the full angle";
+  w.steerFadeSpeed = 10;
+  for (Case c : {Case{0, 20}, {10, 10}, {-10, 10}, {20, 4}})
+    EXPECT_NEAR(w.steerAt(c.speed), c.share, 1e-4f) << c.speed;
+}
+
+TEST_F(Driving, TheTorqueCurveGivesATopSpeedInBothDirectionsButNeverWeakensTheBrakingMotor) {
+  struct Case {
+    float torque, fadeEnd, startZ;  // starting at one end of the ground, driving to the other
+  };
+  for (Case c : {Case{2000, 20, -190}, {-2000, 12, 190}}) {
+    TestCar car(e, {0, 0.3f, c.startZ});
+    for (auto* w : car.wheels()) {
+      w->torqueFadeStart = c.fadeEnd - 5;
+      w->torqueFadeEnd = c.fadeEnd;
+    }
+    simulate(1);
+    car.drive(c.torque);
+    simulate(10);
+    float settled = car.forwardSpeed();
+    simulate(1);
+    EXPECT_LT(std::fabs(car.forwardSpeed()), c.fadeEnd) << c.torque;
+    EXPECT_GT(std::fabs(car.forwardSpeed()), c.fadeEnd - 2) << c.torque;
+    EXPECT_NEAR(car.forwardSpeed(), settled, 0.05f) << "it has stopped gaining";
+    // Torque against the rolling slows the car as hard as ever, however fast it goes.
+    car.drive(-c.torque / 4);
+    float before = car.forwardSpeed();
+    simulate(0.5f);
+    float lost = std::fabs(before - car.forwardSpeed());
+    EXPECT_NEAR(lost, 4 * 500 / 0.35f / TestCar::kMass * 0.5f, 0.6f) << c.torque;
+    e.destroy(*car.root);
+    steps(1);
+  }
+}
+
+TEST_F(Driving, AirDragSlowsAFastCarMoreThanASlowOne) {
+  // Two pairs coasting side by side, one of each pair with drag: the drag costs about
+  // airDrag × speed² / mass per second, four times as much at twice the speed.
+  float lost[2];
+  for (int i = 0; i < 2; ++i) {
+    float speed = 15.0f * static_cast<float>(i + 1);
+    TestCar plain(e, {-5, 0.3f, -150}), dragged(e, {5, 0.3f, -150});
+    dragged.body->setAirDrag(0.6f);
+    simulate(1);
+    for (TestCar* car : {&plain, &dragged}) car->body->setVelocity(car->forward() * speed);
+    simulate(1);
+    lost[i] = plain.forwardSpeed() - dragged.forwardSpeed();
+    EXPECT_NEAR(lost[i], 0.6f * speed * speed / TestCar::kMass, 0.1f * lost[i] + 0.01f) << speed;
+    e.destroy(*plain.root);
+    e.destroy(*dragged.root);
+    steps(1);
+  }
+  EXPECT_NEAR(lost[1] / lost[0], 4, 0.4f);
+}
+
+TEST_F(Driving, TheSteeringNarrowsWithSpeedAndTheDrawnWheelShowsIt) {
+  struct Case {
+    float speed;
+  };
+  for (Case c : {Case{4}, {24}}) {
+    TestCar car(e, {0, 0.3f, -200});
+    for (auto* w : car.wheels()) w->steerFadeSpeed = 12;
+    simulate(1);
+    car.body->setVelocity(car.forward() * c.speed);
+    car.steer(20);
+    steps(1);
+    float expected = car.frontLeft->steerAt(car.frontLeft->state().forwardSpeed);
+    EXPECT_NEAR(expected, 20 / (1 + (c.speed / 12) * (c.speed / 12)), 1.0f) << c.speed;
+    Vec3 p;
+    Quat q;
+    car.frontLeft->worldPose(p, q);
+    Vec3 axle = q * Vec3::right();  // the spin leaves the axle where the steering put it
+    float drawn = std::atan2(-dot(axle, car.forward()), dot(axle, car.root->right())) * engine::kRadToDeg;
+    EXPECT_NEAR(drawn, expected, 0.01f) << c.speed;
+    e.destroy(*car.root);
+    steps(1);
+  }
+}
