@@ -1,7 +1,9 @@
 // The loop is a rectangle of road, 10 m wide, with its centre line at x = +-40 and
 // z = +-160; the taxi starts on the west straight facing north (+Z) with 300 m of flat
 // road ahead. The east straight carries a 1.5 m high slope. Kerbs are static boxes
-// along both edges of the road; the ground and the slope are triangle meshes.
+// along both edges of the road; the ground and the slope are triangle meshes. The flat
+// ground reaches 640 m out from the middle, so that east of the loop there is well over
+// a kilometre of open grass to find the taxi's top speed on.
 //
 // The world around the road is alive: the sky follows the time of day (with a clock on
 // the screen), the taxi wears the paint chosen in the garage, warning lights blink at
@@ -57,8 +59,8 @@ constexpr float kTaxiStartYaw = 0;
 constexpr float kLoopHalfX = 40, kLoopHalfZ = 160;  // centre line of the road
 constexpr float kRoadWidth = 10;
 constexpr float kKerbWidth = 0.3f, kKerbHeight = 0.15f;
-constexpr float kGroundSize = 480;
-constexpr int kGroundCells = 12;
+constexpr float kGroundSize = 1280;
+constexpr int kGroundCells = 32;
 // The slope on the east straight: (z, height) along the road.
 const std::vector<Vec2> kSlopeProfile{{-30, 0},   {-25, 0.1f}, {-20, 0.4f}, {-15, 0.8f}, {-10, 1.2f},
                                       {-5, 1.45f}, {5, 1.45f},  {10, 1.2f},  {15, 0.8f},  {20, 0.4f},

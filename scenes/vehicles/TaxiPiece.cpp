@@ -37,6 +37,8 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
 
   auto& body = root.add<engine::RigidBody>();
   body.setMass(t.mass);
+  body.setAirDrag(t.airDrag);
+  body.setAngularDamping(t.angularDamping);
   auto& shell = root.add<engine::BoxCollider>();
   shell.center = t.bodyCenter;
   shell.size = t.bodySize;
@@ -100,6 +102,9 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
     wheel.sidewaysFriction = t.sidewaysFriction;
     wheel.peakSlipAngle = t.peakSlipAngle;
     wheel.rollingResistance = t.rollingResistance;
+    wheel.torqueFadeStart = t.torqueFadeStart;
+    wheel.torqueFadeEnd = t.torqueFadeEnd;
+    wheel.steerFadeSpeed = t.steerFadeSpeed;
     *c.collider = wheel;
 
     auto& model = e.create("Wheel_" + tag, &root);

@@ -3,8 +3,8 @@
 // controller's own brake, full lock with every steering scheme, reverse, and a frozen
 // body that stays put while the controller keeps working.
 //
-// Bands measured with the scene's tuning: 83 shown after 10 s of throttle; about 27 m
-// to stop from there.
+// Bands measured with the scene's tuning: 79 shown after 10 s of throttle; about 25 m
+// to stop from there; a top speed of about 106 shown on the open ground.
 #include <cmath>
 #include <string>
 
@@ -108,6 +108,48 @@ TEST_F(Drive, TheSlopeHoldsAFreshCarAndACoastingOneFacingEitherWay) {
   run("seconds 3");
   EXPECT_LT(engine::distance(coasting, taxiAt()), 0.01f);
   EXPECT_LT(wheel("WheelColl_FL").motorTorque, 0);
+}
+
+// East of the loop the open grass runs for more than a kilometre northwards.
+constexpr const char* kOpenGround = "place TaxiClassic 120 0.05 -600 0";
+
+TEST_F(Drive, OnTheOpenGroundTheTaxiTopsOutAndStaysThere) {
+  run(kOpenGround);
+  run("seconds 1");
+  run("down RacePedal");
+  run("seconds 25");
+  int at25 = shownSpeed();
+  run("seconds 5");
+  int at30 = shownSpeed();
+  EXPECT_GE(at30, 95);
+  EXPECT_LE(at30, 115);
+  EXPECT_LE(at30 - at25, 3) << "it has all but stopped gaining";
+  EXPECT_LT(std::fabs(taxiAt().x - 120), 2.0f) << "and still runs straight";
+}
+
+TEST_F(Drive, AtSpeedASteeringTapTurnsALittleAndTheTaxiStraightensWhenLetGo) {
+  run(kOpenGround);
+  run("seconds 1");
+  run("down RacePedal");
+  int frames = 0;
+  while (shownSpeed() < 100 && frames < 60 * 40) {
+    run("frames 6");
+    frames += 6;
+  }
+  ASSERT_GE(shownSpeed(), 100);
+  float before = heading();
+  run("down LeftBtn");
+  run("seconds 0.4");
+  run("up LeftBtn");
+  float tapped = turned(before, heading());
+  run("seconds 0.3");  // the steering is back in the middle
+  float straight = turned(before, heading());
+  run("seconds 1.5");
+  float after = turned(before, heading());
+  EXPECT_LT(tapped, -1) << "the tap turns it left";
+  EXPECT_GT(tapped, -8) << "but only a little at this speed";
+  EXPECT_LT(std::fabs(after - straight), 3) << "once the wheels are straight it stops turning";
+  EXPECT_GT(taxi().up().y, 0.95f);
 }
 
 struct LockCase {
