@@ -53,6 +53,7 @@ void AudioSource::onActiveChanged(bool active) {
 void AudioSource::report(nlohmann::ordered_json& out) const {
   out["clip"] = clip ? nlohmann::ordered_json(clip->name) : nlohmann::ordered_json();
   out["volume"] = volume;
+  out["pitch"] = pitch;
   out["playing"] = isPlaying();
 }
 

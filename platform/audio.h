@@ -30,6 +30,10 @@ class AudioSource final : public ComponentOf<AudioSource> {
  public:
   ClipRef clip;
   float volume = 1;
+  // How fast the clip plays: 2 is twice as fast and an octave up. It may change while
+  // the clip sounds (an engine's note following its revs) without a click. One-shots
+  // always play as recorded.
+  float pitch = 1;
   bool loop = false;
   bool playOnCreate = false;
 

@@ -94,5 +94,27 @@ TEST_F(Mixer, ResamplesToTheDeviceRate) {
   EXPECT_FLOAT_EQ(out[3], 0.5f);
 }
 
+TEST_F(Mixer, PitchReadsTheClipFasterAndAChangeCarriesOnFromWhereItWas) {
+  auto c = std::make_shared<engine::AudioClip>();
+  c->sampleRate = 100;  // a ramp: sample k holds k / 1000, so a value tells the place
+  for (int k = 0; k < 1000; ++k) c->samples.push_back(static_cast<float>(k) / 1000.0f);
+  c->seconds = 10;
+  auto& s = source(c);
+  s.loop = true;
+  s.pitch = 2;
+  s.play();
+  auto out = mix(0, 10);
+  EXPECT_NEAR(out[1] - out[0], 0.002f, 1e-6f) << "two samples of the clip per output sample";
+  EXPECT_NEAR(out[9], 0.018f, 1e-6f);
+  s.pitch = 0.5f;  // the next stretch goes on from sample 20, half a sample at a time
+  out = mix(0.1, 4);
+  EXPECT_NEAR(out[0], 0.020f, 1e-6f);
+  EXPECT_NEAR(out[3], 0.0215f, 1e-6f);
+  s.play();  // a new play (at time 0 again) starts from the top at the new pitch
+  out = mix(0, 2);
+  EXPECT_NEAR(out[0], 0.0f, 1e-6f);
+  EXPECT_NEAR(out[1], 0.0005f, 1e-6f);
+}
+
 }  // namespace
 }  // namespace render_test
