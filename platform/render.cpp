@@ -25,6 +25,7 @@ void MeshRenderer::report(nlohmann::ordered_json& out) const {
 void Camera::report(nlohmann::ordered_json& out) const {
   out["cameraEnabled"] = enabled();
   out["cameraDepth"] = depth;
+  out["cameraShake"] = {shake.x, shake.y, shake.z};
 }
 
 void Light::report(nlohmann::ordered_json& out) const {

@@ -167,6 +167,9 @@ class Camera final : public ComponentOf<Camera> {
   float nearClip = 0.3f, farClip = 1000;
   float depth = 0;
   Color background{0.2f, 0.25f, 0.3f, 1};  // when there is no sky material
+  // Metres the view is drawn from off the object's position, in the camera's own axes
+  // (x right, y up, z forward): a shake that moves nothing but the picture.
+  Vec3 shake{};
   void report(nlohmann::ordered_json& out) const override;
   static Camera* current(const Engine& engine);
 };

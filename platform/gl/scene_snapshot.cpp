@@ -30,7 +30,7 @@ struct Walker {
         auto* cam = static_cast<const Camera*>(c);
         if (!out.camera || cam->depth > out.camera->depth) {
           out.camera = cam;
-          out.cameraPosition = o.position();
+          out.cameraPosition = o.position() + o.rotation() * cam->shake;
           out.cameraRotation = o.rotation();
         }
       } else if (t == typeid(Light)) {

@@ -8,7 +8,11 @@
 #include "art/town_textures.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/audio.h"
 #include "scenes/town/TownMaterials.h"
+#include "scenes/vehicles/CarSoundClips.h"
+#include "vehicle/CarImpacts.h"
+#include "vehicle/CarSounds.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/SimpleCarController_new.h"
 
@@ -23,6 +27,21 @@ engine::MaterialRef material(const std::string& name, const std::string& texture
 
 void show(engine::SceneObject& o, engine::MeshRef mesh, engine::MaterialRef material, bool shadows = true) {
   o.add<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadows = shadows;
+}
+
+// The engine and tyre loops and the crash, each on a source of its own under the car.
+void addCarSounds(engine::Engine& e, engine::SceneObject& root) {
+  auto source = [&](const char* name, engine::ClipRef clip) -> engine::AudioSource& {
+    auto& s = e.create(name, &root).add<engine::AudioSource>();
+    s.clip = std::move(clip);
+    return s;
+  };
+  auto& sounds = root.add<CarSounds>();
+  sounds.EngineSound = source("EngineSound", engineNote());
+  sounds.TyreSound = source("TyreSound", tyreSqueal());
+  auto& impacts = root.add<CarImpacts>();
+  impacts.ImpactSound = source("ImpactSound", nullptr);
+  impacts.CrashClip = crashSound();
 }
 
 }  // namespace
@@ -125,6 +144,7 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   show(arrowObject, arrowB.build(), grain, false);
   auto& arrow = arrowObject.add<MyArrow>();
 
+  addCarSounds(e, root);
   return {&root, &car, &arrow};
 }
 

@@ -1,0 +1,64 @@
+// The speed is read at each physics step, before the world moves, so two readings are
+// one step apart; while the body is frozen (or was placed by hand) the reading starts
+// afresh. The shake is a pair of quick wobbles across and up the view, fading out.
+#include "vehicle/CarImpacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+
+void CarImpacts::fields(engine::FieldVisitor& v) {
+  v("ImpactSound", ImpactSound);
+  v("Knocks", Knocks);
+  v("LastKnock", LastKnock);
+  v("ShakeLeft", ShakeLeft);
+}
+
+void CarImpacts::onPhysicsStep() {
+  float dt = engine::engine().clock().deltaTime;
+  sinceKnock_ += dt;
+  auto* body = object().get<engine::RigidBody>();
+  if (!body || body->isKinematic()) {
+    known_ = false;
+    return;
+  }
+  engine::Vec3 v = body->velocity();
+  v.y = 0;  // kerbs and bumps jolt the car upwards; only what stops it counts
+  if (known_) {
+    float lost = engine::length(v - last_);
+    if (lost > kKnock && sinceKnock_ > kQuietTime) knock(lost);
+  }
+  last_ = v;
+  known_ = true;
+}
+
+void CarImpacts::knock(float lost) {
+  ++Knocks;
+  LastKnock = lost;
+  sinceKnock_ = 0;
+  strength_ = std::clamp((lost - kKnock) / (kHardKnock - kKnock), 0.0f, 1.0f);
+  if (auto* s = ImpactSound.get(); s && CrashClip) s->playOneShot(CrashClip, 0.35f + 0.65f * strength_);
+  ShakeLeft = kShakeTime;
+  // The camera the scene is drawn from now; it keeps the shake to its end.
+  if (engine::Camera* camera = engine::Camera::current(engine::engine())) {
+    if (engine::Camera* old = shaken_.get(); old && old != camera) old->shake = {};
+    shaken_ = *camera;
+  }
+}
+
+void CarImpacts::onAfterFrame() {
+  engine::Camera* camera = shaken_.get();
+  if (!camera) return;
+  float dt = engine::engine().clock().deltaTime;
+  ShakeLeft = std::max(0.0f, ShakeLeft - dt);
+  if (ShakeLeft <= 0) {
+    camera->shake = {};
+    shaken_ = {};
+    return;
+  }
+  shakeClock_ += dt;
+  float fade = ShakeLeft / kShakeTime;
+  float size = (kShakeSmall + (kShakeBig - kShakeSmall) * strength_) * fade * fade;
+  camera->shake = {size * std::sin(shakeClock_ * 47.0f), size * 0.7f * std::sin(shakeClock_ * 61.0f + 1.3f), 0};
+}
