@@ -155,7 +155,38 @@ void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch,
   }
 }
 
-// Outside the ring road: a pavement, grass out to the hedge, the hedge.
+// The barrier along one side of the town: red and white panels on posts, bright against
+// the grass and the hedge, with one long collider behind their face. `along` runs the
+// side's length, `out` away from town.
+void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 along, Vec3 out) {
+  constexpr float kPanel = 2, kPanelBottom = 0.35f, kPanelTop = 0.95f, kPanelThick = 0.12f, kPostEvery = 4;
+  constexpr float kDepth = 0.5f, kHeight = 1.0f;
+  const float half = kBarrierLine;
+  const engine::Color kRed{0.78f, 0.1f, 0.08f, 1}, kWhite{0.93f, 0.93f, 0.9f, 1}, kPost{0.45f, 0.46f, 0.48f, 1};
+  auto spanSize = [&](float length, float height, float depth) {
+    Vec3 l = along * length, d = out * depth;
+    return Vec3{std::fabs(l.x) + std::fabs(d.x), height, std::fabs(l.z) + std::fabs(d.z)};
+  };
+  Vec3 face = out * half;
+  int panel = 0;
+  for (float t = -half; t < half - 0.01f; t += kPanel, ++panel) {
+    Vec3 mid = face + along * (t + kPanel * 0.5f) + out * (kPanelThick * 0.5f);
+    auto& b = batch.at(TownBatch::Furniture, mid);
+    b.color(panel % 2 ? kWhite : kRed);
+    b.box({mid.x, (kPanelBottom + kPanelTop) * 0.5f, mid.z}, spanSize(kPanel, kPanelTop - kPanelBottom, kPanelThick));
+    if (std::fmod(t + half, kPostEvery) < 0.01f) {
+      Vec3 post = face + along * t + out * (kPanelThick + 0.06f);
+      b.color(kPost);
+      b.box({post.x, kPanelTop * 0.5f + 0.05f, post.z}, {0.12f, kPanelTop + 0.1f, 0.12f});
+    }
+  }
+  auto& o = e.create("Barrier", &solids);
+  Vec3 centre = face + out * (kDepth * 0.5f);
+  o.setPosition({centre.x, kHeight * 0.5f, centre.z});
+  o.add<engine::BoxCollider>().size = spanSize(2 * half + kDepth, kHeight, kDepth);
+}
+
+// Outside the ring road: a pavement, grass out to the hedge, the barrier, the hedge.
 void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
   float ring = town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f;
   float out = ring + kVerge;
@@ -181,6 +212,10 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
     b.box({c.x, tall * 0.5f, c.y}, {s.x, tall, s.y}, 2, false);
     lowBox(e, solids, "Hedge", r, tall);
   }
+  barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, 1});
+  barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, -1});
+  barrierSide(e, solids, batch, {0, 0, 1}, {1, 0, 0});
+  barrierSide(e, solids, batch, {0, 0, 1}, {-1, 0, 0});
 }
 
 }  // namespace

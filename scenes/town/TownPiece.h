@@ -27,5 +27,7 @@ engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block);
 constexpr float kBlockHalf = (town::kRoadSpacing - town::kRoadWidth) * 0.5f;
 // Where the verge beyond the ring road ends and the hedge stands.
 constexpr float kHedgeLine = 190;
+// The face of the crash barrier that closes the town, a little inside the hedge.
+constexpr float kBarrierLine = kHedgeLine - 2.5f;
 
 }  // namespace scenes
