@@ -45,14 +45,18 @@ void normalise(std::vector<float>& samples, float peak) {
 engine::ClipRef renderEngine() {
   auto clip = blank("Engine Note", 0.4f);
   constexpr float kFiring = 50;  // two firings a turn at 1500 rpm
+  constexpr int kHarmonics = 10;  // a buzzy stack of them, falling off
+  float weight[kHarmonics];
+  for (int k = 0; k < kHarmonics; ++k) weight[k] = 1.0f / std::pow(static_cast<float>(k + 1), 1.1f);
   Noise noise{0x5eed1u};
   float rough = 0;
   for (std::size_t i = 0; i < clip->samples.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
     float tone = 0;
-    for (int k = 1; k <= 10; ++k)  // a buzzy stack of harmonics, falling off
-      tone += std::sin(kTwoPi * kFiring * static_cast<float>(k) * t + 0.7f * static_cast<float>(k)) /
-              std::pow(static_cast<float>(k), 1.1f);
+    for (int k = 0; k < kHarmonics; ++k) {
+      auto h = static_cast<float>(k + 1);
+      tone += std::sin(kTwoPi * kFiring * h * t + 0.7f * h) * weight[k];
+    }
     float rumble = std::sin(kTwoPi * kFiring * 0.5f * t) * 0.35f;
     // Each firing a puff of exhaust noise: loud at the bang, gone before the next.
     float phase = std::fmod(t * kFiring, 1.0f);
