@@ -53,7 +53,7 @@ void addSubsystemCommands(engine::Engine& engine, ScriptSession& session) {
         Words words{name};
         words.insert(words.end(), args.begin(), args.end());
         nlohmann::json answer = isAds ? pump->ads().command(words) : pump->consent().command(words);
-        return Json::parse(answer.dump());
+        return Json::parse(answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
       };
     };
     session.addCommand("ads", forward("ads", true));

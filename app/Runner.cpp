@@ -17,7 +17,7 @@ namespace curbside {
 int playScript(ScriptSession& session, std::istream& in, std::ostream& out) {
   std::string line;
   while (!session.quitRequested() && std::getline(in, line)) {
-    if (auto answer = session.run(line)) out << answer->dump() << '\n' << std::flush;
+    if (auto answer = session.run(line)) out << ScriptSession::answerText(*answer) << '\n' << std::flush;
   }
   return session.anyFailed() ? 1 : 0;
 }

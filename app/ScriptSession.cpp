@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/ScriptTokenizer.h"
 #include "platform/field_tools.h"
@@ -48,10 +50,42 @@ const char* reachabilityName(engine::Reachability r) {
 
 Json usage(const std::string& form) { return ScriptSession::fail("usage: " + form); }
 
+// The dates a script may set: the start of 1970 to the end of 9999, in seconds since 1970.
+constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59
+
+// "YYYY-MM-DD HH:MM:SS", every field in range (the day within its month), nothing after it.
+std::optional<engine::LocalDateTime> parseDateTime(const std::string& text) {
+  engine::LocalDateTime t;
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
+                  &t.minute, &t.second, &used) != 6 ||
+      static_cast<std::size_t>(used) != text.size())
+    return std::nullopt;
+  if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.hour < 0 || t.hour > 23 ||
+      t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+    return std::nullopt;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+  const int days = kDays[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
+  if (t.day < 1 || t.day > days) return std::nullopt;
+  return engine::dateAt(engine::secondsSince1970(t));
+}
+
+// `t` moved on by `seconds` (finite, 0 or more), unless that passes the last date.
+std::optional<engine::LocalDateTime> secondsAfter(const engine::LocalDateTime& t, double seconds) {
+  const std::int64_t from = engine::secondsSince1970(t);
+  if (seconds > static_cast<double>(kLastSecond - from)) return std::nullopt;
+  return engine::dateAt(from + static_cast<std::int64_t>(seconds));
+}
+
 }  // namespace
 
 ScriptSession::ScriptSession(engine::Engine& engine, float frameTime)
     : engine_(engine), frameTime_(frameTime) {}
+
+std::string ScriptSession::answerText(const Json& answer) {
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> ScriptSession::run(const std::string& line) {
   std::size_t first = line.find_first_not_of(" \t\r");
@@ -78,14 +112,17 @@ Json ScriptSession::dispatch(const Words& w) {
     return Json{{"ok", true}, {"scene", engine_.activeSceneName()}};
   }
   if (c == "frames") {
+    const long most = framesIn(kMaxSecondsPerCommand);
     auto n = w.size() == 2 ? parseInt(w[1]) : std::nullopt;
-    if (!n || *n < 0) return usage("frames N (N a whole number, 0 or more)");
+    if (!n || *n < 0 || *n > most)
+      return usage("frames N (N a whole number from 0 to " + std::to_string(most) + ", one day of game time)");
     return runFrames(*n);
   }
   if (c == "seconds") {
     auto s = w.size() == 2 ? parseFloat(w[1]) : std::nullopt;
-    if (!s || *s < 0) return usage("seconds S (S a number of seconds, 0 or more)");
-    return runFrames(static_cast<long>(std::ceil(*s / frameTime_ - 1e-6)));
+    if (!s || *s < 0 || *s > kMaxSecondsPerCommand)
+      return usage("seconds S (S a number of seconds from 0 to 86400, one day of game time)");
+    return runFrames(framesIn(*s));
   }
   if (c == "click") return cmdClick(w);
   if (c == "down") return cmdPointer(w, true);
@@ -117,6 +154,10 @@ Json ScriptSession::dispatch(const Words& w) {
       c == "timings" || c == "quit")
     return fail("'" + c + "' takes no arguments");
   return fail("unknown command '" + c + "'");
+}
+
+long ScriptSession::framesIn(double seconds) const {
+  return static_cast<long>(std::ceil(seconds / frameTime_ - 1e-6));  // bounded: seconds <= a day
 }
 
 Json ScriptSession::runFrames(long count) {
@@ -447,21 +488,18 @@ Json ScriptSession::cmdDate(const Words& w) {
     sys.fixTime(std::nullopt);
     return ok();
   }
-  engine::LocalDateTime t;
-  if (w.size() == 3 &&
-      std::sscanf((w[1] + " " + w[2]).c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &t.year, &t.month, &t.day,
-                  &t.hour, &t.minute, &t.second) == 6 &&
-      t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 && t.hour >= 0 && t.hour < 24 &&
-      t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second < 61) {
-    sys.fixTime(t, engine_.clock().unscaledTime);
+  if (w.size() == 3) {
+    auto t = parseDateTime(w[1] + " " + w[2]);
+    if (!t) return fail("'" + w[1] + " " + w[2] + "' is not a date from 1970-01-01 00:00:00 to 9999-12-31 23:59:59");
+    sys.fixTime(*t, engine_.clock().unscaledTime);
     return ok();
   }
   if (w.size() == 2 && !w[1].empty() && w[1][0] == '+') {
     auto s = parseFloat(w[1].substr(1));
     if (!s || *s < 0) return usage("date +SECONDS");
-    engine::LocalDateTime now = sys.now();
-    now.second += static_cast<int>(*s);
-    sys.fixTime(now, engine_.clock().unscaledTime);
+    auto later = secondsAfter(sys.now(), *s);
+    if (!later) return fail("the date would pass 9999-12-31 23:59:59");
+    sys.fixTime(*later, engine_.clock().unscaledTime);
     return ok();
   }
   return usage("date YYYY-MM-DD HH:MM:SS | date +SECONDS | date real");

@@ -40,10 +40,17 @@ class ScriptSession {
 
   static Json fail(std::string error) { return Json{{"ok", false}, {"error", std::move(error)}}; }
   static Json ok() { return Json{{"ok", true}}; }
+  // An answer as one line of JSON. Bytes that are not UTF-8 (a log line quoting a file name,
+  // say) come out as U+FFFD, so the line is always valid JSON.
+  static std::string answerText(const Json& answer);
+
+  // The most game time one `frames` or `seconds` command runs: one day.
+  static constexpr double kMaxSecondsPerCommand = 24 * 60 * 60;
 
  private:
   Json dispatch(const Words& w);
   Json runFrames(long count);
+  long framesIn(double seconds) const;
   Json cmdClick(const Words& w);
   Json cmdPointer(const Words& w, bool down);
   Json cmdSlide(const Words& w);

@@ -66,23 +66,32 @@ float Random::range(float min, float max) {
 
 // ---- System ----
 
+std::int64_t secondsSince1970(const LocalDateTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  return static_cast<std::int64_t>(timegm(&tm));
+}
+
+LocalDateTime dateAt(std::int64_t secondsSince1970) {
+  const auto s = static_cast<std::time_t>(secondsSince1970);
+  std::tm out{};
+  gmtime_r(&s, &out);
+  return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec,
+          static_cast<double>(s)};
+}
+
 LocalDateTime System::now() const {
   if (fixed_) {
-    LocalDateTime t = *fixed_;
-    double elapsed = clock_ - fixedAt_;
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second + static_cast<int>(std::floor(elapsed));
-    tm.tm_isdst = -1;
-    std::time_t s = timegm(&tm);
-    std::tm out{};
-    gmtime_r(&s, &out);
-    return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec,
-            static_cast<double>(s) + (elapsed - std::floor(elapsed))};
+    // The clock's seconds are added to the date in 64 bits: no field can overflow.
+    const double elapsed = clock_ - fixedAt_;
+    LocalDateTime t = dateAt(secondsSince1970(*fixed_) + static_cast<std::int64_t>(std::floor(elapsed)));
+    t.stamp += elapsed - std::floor(elapsed);
+    return t;
   }
   std::time_t s = std::time(nullptr);
   std::tm tm{};

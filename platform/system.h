@@ -48,6 +48,11 @@ struct LocalDateTime {
   double stamp = 0;
 };
 
+// A date's fields as seconds since 1970 and back, in 64 bits (the fields are read as UTC, as
+// the fixed test clock keeps them; fields out of their range carry over).
+std::int64_t secondsSince1970(const LocalDateTime& t);
+LocalDateTime dateAt(std::int64_t secondsSince1970);
+
 enum class Reachability { None, Carrier, Lan };
 
 class System {
