@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/InterruptibleInput.h"
+#include "app/QuitSignals.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
 
@@ -16,7 +18,7 @@ namespace curbside {
 
 int playScript(ScriptSession& session, std::istream& in, std::ostream& out) {
   std::string line;
-  while (!session.quitRequested() && std::getline(in, line)) {
+  while (!session.quitRequested() && !quitSignal() && std::getline(in, line)) {
     if (auto answer = session.run(line)) out << ScriptSession::answerText(*answer) << '\n' << std::flush;
   }
   return session.anyFailed() ? 1 : 0;
@@ -33,9 +35,14 @@ void addWindowCommands(ScriptSession& session, engine::SdlPlatform* window) {
   });
 }
 
+void noteQuitSignal(engine::Engine& engine) {
+  if (int s = quitSignal()) engine.log().info(std::string("Quitting on ") + quitSignalName(s) + ".");
+}
+
 }  // namespace
 
 int runMain(int argc, char** argv) {
+  catchQuitSignals();
   std::string error;
   auto options = parseCommandLine(argc, argv, error);
   if (!options) {
@@ -47,7 +54,9 @@ int runMain(int argc, char** argv) {
     return 0;
   }
   std::ifstream file;
-  std::istream* in = &std::cin;
+  InterruptibleInput standardInput(0);
+  std::istream stdinLines(&standardInput);
+  std::istream* in = &stdinLines;
   if (options->script && *options->script != "-") {
     file.open(*options->script);
     if (!file) {
@@ -97,11 +106,16 @@ int runMain(int argc, char** argv) {
     addSubsystemCommands(*engine, session);
     addWindowCommands(session, window);
     code = playScript(session, *in, std::cout);
-    if (!session.quitRequested()) engine->quit();  // a script's end is a normal exit
+    // A script's end, like a quit signal, is a normal exit.
+    if (!session.quitRequested()) {
+      noteQuitSignal(*engine);
+      engine->quit();
+    }
     return code;
   }
   engine->loadSceneNow(first);
-  while (!engine->system().quitRequested()) engine->frame(window->waitForNextFrame());
+  while (!engine->system().quitRequested() && !quitSignal()) engine->frame(window->waitForNextFrame());
+  noteQuitSignal(*engine);
   engine->quit();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/QuitSignals.h"
 #include "app/ScriptTokenizer.h"
 #include "platform/field_tools.h"
 #include "platform/ui.h"
@@ -161,7 +162,9 @@ long ScriptSession::framesIn(double seconds) const {
 }
 
 Json ScriptSession::runFrames(long count) {
-  for (long i = 0; i < count && !engine_.system().quitRequested(); ++i) engine_.frame(frameTime_);
+  // A quit signal ends a long run at once; the runner then quits as the game does.
+  for (long i = 0; i < count && !engine_.system().quitRequested() && !quitSignal(); ++i)
+    engine_.frame(frameTime_);
   if (engine_.system().quitRequested()) quit_ = true;
   return Json{{"ok", true}, {"frame", engine_.clock().frame}, {"time", engine_.clock().time}};
 }

@@ -18,7 +18,8 @@ namespace {
 // and output on pipes.
 class Runner {
  public:
-  explicit Runner(const std::string& dataDir) {
+  // `headless` false opens the window (SDL's offscreen driver under the test presets).
+  explicit Runner(const std::string& dataDir, bool headless = true) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -27,8 +28,12 @@ class Runner {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
-      execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir",
-            dataDir.c_str(), static_cast<char*>(nullptr));
+      if (headless)
+        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir",
+              dataDir.c_str(), static_cast<char*>(nullptr));
+      else
+        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--script", "-", "--data-dir", dataDir.c_str(),
+              static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
@@ -52,8 +57,20 @@ class Runner {
     if (!std::fgets(buf, sizeof buf, from_)) return nullptr;
     return nlohmann::json::parse(buf);
   }
+  // Sends a line without waiting for its answer.
+  void send(const std::string& line) {
+    std::fprintf(to_, "%s\n", line.c_str());
+    std::fflush(to_);
+  }
+  // The next answer, or null when the runner ended without one.
+  nlohmann::json answer() {
+    char buf[65536];
+    if (!std::fgets(buf, sizeof buf, from_)) return nullptr;
+    return nlohmann::json::parse(buf);
+  }
+  void signal(int s) { kill(pid_, s); }
   int finish() {
-    fclose(to_);
+    if (to_) fclose(to_);
     to_ = nullptr;
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -111,3 +128,46 @@ TEST(HeadlessRunner, RefusesABadCommandLineWithUsage) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(out.find("--frame-time"), std::string::npos);
 }
+
+// Killed as a desktop or a terminal kills a program, the runner quits as the game does:
+// the store is written once and the exit is normal, even while it waits on a silent pipe
+// or runs a long stretch of frames.
+struct QuitSignalCase {
+  const char* name;
+  int signal;
+  bool headless;
+  const char* pendingCommand;  // sent, unanswered, before the signal ("" for none)
+};
+
+class QuitSignals : public ::testing::TestWithParam<QuitSignalCase> {};
+
+TEST_P(QuitSignals, WriteTheStoreOnceAndExitNormally) {
+  const QuitSignalCase& c = GetParam();
+  std::string dir = freshFolder((std::string("signal-") + c.name).c_str());
+  {
+    Runner r(dir, c.headless);
+    ASSERT_EQ(r.ask("pref set TotalCoins int 4321")["ok"], true);
+    if (*c.pendingCommand) {
+      r.send(c.pendingCommand);
+      usleep(300 * 1000);  // well inside the run
+    }
+    r.signal(c.signal);
+    if (*c.pendingCommand) {
+      EXPECT_EQ(r.answer()["ok"], true);  // the run stops early, answered
+    }
+    EXPECT_EQ(r.finish(), 0);
+  }
+  Runner again(dir);
+  EXPECT_EQ(again.ask("pref get TotalCoins")["value"], 4321);
+  EXPECT_EQ(again.finish(), 0);
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSignal, QuitSignals,
+    ::testing::Values(QuitSignalCase{"Term", SIGTERM, true, ""}, QuitSignalCase{"Int", SIGINT, true, ""},
+                      QuitSignalCase{"Hup", SIGHUP, true, ""},
+                      QuitSignalCase{"TermDuringFrames", SIGTERM, true, "frames 5000000"},
+                      QuitSignalCase{"HupInAWindow", SIGHUP, false, ""},
+                      QuitSignalCase{"TermInAWindow", SIGTERM, false, ""}),
+    [](const ::testing::TestParamInfo<QuitSignalCase>& info) { return std::string(info.param.name); });
