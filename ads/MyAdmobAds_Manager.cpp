@@ -296,16 +296,35 @@ void MyAdmobAds_Manager::listenToFullScreenAd(engine::FullScreenAd& ad, const ch
   events.onFullScreenContentOpened = [self, name] {
     if (auto* m = self.get()) m->info(name + " full screen content opened.");
   };
-  events.onFullScreenContentClosed = [self, name, whenOver] {
+  const engine::FullScreenAd* which = &ad;
+  events.onFullScreenContentClosed = [self, name, whenOver, which] {
     if (auto* m = self.get()) {
       m->info(name + " full screen content closed.");
-      (m->*whenOver)();
+      m->adClosed(which, whenOver);
     }
   };
-  events.onFullScreenContentFailed = [self, name, whenOver](const std::optional<engine::AdError>& e) {
+  events.onFullScreenContentFailed = [self, name, whenOver, which](const std::optional<engine::AdError>& e) {
     if (auto* m = self.get()) {
       m->error(name + " failed to open full screen content with error : " + (e ? e->text() : std::string()));
-      (m->*whenOver)();
+      m->adClosed(which, whenOver);
     }
   };
+}
+
+void MyAdmobAds_Manager::adShown(const engine::FullScreenAd& ad, void (MyAdmobAds_Manager::*whenOver)()) {
+  adOnScreen_ = &ad;
+  adOnScreenOver_ = whenOver;
+}
+
+void MyAdmobAds_Manager::adClosed(const engine::FullScreenAd* ad, void (MyAdmobAds_Manager::*whenOver)()) {
+  if (adOnScreen_ == ad) adOnScreen_ = nullptr;
+  (this->*whenOver)();
+}
+
+void MyAdmobAds_Manager::destroyFullScreenAd(std::shared_ptr<engine::FullScreenAd> ad) {
+  const bool onScreen = adOnScreen_ == ad.get();
+  ad->destroy();
+  if (!onScreen) return;
+  adOnScreen_ = nullptr;
+  (this->*adOnScreenOver_)();
 }

@@ -137,6 +137,14 @@ class MyAdmobAds_Manager : public engine::BehaviourOf<MyAdmobAds_Manager> {
   // format's name ("Interstitial ad", ...); a close or a failure to open then runs
   // `whenOver`.
   void listenToFullScreenAd(engine::FullScreenAd& ad, const char* format, void (MyAdmobAds_Manager::*whenOver)());
+  // The full-screen ad shown and not closed yet (one at a time), and what follows it. An ad
+  // destroyed on screen hears no close, so its destroyer ends it instead: the overlay goes
+  // and the format's continuation runs once.
+  void adShown(const engine::FullScreenAd& ad, void (MyAdmobAds_Manager::*whenOver)());
+  void adClosed(const engine::FullScreenAd* ad, void (MyAdmobAds_Manager::*whenOver)());
+  void destroyFullScreenAd(std::shared_ptr<engine::FullScreenAd> ad);
+  const engine::FullScreenAd* adOnScreen_ = nullptr;
+  void (MyAdmobAds_Manager::*adOnScreenOver_)() = nullptr;
   // What follows each format's ad: the overlay goes, then the format's continuation.
   void InterstitialOver();
   void RewardedOver();

@@ -2,7 +2,8 @@
 // behind an ad-break overlay. Every path ends in the format's continuation exactly once:
 // the interstitial kind's step from "InterstialAdType", or, for the app-open ad, the
 // main menu. Nothing is retried and nothing is preloaded.
-#include <ctime>
+
+#include <utility>
 
 #include "ads/AdDispatchTables.h"
 #include "ads/MyAdmobAds_Manager.h"
@@ -12,18 +13,9 @@ namespace {
 
 // `t` moved on by `by`, on the wall clock and on the stamp alike.
 engine::LocalDateTime later(const engine::LocalDateTime& t, std::chrono::seconds by) {
-  std::tm tm{};
-  tm.tm_year = t.year - 1900;
-  tm.tm_mon = t.month - 1;
-  tm.tm_mday = t.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second + static_cast<int>(by.count());
-  std::time_t s = timegm(&tm);
-  std::tm out{};
-  gmtime_r(&s, &out);
-  return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec,
-          t.stamp + static_cast<double>(by.count())};
+  engine::LocalDateTime out = engine::dateAt(engine::secondsSince1970(t) + by.count());
+  out.stamp = t.stamp + static_cast<double>(by.count());
+  return out;
 }
 
 }  // namespace
@@ -84,6 +76,7 @@ void MyAdmobAds_Manager::Intersitiol_admob() {
     InterstitialOver();
     return;
   }
+  adShown(*_interstitialAd, &MyAdmobAds_Manager::InterstitialOver);
   _interstitialAd->show();
 }
 
@@ -95,8 +88,7 @@ void MyAdmobAds_Manager::InterstitialOver() {
 void MyAdmobAds_Manager::DestroyAdInterstitial() {
   if (!_interstitialAd) return;
   info("Destroying interstitial ad.");
-  _interstitialAd->destroy();
-  _interstitialAd.reset();
+  destroyFullScreenAd(std::exchange(_interstitialAd, nullptr));
 }
 
 void MyAdmobAds_Manager::GiveInterstialAds() {
@@ -160,6 +152,7 @@ void MyAdmobAds_Manager::AppOpen_admob() {
     AppOpenOver();
     return;
   }
+  adShown(*_appOpenAd, &MyAdmobAds_Manager::AppOpenOver);
   _appOpenAd->show();
 }
 
@@ -171,8 +164,7 @@ void MyAdmobAds_Manager::AppOpenOver() {
 void MyAdmobAds_Manager::DestroyAppOpenAd() {
   if (!_appOpenAd) return;
   info("Destroying app open ad.");
-  _appOpenAd->destroy();
-  _appOpenAd.reset();
+  destroyFullScreenAd(std::exchange(_appOpenAd, nullptr));
 }
 
 void MyAdmobAds_Manager::GiveOpenAds() { object().engine().loadScene("MainMenu"); }

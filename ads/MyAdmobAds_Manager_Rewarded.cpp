@@ -2,6 +2,7 @@
 // ad-break overlay; only a reward earned by watching to the end grants anything, and
 // what it grants is read from "RewardedVideoType" at that moment. Every failure ends
 // the flow with no reward and no continuation.
+#include <utility>
 
 #include "ads/AdDispatchTables.h"
 #include "ads/MyAdmobAds_Manager.h"
@@ -61,6 +62,7 @@ void MyAdmobAds_Manager::Rewarded_admob() {
     RewardedOver();
     return;
   }
+  adShown(*_rewardedAd, &MyAdmobAds_Manager::RewardedOver);
   _rewardedAd->show([self = engine::Ref<MyAdmobAds_Manager>(*this)](const engine::Reward& reward) {
     if (auto* m = self.get()) m->OnRewardEarned(reward);
   });
@@ -76,8 +78,7 @@ void MyAdmobAds_Manager::RewardedOver() { AdBreakDisable(); }
 void MyAdmobAds_Manager::RewardBasedDestroyAd() {
   if (!_rewardedAd) return;
   info("Destroying rewarded ad.");
-  _rewardedAd->destroy();
-  _rewardedAd.reset();
+  destroyFullScreenAd(std::exchange(_rewardedAd, nullptr));
 }
 
 void MyAdmobAds_Manager::GiveReward() {
