@@ -12,13 +12,12 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/store/small_file.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A preference file is a few kilobytes; anything far larger is not ours.
-constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
 std::string describe(const std::string& what, const fs::path& file, int err) {
   return what + " " + file.string() + ": " + std::strerror(err);
@@ -38,7 +37,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Writes and fsyncs a fresh file; on failure removes it and leaves errno-derived text in `error`.
 bool writeDurably(const fs::path& file, std::string_view contents, std::string& error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) {
     error = describe("cannot create", file, errno);
     return false;
@@ -108,47 +107,17 @@ bool PreferenceFiles::createFolder(std::string& error) const {
 
 PreferenceFiles::ReadStatus PreferenceFiles::read(const fs::path& file, std::string& contents,
                                                   std::string& error) {
-  contents.clear();
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadStatus::Missing;
-    error = std::strerror(errno);
-    return ReadStatus::Unreadable;
+  switch (SmallFile::read(file, kMaxFileBytes, contents, error)) {
+    case SmallFile::Status::Missing: return ReadStatus::Missing;
+    case SmallFile::Status::Read: return ReadStatus::Read;
+    case SmallFile::Status::Unreadable: break;
   }
+  return ReadStatus::Unreadable;
+}
+
+bool PreferenceFiles::isRegularFile(const fs::path& file) {
   struct stat st;
-  ReadStatus status = ReadStatus::Read;
-  if (::fstat(fd, &st) != 0) {
-    error = std::strerror(errno);
-    status = ReadStatus::Unreadable;
-  } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";
-    status = ReadStatus::Unreadable;
-  } else if (st.st_size > kMaxFileBytes) {
-    error = "file too large";
-    status = ReadStatus::Unreadable;
-  } else {
-    contents.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[16384];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error = std::strerror(errno);
-        status = ReadStatus::Unreadable;
-        break;
-      }
-      contents.append(buf, static_cast<std::size_t>(n));
-      if (contents.size() > static_cast<std::size_t>(kMaxFileBytes)) {
-        error = "file too large";
-        status = ReadStatus::Unreadable;
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  if (status != ReadStatus::Read) contents.clear();
-  return status;
+  return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 fs::path PreferenceFiles::moveAside(const fs::path& file, std::string& error) {

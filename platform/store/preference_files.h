@@ -9,6 +9,7 @@
 // leaves only the backup, which the next load falls back to.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,8 +29,13 @@ class PreferenceFiles {
   // Creates the folder (and its parents) if missing. On failure returns false and says why.
   bool createFolder(std::string& error) const;
 
+  // A preference file is a few kilobytes; anything far larger is not ours, on read and on write.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
   // Anything under that name, even a dangling link.
   static bool exists(const std::filesystem::path& file);
+  // A regular file under that name itself (not a link, a directory, a FIFO ...).
+  static bool isRegularFile(const std::filesystem::path& file);
 
   enum class ReadStatus { Missing, Read, Unreadable };
   // Reads a whole regular file. Unreadable covers a directory or other non-file in its place,

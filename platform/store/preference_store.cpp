@@ -109,9 +109,28 @@ struct PreferenceStore::Impl {
       }
       error("moved the unknown file " + files.store().string() + " aside to " + aside.filename().string());
     }
+    // A stray directory (or link, or FIFO) under the backup's or the temporary file's name
+    // would block every save: it goes aside as a damaged store does.
+    for (const std::filesystem::path& spare : {files.backup(), files.temporary()}) {
+      if (!PreferenceFiles::exists(spare) || PreferenceFiles::isRegularFile(spare)) continue;
+      std::string moveError;
+      const std::filesystem::path aside = PreferenceFiles::moveAside(spare, moveError);
+      if (aside.empty()) {
+        why = "cannot move " + spare.string() + ", which is not a file, aside: " + moveError;
+        return false;
+      }
+      error(spare.string() + " was not a file; moved aside to " + aside.filename().string());
+    }
     std::vector<std::pair<std::string_view, PreferenceValue>> entries(values.begin(), values.end());
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return files.replaceStore(PreferenceFileFormat::encode(entries), storeKnownGood, why);
+    const std::string contents = PreferenceFileFormat::encode(entries);
+    // A store the next launch would refuse to read is not written at all.
+    if (contents.size() > PreferenceFiles::kMaxFileBytes) {
+      why = "the store would take " + std::to_string(contents.size()) + " bytes, over the limit of " +
+            std::to_string(PreferenceFiles::kMaxFileBytes);
+      return false;
+    }
+    return files.replaceStore(contents, storeKnownGood, why);
   }
 };
 
