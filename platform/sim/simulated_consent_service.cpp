@@ -10,12 +10,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/sim/command_words.h"
 #include "platform/sim/simulated_consent_form.h"
+#include "platform/store/small_file.h"
 
 namespace engine {
 
@@ -99,14 +100,23 @@ void SimulatedConsentService::update(double now) { queue_.deliverDue(now); }
 void SimulatedConsentService::loadStatus() {
   if (folder_.empty()) return;
   std::filesystem::path file = statusFile(folder_);
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;  // first launch
-  std::ifstream in(file);
-  std::string word;
+  // One word and a line end; a FIFO or device in its place is refused without waiting on it.
+  constexpr std::size_t kLongestStatusFile = 64;
+  std::string text, why;
   std::optional<ConsentStatus> status;
-  if (in >> word) status = statusFromName(word);
+  switch (SmallFile::read(file, kLongestStatusFile, text, why)) {
+    case SmallFile::Status::Missing: return;  // first launch
+    case SmallFile::Status::Read: {
+      std::istringstream in(text);
+      std::string word;
+      if (in >> word) status = statusFromName(word);
+      break;
+    }
+    case SmallFile::Status::Unreadable: break;
+  }
   if (!status) {
-    raise(errorLog_, "Consent status file " + file.string() + " is unreadable; starting from unknown.");
+    raise(errorLog_, "Consent status file " + file.string() + " is unreadable" + (why.empty() ? "" : " (" + why + ")") +
+                         "; starting from unknown.");
     return;
   }
   status_ = *status;

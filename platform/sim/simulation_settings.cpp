@@ -1,13 +1,19 @@
 // Settings lines for the simulated SDKs (see simulation_settings.h).
 #include "platform/sim/simulation_settings.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"
+#include "platform/store/small_file.h"
 
 namespace engine {
+namespace {
+
+// A settings file is a few lines; /dev/zero or a log file given by mistake is not one.
+constexpr std::size_t kLongestFile = 1024 * 1024;
+
+}  // namespace
 
 void SimulationSettings::add(std::string_view text, std::string origin) {
   text = text.substr(0, text.find('#'));
@@ -18,12 +24,16 @@ void SimulationSettings::add(std::string_view text, std::string origin) {
 }
 
 std::optional<std::string> SimulationSettings::readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return "cannot read the settings file " + file.string();
+  std::string text, why;
+  switch (SmallFile::read(file, kLongestFile, text, why)) {
+    case SmallFile::Status::Missing: return "cannot read the settings file " + file.string();
+    case SmallFile::Status::Unreadable: return "cannot read the settings file " + file.string() + " (" + why + ")";
+    case SmallFile::Status::Read: break;
+  }
+  std::istringstream in(text);
   int number = 0;
-  for (std::string text; std::getline(in, text);)
-    add(text, file.filename().string() + ":" + std::to_string(++number));
-  if (in.bad()) return "cannot read the settings file " + file.string();
+  for (std::string line; std::getline(in, line);)
+    add(line, file.filename().string() + ":" + std::to_string(++number));
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // only from update(), and plays every outcome of the update, the form and the user.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -230,6 +231,28 @@ TEST_F(SimulatedConsentTest, ADamagedOrUnwritableStatusFileIsReportedAndLosesNot
   EXPECT_EQ(c->consentStatus(), ConsentStatus::Obtained);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[1].find("Could not save the consent status"), std::string::npos);
+}
+
+// A FIFO, a folder or a huge file in the status file's place: the launch does not wait on
+// it, says so in one line and starts from unknown.
+TEST_F(SimulatedConsentTest, AStatusFileThatIsNotAFileIsRefusedWithoutWaiting) {
+  const std::filesystem::path file = SimulatedConsentService::statusFile(folder);
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> odd[] = {
+      {"a FIFO", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }},
+      {"a directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+      {"file too large", [](const std::filesystem::path& f) { std::ofstream(f) << std::string(100000, 'o'); }},
+  };
+  for (const auto& [reason, plant] : odd) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    plant(file);
+    errors.clear();
+    ::alarm(10);  // a launch that waits on the FIFO ends the test run instead of hanging it
+    EXPECT_EQ(launch()->consentStatus(), ConsentStatus::Unknown) << reason;
+    ::alarm(0);
+    ASSERT_EQ(errors.size(), 1u) << reason;
+    EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // line; a bad line is named and nothing is applied.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,5 +72,52 @@ TEST_F(SimulationSettingsTest, ABadLineIsNamedAndNothingIsApplied) {
   args = {"curbside", "--sim-settings", (folder / "missing.cfg").string()};
   EXPECT_EQ(settings.takeArguments(args), "cannot read the settings file " + (folder / "missing.cfg").string());
 }
+
+// Something that is not a settings file, given by mistake: refused at once with the reason,
+// never waited on (a FIFO) and never read without end (/dev/zero).
+struct NotASettingsFile {
+  const char* name;
+  std::filesystem::path (*make)(const std::filesystem::path& folder);
+  const char* reason;
+};
+
+void PrintTo(const NotASettingsFile& c, std::ostream* os) { *os << c.name; }
+
+class NotSettingsFiles : public SimulationSettingsTest, public ::testing::WithParamInterface<NotASettingsFile> {};
+
+TEST_P(NotSettingsFiles, AreRefusedAtOnce) {
+  const std::filesystem::path file = GetParam().make(folder);
+  const std::string expected = "cannot read the settings file " + file.string() + " (" + GetParam().reason + ")";
+  const pid_t child = ::fork();  // an alarm ends a read that would never end
+  if (child == 0) {
+    ::alarm(10);
+    SimulationSettings settings;
+    ::_exit(settings.readFile(file) == expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << " (the read did not end)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "expected: " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, NotSettingsFiles,
+    ::testing::Values(
+        NotASettingsFile{"EndlessDevice", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+                         "not a regular file (a device)"},
+        NotASettingsFile{"Fifo",
+                         [](const std::filesystem::path& f) {
+                           ::mkfifo((f / "pipe.cfg").c_str(), 0600);
+                           return f / "pipe.cfg";
+                         },
+                         "not a regular file (a FIFO)"},
+        NotASettingsFile{"Folder", [](const std::filesystem::path& f) { return f; }, "not a regular file (a directory)"},
+        NotASettingsFile{"HugeFile",
+                         [](const std::filesystem::path& f) {
+                           std::ofstream(f / "huge.cfg") << std::string(2 * 1024 * 1024, '#');
+                           return f / "huge.cfg";
+                         },
+                         "file too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
