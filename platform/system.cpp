@@ -12,6 +12,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/web_address.h"
+
 extern char** environ;
 
 __extension__ typedef unsigned __int128 Wide;
@@ -106,7 +108,7 @@ void System::fixTime(std::optional<LocalDateTime> t, double clockAtFix) {
 }
 
 bool System::openUrl(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+  if (!isWebAddress(url)) return false;
   opened_.push_back(url);
   if (!launchBrowser) return true;
 #ifdef __EMSCRIPTEN__

@@ -2,17 +2,18 @@
 #include "scenes/menus/GameLinks.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/store/small_file.h"
+#include "platform/web_address.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kLongestSwap = 3600;
+// How long each promoted game stays on the button.
+constexpr double kShortestSwap = 0.1, kLongestSwap = 3600;
 
 bool readAddress(const nlohmann::json& v, const std::string& key, std::string& out, std::string& error) {
   if (!v.is_string() || !GameLinks::isWebAddress(v.get<std::string>())) {
@@ -34,19 +35,14 @@ bool readSprite(const nlohmann::json& v, const std::string& key, std::string& ou
 
 }  // namespace
 
-bool GameLinks::isWebAddress(const std::string& url) {
-  for (const char* scheme : {"https://", "http://"}) {
-    std::string s = scheme;
-    if (url.size() > s.size() && url.compare(0, s.size(), s) == 0) {
-      for (char c : url)
-        if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters
-      return true;
-    }
-  }
-  return false;
-}
+bool GameLinks::isWebAddress(const std::string& url) { return engine::isWebAddress(url); }
 
 std::optional<GameLinks> GameLinks::parse(const std::string& text, std::string& error) {
+  // The JSON reader would stop at a NUL and take only what comes before it.
+  if (text.find('\0') != std::string::npos) {
+    error = "the file holds a NUL byte";
+    return std::nullopt;
+  }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                              /*ignore_comments=*/true);
   if (doc.is_discarded()) {
@@ -67,9 +63,10 @@ std::optional<GameLinks> GameLinks::parse(const std::string& text, std::string& 
     else if (key == "GameOneImage") good = readSprite(v, key, links.GameOneImage, error);
     else if (key == "GameTwoImage") good = readSprite(v, key, links.GameTwoImage, error);
     else if (key == "TIME") {
-      good = v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() > 0 && v.get<double>() <= kLongestSwap;
+      good = v.is_number() && std::isnormal(v.get<double>()) && v.get<double>() >= kShortestSwap &&
+             v.get<double>() <= kLongestSwap;
       if (good) links.TIME = v.get<float>();
-      else error = "'TIME' must be a number of seconds above 0 and at most 3600";
+      else error = "'TIME' must be a number of seconds from 0.1 to 3600";
     } else {
       error = "unknown key '" + key + "'";
       good = false;
@@ -80,18 +77,14 @@ std::optional<GameLinks> GameLinks::parse(const std::string& text, std::string& 
 }
 
 std::optional<GameLinks> GameLinks::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be read";
+  // Six addresses of at most 2 KB and a few words: far below this.
+  constexpr std::size_t kLongestFile = 64 * 1024;
+  std::string text, why;
+  if (engine::SmallFile::read(file, kLongestFile, text, why) != engine::SmallFile::Status::Read) {
+    error = why.empty() ? "cannot be read" : "cannot be read (" + why + ")";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  return parse(text.str(), error);
+  return parse(text, error);
 }
 
 const GameLinks& gameLinks(engine::Engine& e) {
