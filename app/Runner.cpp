@@ -33,6 +33,16 @@ void addWindowCommands(ScriptSession& session, engine::SdlPlatform* window) {
     if (!window->screenshot(args[0])) return ScriptSession::fail("could not write '" + args[0] + "'");
     return Json{{"ok", true}, {"file", args[0]}, {"width", window->width()}, {"height", window->height()}};
   });
+  // The player resizing the window, or the phone turning: the next frames follow the new size.
+  session.addCommand("window", [window](const Words& args) {
+    auto w = args.size() == 2 ? parseInt(args[0]) : std::nullopt;
+    auto h = args.size() == 2 ? parseInt(args[1]) : std::nullopt;
+    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384)
+      return ScriptSession::fail("usage: window WIDTH HEIGHT (64 to 16384 pixels each)");
+    if (!window) return ScriptSession::fail("there is no window to resize (the runner is headless)");
+    window->resize(static_cast<int>(*w), static_cast<int>(*h));
+    return Json{{"ok", true}, {"width", window->width()}, {"height", window->height()}};
+  });
 }
 
 void noteQuitSignal(engine::Engine& engine) {

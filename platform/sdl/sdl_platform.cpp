@@ -64,13 +64,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
     return nullptr;  // the destructor shuts SDL down again
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                 std::max(options.width, 1), std::max(options.height, 1)};
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made the screen's size from the start: without a window manager nobody would resize
+    // it, and SDL would report the screen's size for a window that is smaller.
+    if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) place = screen;
+  }
   std::string why;
   for (bool es : {false, true}) {
     if (!es && options.glesOnly) continue;
     contextAttributes(es);
-    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!p->window_) {
       why = SDL_GetError();
       continue;
@@ -136,7 +142,33 @@ bool SdlPlatform::fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-void SdlPlatform::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void SdlPlatform::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (!on) {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0) {  // back where it was, whoever resized it for full screen
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  // The window takes the screen's size itself first, as at start, in case no window
+  // manager does it for the full-screen request.
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 && screen.w > 0 && screen.h > 0) {
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::resize(int windowWidth, int windowHeight) {
+  if (fullscreen()) setFullscreen(false);
+  SDL_SetWindowSize(window_, windowWidth, windowHeight);
+  SDL_PumpEvents();
+}
 
 const UiLayout& SdlPlatform::currentLayout(Engine& engine) {
   // Laid out afresh for the first pointer event of a frame: last frame's layout may name

@@ -87,6 +87,9 @@ class SdlPlatform final : public Subsystem {
   int width() const;   // drawable size in pixels
   int height() const;
   void setFullscreen(bool on);
+  // Resizes the window (in window units; the drawable may have more pixels) and takes in
+  // the resulting size events, so the next frame is drawn at the new size.
+  void resize(int windowWidth, int windowHeight);
   bool fullscreen() const;
   // Off: frames run without being drawn (the widgets' transitions still move on). The
   // browser build runs a script's batch of frames so and draws only the last, the one the
@@ -144,6 +147,7 @@ class SdlPlatform final : public Subsystem {
   bool padHoldsWheel_ = false;
   std::vector<bool> padPressed_;
   int sleepTimeout_ = -3;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it went full screen
   int shots_ = 0;
 };
 
