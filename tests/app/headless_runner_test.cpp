@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,9 +32,12 @@ class Runner {
       if (headless)
         execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir",
               dataDir.c_str(), static_cast<char*>(nullptr));
-      else
+      else {
+        // Mesa leaks inside itself when a GL context is made (see tests/CMakeLists.txt).
+        setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
         execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--script", "-", "--data-dir", dataDir.c_str(),
               static_cast<char*>(nullptr));
+      }
       _exit(127);
     }
     close(in[0]);

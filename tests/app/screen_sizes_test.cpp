@@ -59,7 +59,9 @@ class VirtualScreen {
 std::vector<nlohmann::json> play(const std::string& display, const fs::path& dir, bool fullscreen,
                                  const std::string& script) {
   std::ofstream(dir / "script.txt") << script;
-  std::string cmd = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + CURBSIDE_BINARY +
+  // (Mesa leaks inside itself when a GL context is made: no leak check for the window.)
+  std::string cmd = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                    std::string(CURBSIDE_BINARY) +
                     (fullscreen ? " --fullscreen" : "") + " --script " + (dir / "script.txt").string() +
                     " --data-dir " + (dir / "data").string() + " 2>/dev/null";
   std::vector<nlohmann::json> answers;
