@@ -38,7 +38,7 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
     error = *bad;
     return nullptr;
   }
-  e->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e, ads, consent));
+  engine::addSimulatedSdks(*e, ads, consent);
   e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
   e->addSubsystem(std::make_unique<engine::Navigation>());
 

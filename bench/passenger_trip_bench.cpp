@@ -50,8 +50,7 @@ class TimedTrip {
     MyStaticMannager::resetForTests();
     MyAdmobAds_Manager::resetForTests();
     e_ = std::make_unique<engine::Engine>();
-    e_->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e_, engine::SimulatedAdNetwork::create(),
-                                                                engine::SimulatedConsentService::create({})));
+    engine::addSimulatedSdks(*e_, engine::SimulatedAdNetwork::create(), engine::SimulatedConsentService::create({}));
     e_->addSubsystem(std::make_unique<engine::PhysicsWorld>());
     e_->addSubsystem(std::make_unique<engine::Navigation>());
     e_->scenes().add("GamePlayTest", [](engine::Engine& en) { taxi_testing::buildGamePlayTest(en, {}); });

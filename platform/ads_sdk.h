@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/engine.h"
 
-class Engine;
+namespace engine {
 
 // ---- Small values ------------------------------------------------------------------
 
@@ -228,8 +228,8 @@ class AdsSdk {
                              AdLoadHandler<AppOpenAd> onLoaded) = 0;
 };
 
-// The advertising SDK this engine runs with, or nullptr when it has none. The backend
-// that provides the SDK implements it.
-AdsSdk* adsSdk(Engine& engine);
+// The advertising SDK this engine runs with (the service the application registered),
+// or nullptr when it has none.
+inline AdsSdk* adsSdk(Engine& engine) { return engine.service<AdsSdk>(); }
 
 }  // namespace engine

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "platform/engine.h"
 
-class Engine;
+namespace engine {
 
 enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
 
@@ -72,8 +72,8 @@ class ConsentSdk {
   virtual void loadConsentForm(FormLoadHandler onLoaded) = 0;
 };
 
-// The consent SDK this engine runs with, or nullptr when it has none. The backend that
-// provides the SDK implements it.
-ConsentSdk* consentSdk(Engine& engine);
+// The consent SDK this engine runs with (the service the application registered), or
+// nullptr when it has none.
+inline ConsentSdk* consentSdk(Engine& engine) { return engine.service<ConsentSdk>(); }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ Engine::~Engine() {
   // Everything goes at once: mark it all first, so no behaviour hears of another's end.
   for (auto* r : roots_) forEachInTree(*r, [](SceneObject& o) { o.destroyPending_ = true; });
   for (auto* r : std::vector<SceneObject*>(roots_)) destroyNow(*r);
+  services_.clear();
   subsystems_.clear();
   gCurrent = nullptr;
 }

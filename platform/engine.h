@@ -1,6 +1,7 @@
 // The engine: owns the scene objects, the clock, the preference store and the device
 // services, loads scenes by name, and runs one frame at a time in a fixed order
-// (docs/frame_order.md). Physics, navigation, drawing and sound plug in as Subsystems.
+// (docs/frame_order.md). Physics, navigation, drawing and sound plug in as Subsystems;
+// the ad and consent SDKs as services.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -145,6 +147,21 @@ class Engine {
     return nullptr;
   }
 
+  // ---- Services ----
+  // Interfaces that a backend implements and the application registers (the ad and
+  // consent SDKs, the ads on screen), found by their interface type: nullptr when the
+  // engine runs without one. A second registration replaces the first. They live until
+  // the engine's subsystems go.
+  template <class T>
+  void addService(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   // Tells the behaviours of `receiver` about a trigger contact with `other`.
   void sendTrigger(SceneObject& receiver, TriggerPhase phase, Collider& other);
 
@@ -173,6 +190,7 @@ class Engine {
   DelayedCalls calls_;
   SceneRegistry scenes_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;  // owner
   std::vector<SceneObject*> roots_;                     // roots in creation order

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/sim/simulated_sdk_pump.h"
-
 namespace engine {
 namespace {
 
@@ -18,20 +16,20 @@ const Color kBadge{0.98f, 0.76f, 0.16f, 1};
 const Color kWhite{1, 1, 1, 1};
 
 // Each format has a card of its own colour, so a glance (or a test) tells them apart.
-Color cardColor(SimulatedAdNetwork::Format f) {
+Color cardColor(AdDisplay::Format f) {
   switch (f) {
-    case SimulatedAdNetwork::Format::Interstitial: return {0.08f, 0.5f, 0.56f, 1};
-    case SimulatedAdNetwork::Format::Rewarded: return {0.42f, 0.24f, 0.68f, 1};
-    case SimulatedAdNetwork::Format::AppOpen: return {0.9f, 0.45f, 0.12f, 1};
+    case AdDisplay::Format::Interstitial: return {0.08f, 0.5f, 0.56f, 1};
+    case AdDisplay::Format::Rewarded: return {0.42f, 0.24f, 0.68f, 1};
+    case AdDisplay::Format::AppOpen: return {0.9f, 0.45f, 0.12f, 1};
   }
   return kInk;
 }
 
-const char* headline(SimulatedAdNetwork::Format f) {
+const char* headline(AdDisplay::Format f) {
   switch (f) {
-    case SimulatedAdNetwork::Format::Interstitial: return "Sunny Side Diner: breakfast all day, two blocks from every stop";
-    case SimulatedAdNetwork::Format::Rewarded: return "Watch to the end to earn your reward";
-    case SimulatedAdNetwork::Format::AppOpen: return "Harbour Ferries: the city from the water";
+    case AdDisplay::Format::Interstitial: return "Sunny Side Diner: breakfast all day, two blocks from every stop";
+    case AdDisplay::Format::Rewarded: return "Watch to the end to earn your reward";
+    case AdDisplay::Format::AppOpen: return "Harbour Ferries: the city from the water";
   }
   return "";
 }
@@ -55,11 +53,6 @@ OverlayShape label(UiRect r, std::string text, float size, Color c, Text::Align 
 }
 
 }  // namespace
-
-SimulatedAdNetwork* AdPresenter::network(Engine& engine) {
-  auto* pump = engine.subsystem<SimulatedSdkPump>();
-  return pump ? &pump->ads() : nullptr;
-}
 
 AdPresenter::CardLayout AdPresenter::cardLayout(Vec2 canvas) {
   CardLayout l;
@@ -86,8 +79,8 @@ UiRect AdPresenter::bannerRect(AdSize size, ScreenAnchor anchor, Vec2 canvas) {
 }
 
 void AdPresenter::update(Engine& engine) {
-  SimulatedAdNetwork* net = network(engine);
-  std::optional<SimulatedAdNetwork::Format> now = net ? net->fullScreenOnScreen() : std::nullopt;
+  AdDisplay* net = adDisplay(engine);
+  std::optional<AdDisplay::Format> now = net ? net->fullScreenOnScreen() : std::nullopt;
   if (now && !onScreen_) cameUp_ = true;
   if (now != onScreen_) {
     onScreen_ = now;
@@ -95,7 +88,7 @@ void AdPresenter::update(Engine& engine) {
     answered_ = false;
     pressed_ = Part::None;
   }
-  if (playerAnswers_ && !answered_ && onScreen_ == SimulatedAdNetwork::Format::Rewarded) {
+  if (playerAnswers_ && !answered_ && onScreen_ == AdDisplay::Format::Rewarded) {
     std::optional<double> left = rewardCountdown(engine);
     if (left && *left <= 0) {
       net->userWatchedToEnd();  // the network grants the reward, then closes the ad
@@ -105,7 +98,7 @@ void AdPresenter::update(Engine& engine) {
 }
 
 std::optional<double> AdPresenter::rewardCountdown(Engine& engine) const {
-  if (onScreen_ != SimulatedAdNetwork::Format::Rewarded) return std::nullopt;
+  if (onScreen_ != AdDisplay::Format::Rewarded) return std::nullopt;
   return std::max(0.0, kRewardSeconds - (engine.clock().unscaledTime - shownAt_));
 }
 
@@ -122,7 +115,7 @@ bool AdPresenter::down(Engine& engine, Vec2 at, Vec2 canvas) {
     pressed_ = partAt(at, canvas);
     return true;
   }
-  if (SimulatedAdNetwork* net = network(engine))
+  if (AdDisplay* net = adDisplay(engine))
     for (const auto& b : net->visibleBanners())
       if (bannerRect(b.size, b.anchor, canvas).contains(at)) return true;
   return false;
@@ -131,7 +124,7 @@ bool AdPresenter::down(Engine& engine, Vec2 at, Vec2 canvas) {
 void AdPresenter::up(Engine& engine, Vec2 at, Vec2 canvas) {
   Part pressed = pressed_;
   pressed_ = Part::None;
-  SimulatedAdNetwork* net = network(engine);
+  AdDisplay* net = adDisplay(engine);
   if (!onScreen_ || !net || !playerAnswers_ || pressed == Part::None || partAt(at, canvas) != pressed) return;
   if (pressed == Part::Body) {
     net->userClick();
@@ -142,20 +135,20 @@ void AdPresenter::up(Engine& engine, Vec2 at, Vec2 canvas) {
 
 std::vector<OverlayShape> AdPresenter::shapes(Engine& engine, Vec2 canvas) const {
   std::vector<OverlayShape> out;
-  SimulatedAdNetwork* net = network(engine);
+  AdDisplay* net = adDisplay(engine);
   if (!net) return out;
   for (const auto& b : net->visibleBanners()) bannerShapes(b, canvas, out);
   if (auto format = net->fullScreenOnScreen()) {
     // Seen before this presenter's next update: the countdown has not started yet.
     std::optional<double> countdown;
-    if (*format == SimulatedAdNetwork::Format::Rewarded)
+    if (*format == AdDisplay::Format::Rewarded)
       countdown = onScreen_ == format ? rewardCountdown(engine) : std::optional<double>(kRewardSeconds);
     cardShapes(*format, countdown, canvas, out);
   }
   return out;
 }
 
-void AdPresenter::cardShapes(SimulatedAdNetwork::Format format, std::optional<double> countdown, Vec2 canvas,
+void AdPresenter::cardShapes(AdDisplay::Format format, std::optional<double> countdown, Vec2 canvas,
                              std::vector<OverlayShape>& out) const {
   CardLayout l = cardLayout(canvas);
   out.push_back(fill({0, 0, canvas.x, canvas.y}, kBackdrop));
@@ -176,7 +169,7 @@ void AdPresenter::cardShapes(SimulatedAdNetwork::Format format, std::optional<do
   out.push_back(label(l.close, "X", 40, kWhite));
 }
 
-void AdPresenter::bannerShapes(const SimulatedAdNetwork::VisibleBanner& b, Vec2 canvas, std::vector<OverlayShape>& out) {
+void AdPresenter::bannerShapes(const AdDisplay::VisibleBanner& b, Vec2 canvas, std::vector<OverlayShape>& out) {
   UiRect r = bannerRect(b.size, b.anchor, canvas);
   out.push_back(fill(r, kPaper));
   if (r.h < 120) {
@@ -189,7 +182,7 @@ void AdPresenter::bannerShapes(const SimulatedAdNetwork::VisibleBanner& b, Vec2 
   }
   // A medium rectangle: a picture, a headline, a button.
   UiRect picture{r.x, r.y + r.h * 0.42f, r.w, r.h * 0.58f};
-  out.push_back(fill(picture, cardColor(SimulatedAdNetwork::Format::Interstitial)));
+  out.push_back(fill(picture, cardColor(AdDisplay::Format::Interstitial)));
   out.push_back(label(picture, "Sunny Side Diner", 30, kWhite));
   UiRect badge{r.x + 8, r.y + r.h - 34, 36, 26};
   out.push_back(fill(badge, kBadge, 5));

@@ -1,5 +1,5 @@
-// The ads the simulated network has on screen, drawn over the game the way a phone's ad
-// SDK puts its own views over the app: each banner at its anchor and size while the
+// The ads the ad SDK has on screen (the engine's AdDisplay service), drawn over the game
+// the way a phone's ad SDK puts its own views over the app: each banner at its anchor and size while the
 // network says it is shown, and a full-screen card while an interstitial, rewarded or
 // app-open ad is up (over everything, banners included).
 //
@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ad_display.h"
 #include "platform/engine.h"
 #include "platform/gl/overlay_shape.h"
-#include "platform/sim/simulated_ad_network.h"
 
 namespace engine {
 
@@ -53,15 +53,14 @@ class AdPresenter {
 
  private:
   enum class Part { None, Close, Body };
-  static SimulatedAdNetwork* network(Engine& engine);
   static Part partAt(Vec2 at, Vec2 canvas);
-  void cardShapes(SimulatedAdNetwork::Format format, std::optional<double> countdown, Vec2 canvas,
+  void cardShapes(AdDisplay::Format format, std::optional<double> countdown, Vec2 canvas,
                   std::vector<OverlayShape>& out) const;
-  static void bannerShapes(const SimulatedAdNetwork::VisibleBanner& banner, Vec2 canvas,
+  static void bannerShapes(const AdDisplay::VisibleBanner& banner, Vec2 canvas,
                            std::vector<OverlayShape>& out);
 
   bool playerAnswers_;
-  std::optional<SimulatedAdNetwork::Format> onScreen_;
+  std::optional<AdDisplay::Format> onScreen_;
   double shownAt_ = 0;
   bool answered_ = false;
   bool cameUp_ = false;  // the player (or the countdown) has acted on the ad on screen

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ad_display.h"
 #include "platform/ads_sdk.h"
 #include "platform/sim/pending_events.h"
 
@@ -31,12 +32,13 @@ template <class Format>
 class SimulatedFullScreenAd;
 
 class SimulatedAdNetwork final : public AdsSdk,
+                                 public AdDisplay,
                                  public std::enable_shared_from_this<SimulatedAdNetwork> {
  public:
   enum class LoadOutcome { Ad, Error, Empty };  // Empty: an answer with neither ad nor error
   enum class ShowOutcome { Ok, NotReady, Fail };
   enum class UserChoice { Watch, Close, Wait };  // Wait: until userWatchedToEnd()/userClose()
-  enum class Format { Interstitial, Rewarded, AppOpen };
+  using Format = AdDisplay::Format;
   enum class BannerState { None, Hidden, Shown };
 
   struct Config {
@@ -72,23 +74,18 @@ class SimulatedAdNetwork final : public AdsSdk,
 
   // The user in front of the full-screen ad on screen. False when there is none, or the
   // user has already acted on it. The effect comes at the next update.
-  bool userWatchedToEnd();
-  bool userClose();
-  bool userClick();
+  bool userWatchedToEnd() override;
+  bool userClose() override;
+  bool userClick() override;
 
   bool initialized() const { return initialized_; }
-  std::optional<Format> fullScreenOnScreen() const;
+  std::optional<Format> fullScreenOnScreen() const override;
   // The latest live banner view with this label: none until it has an ad.
   BannerState bannerState(const std::string& label) const;
   // The load time (clock of update()) of each full-screen ad still held by the game.
   std::vector<double> loadTimes(Format format) const;
   // The banner views on screen with an ad, in creation order, for drawing them.
-  struct VisibleBanner {
-    std::string label;
-    AdSize size;
-    ScreenAnchor anchor;
-  };
-  std::vector<VisibleBanner> visibleBanners() const;
+  std::vector<VisibleBanner> visibleBanners() const override;
 
   // What the game asked of the SDK.
   bool iosAppPauseOnBackground() const { return iosPauseOnBackground_; }

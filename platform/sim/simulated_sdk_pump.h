@@ -1,6 +1,6 @@
 // Plugs the simulated SDKs into the engine: every frame, before the game's scripts run,
 // their due answers and events are delivered with the engine's unscaled clock, and
-// both read the engine's internet reachability.
+// both read the engine's internet reachability. addSimulatedSdks() plugs them in.
 #pragma once
 
 #include <memory>
@@ -27,5 +27,10 @@ class SimulatedSdkPump final : public Subsystem {
   std::shared_ptr<SimulatedAdNetwork> ads_;
   std::shared_ptr<SimulatedConsentService> consent_;
 };
+
+// Adds the pump of `ads` and `consent` to `engine` and registers them as its services:
+// the ad SDK, the ads on screen and the consent SDK.
+SimulatedSdkPump& addSimulatedSdks(Engine& engine, std::shared_ptr<SimulatedAdNetwork> ads,
+                                   std::shared_ptr<SimulatedConsentService> consent);
 
 }  // namespace engine

@@ -67,7 +67,7 @@ class AdsSession : public ::testing::Test {
     MyAdmobAds_Manager::resetForTests();
     StandInScreen::instance = nullptr;
     e = std::make_unique<engine::Engine>();
-    e->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e, network, engine::SimulatedConsentService::create({})));
+    engine::addSimulatedSdks(*e, network, engine::SimulatedConsentService::create({}));
     e->scenes().add("AdsTest", scenes::buildAdsTest);
     e->scenes().add("StandIn", [](engine::Engine& en) { en.create("Screen").add<StandInScreen>(); });
     e->scenes().add("MainMenu", [this](engine::Engine& en) {

@@ -1,6 +1,10 @@
-// The engine pumps the simulated SDKs every frame and they read its reachability.
+// The engine pumps the simulated SDKs every frame and they read its reachability; once
+// plugged in, they are the engine's services.
 #include <gtest/gtest.h>
 
+#include "platform/ad_display.h"
+#include "platform/ads_sdk.h"
+#include "platform/consent_sdk.h"
 #include "platform/engine.h"
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"
@@ -13,7 +17,14 @@ TEST(SimulatedSdkPump, TheEngineDeliversAnswersFrameByFrameWithItsReachability) 
   auto consent = SimulatedConsentService::create({});
   {
     Engine e;
-    e.addSubsystem(std::make_unique<SimulatedSdkPump>(e, ads, consent));
+    EXPECT_EQ(adsSdk(e), nullptr);
+    EXPECT_EQ(consentSdk(e), nullptr);
+    EXPECT_EQ(adDisplay(e), nullptr);
+    SimulatedSdkPump& pump = addSimulatedSdks(e, ads, consent);
+    EXPECT_EQ(e.subsystem<SimulatedSdkPump>(), &pump);
+    EXPECT_EQ(adsSdk(e), ads.get());
+    EXPECT_EQ(adDisplay(e), static_cast<AdDisplay*>(ads.get()));
+    EXPECT_EQ(consentSdk(e), consent.get());
     e.clock().timeScale = 0;  // a paused game still hears from its SDKs
 
     std::optional<AdError> error;

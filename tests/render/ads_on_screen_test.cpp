@@ -40,7 +40,7 @@ class AdsOnScreen : public RenderFixture {
     network->config().loadLatency = 0;
     network->config().bannerLatency = 0;
     network->config().user = engine::SimulatedAdNetwork::UserChoice::Wait;
-    engine->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*engine, network, engine::SimulatedConsentService::create({})));
+    engine::addSimulatedSdks(*engine, network, engine::SimulatedConsentService::create({}));
     // The game: a green screen that is one big button, counting the presses it hears.
     auto& screen = engine->create("GameScreen");
     auto& button = screen.add<engine::Button>();

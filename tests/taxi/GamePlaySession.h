@@ -47,8 +47,7 @@ class GamePlaySession : public ::testing::Test {
     MyStaticMannager::resetForTests();
     MyAdmobAds_Manager::resetForTests();
     e = std::make_unique<engine::Engine>();
-    e->addSubsystem(std::make_unique<engine::SimulatedSdkPump>(*e, engine::SimulatedAdNetwork::create(),
-                                                               engine::SimulatedConsentService::create({})));
+    engine::addSimulatedSdks(*e, engine::SimulatedAdNetwork::create(), engine::SimulatedConsentService::create({}));
     e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
     e->addSubsystem(std::make_unique<engine::Navigation>());
     e->scenes().add("GamePlayTest", [this](engine::Engine& en) { buildGamePlayTest(en, options); });
