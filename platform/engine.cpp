@@ -202,7 +202,7 @@ void Engine::wake(SceneObject& root) {
 // Brings every component of the subtree up to date with its object's activity:
 // first activation creates behaviours, then enable/disable calls follow the changes.
 void Engine::refreshActive(SceneObject& root) {
-  forEachInTree(root, [this](SceneObject& o) {
+  forEachInTree(root, [](SceneObject& o) {
     if (!o.awake_) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
