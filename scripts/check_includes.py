@@ -24,6 +24,7 @@ LAYER_FOLDERS = [
     ("platform/sim/", "sim"),
     ("platform/gl/", "gl"),
     ("platform/sdl/", "sdl"),
+    ("platform/web/", "web"),
     ("art/", "art"),
     ("state/", "game"),
     ("taxi/", "game"),
@@ -36,7 +37,7 @@ LAYER_FOLDERS = [
     ("tools/", "tools"),
 ]
 
-BACKENDS = ["bullet", "recast", "sim", "gl", "sdl"]
+BACKENDS = ["bullet", "recast", "sim", "gl", "sdl", "web"]
 
 # The layers each layer may include (itself included).
 ALLOWED = {
@@ -47,10 +48,11 @@ ALLOWED = {
     "sim": {"core", "sim"},
     "gl": {"core", "gl"},
     "sdl": {"core", "gl", "sdl"},
+    "web": {"core", "store", "web"},  # saves after each write of the store's files
     "art": {"core", "art"},
     "game": {"core", "game"},
     "scenes": {"core", "game", "art", "scenes"},
-    "app": {"core", "game", "art", "scenes", "app", *BACKENDS},
+    "app": {"core", "store", "game", "art", "scenes", "app", *BACKENDS},  # the store: the browser's main
     "tools": {"core", "art", *BACKENDS, "tools"},
 }
 
