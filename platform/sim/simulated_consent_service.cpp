@@ -16,7 +16,7 @@
 
 #include "platform/sim/command_words.h"
 #include "platform/sim/simulated_consent_form.h"
-#include "platform/store/small_file.h"
+#include "platform/small_file.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"
-#include "platform/store/small_file.h"
+#include "platform/small_file.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/store/small_file.h"
+#include "platform/small_file.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
-#include "platform/store/small_file.h"
+#include "platform/small_file.h"
 #include "platform/web_address.h"
 
 namespace scenes {

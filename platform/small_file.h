@@ -1,18 +1,39 @@
-// stat() first, so a FIFO or device is never opened; then a non-blocking open, checked
-// again with fstat() in case the name changed hands in between.
-#include "platform/store/small_file.h"
+// Reading a whole small file that something outside the game may have put in its place:
+// the type is checked before anything is read and the open never waits (a FIFO or a
+// device under the name is refused at once), and the size is capped on the way in.
+// Header-only: the store, the simulated SDKs and the scenes' config readers all use it,
+// and the store sits below the engine core in the link order.
+#pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace engine {
-namespace {
 
-std::string kindOf(mode_t mode) {
+class SmallFile {
+ public:
+  enum class Status { Missing, Read, Unreadable };
+  // Reads `file` into `contents` if it is a regular file (through links) of at most
+  // `maxBytes`. Unreadable covers a directory, FIFO, socket or device, an I/O error and a
+  // file over the size; `error` then says which ("not a regular file (a FIFO)",
+  // "file too large").
+  static Status read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents,
+                     std::string& error);
+};
+
+// stat() first, so a FIFO or device is never opened; then a non-blocking open, checked
+// again with fstat() in case the name changed hands in between.
+namespace small_file_detail {
+
+inline std::string kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a directory";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
@@ -20,9 +41,9 @@ std::string kindOf(mode_t mode) {
   return "something else";
 }
 
-}  // namespace
+}  // namespace small_file_detail
 
-SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t maxBytes,
+inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t maxBytes,
                                   std::string& contents, std::string& error) {
   contents.clear();
   struct stat st;
@@ -32,7 +53,7 @@ SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t
     return Status::Unreadable;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file (" + kindOf(st.st_mode) + ")";
+    error = "not a regular file (" + small_file_detail::kindOf(st.st_mode) + ")";
     return Status::Unreadable;
   }
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -46,7 +67,7 @@ SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t
     error = std::strerror(errno);
     status = Status::Unreadable;
   } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file (" + kindOf(st.st_mode) + ")";
+    error = "not a regular file (" + small_file_detail::kindOf(st.st_mode) + ")";
     status = Status::Unreadable;
   } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     error = "file too large";
