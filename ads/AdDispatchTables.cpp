@@ -4,46 +4,41 @@
 //
 // Wiring a row is one line: replace its empty step `{}` by the step in its comment, and
 // include the screen's header. For example:
-//   {2, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
-//   {0, coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
+//   {stored(InterstitialKind::Pause), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
+//   {stored(RewardKind::MainMenuFreeCoins), coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
 #include "ads/AdDispatchTables.h"
 
 #include "menus/Garage.h"
 #include "menus/LevelModeMannager.h"
 #include "menus/MainMenuMannager.h"
-
+#include "state/AdKinds.h"
 #include "taxi/CanavasMannager.h"
 
 AdKindTable& interstitialKinds() {
+  using K = InterstitialKind;
   static AdKindTable table{
-      // 0: main menu, exit button.
-      {0, continueOn<&MainMenuMannager::instance, &MainMenuMannager::ExitAfterAdsFun>},
-      // 1: mode selection, reward-no button.
-      {1, continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
-      // 2: game play, every second pause.
-      {2, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
-      // 3: game play, game over.
-      {3, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>},
-      // 4: game play, mission complete.
-      {4, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::CompleteAfterAdShowFun>},
+      {stored(K::MainMenuExit), continueOn<&MainMenuMannager::instance, &MainMenuMannager::ExitAfterAdsFun>},
+      {stored(K::ModeStart), continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
+      {stored(K::Pause), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
+      {stored(K::GameOver), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>},
+      {stored(K::MissionComplete),
+       continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::CompleteAfterAdShowFun>},
   };
   return table;
 }
 
 AdKindTable& rewardKinds() {
+  using K = RewardKind;
   static AdKindTable table{
-      // 0: main menu, free coins.
-      {0, coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
-      // 1: game play, extra time.
-      {1, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::ExteraTimecomplete>},
-      // 2: game play, extra fuel.
-      {2, continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>},
-      // 3: mode selection, reward-yes button (the same continuation as interstitial kind 1).
-      {3, continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
-      // 4: game play, free coins.
-      {4, coinsThen<kFreeCoinsReward, &CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GetFreeCoinHidePannel>},
-      // 5: garage, free coins.
-      {5, coinsThen<kFreeCoinsReward, &Garage::G_Instance, &Garage::GetFreeCoinsHidePannel>},
+      {stored(K::MainMenuFreeCoins),
+       coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
+      {stored(K::ExtraTime), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::ExteraTimecomplete>},
+      {stored(K::ExtraFuel), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>},
+      // The same continuation as the interstitial of the mode screen.
+      {stored(K::ModeStart), continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
+      {stored(K::GamePlayFreeCoins),
+       coinsThen<kFreeCoinsReward, &CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GetFreeCoinHidePannel>},
+      {stored(K::GarageFreeCoins), coinsThen<kFreeCoinsReward, &Garage::G_Instance, &Garage::GetFreeCoinsHidePannel>},
   };
   return table;
 }

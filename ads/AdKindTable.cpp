@@ -3,8 +3,14 @@
 
 #include <utility>
 
+#include "platform/wiring.h"
+
 AdKindTable::AdKindTable(std::initializer_list<Row> rows) {
-  for (const Row& r : rows) steps_[r.kind] = r.step;
+  for (const Row& r : rows) {
+    // A kind listed twice would silently lose its first step.
+    if (!CURBSIDE_WIRED(!steps_.count(r.kind), "an ad kind listed twice in its table")) continue;
+    steps_[r.kind] = r.step;
+  }
 }
 
 void AdKindTable::run(int kind) const {
@@ -30,9 +36,4 @@ AdKindTable::Override::~Override() {
     table_.steps_[kind_] = std::move(previous_);
   else
     table_.steps_.erase(kind_);
-}
-
-void addCoins(int coins) {
-  auto& prefs = engine::prefs();
-  prefs.setInt("TotalCoins", prefs.getInt("TotalCoins", 0) + coins);
 }

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/engine.h"
+#include "state/Wallet.h"
 
 class AdKindTable {
  public:
@@ -54,12 +55,9 @@ void continueOn() {
   if (auto* screen = Field->get(); screen && !screen->object().beingDestroyed()) (screen->*Method)();
 }
 
-// Adds `coins` to "TotalCoins" (read with default 0, written back).
-void addCoins(int coins);
-
-// A coin reward: the coins are written first, then the screen continues.
+// A coin reward: the coins are written first (through the wallet), then the screen continues.
 template <int Coins, auto* Field, auto Method>
 void coinsThen() {
-  addCoins(Coins);
+  Wallet().addCoins(Coins);
   continueOn<Field, Method>();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
 
 namespace {
 constexpr float kLocalConsentDelay = 0.1f;
@@ -130,7 +131,7 @@ void GDPRScript::OnShowForm(std::optional<engine::ConsentError> error) {
 void GDPRScript::ShowLocalConsentSoon() { invoke("ShowLocalConsent", kLocalConsentDelay); }
 
 void GDPRScript::ShowLocalConsent() {
-  if (engine::prefs().getInt("Consent", 0) != 0) {
+  if (engine::prefs().getInt(keys::Consent, 0) != 0) {
     Accept();
     return;
   }
@@ -138,7 +139,7 @@ void GDPRScript::ShowLocalConsent() {
 }
 
 void GDPRScript::Accept() {
-  engine::prefs().setInt("Consent", 1);
+  engine::prefs().setInt(keys::Consent, 1);
   if (auto* panel = localConsent.get()) panel->setActive(false);
   LoadSplash();
 }

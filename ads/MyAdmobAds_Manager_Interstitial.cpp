@@ -8,6 +8,7 @@
 #include "ads/AdDispatchTables.h"
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void MyAdmobAds_Manager::DestroyAdInterstitial() {
 }
 
 void MyAdmobAds_Manager::GiveInterstialAds() {
-  interstitialKinds().run(object().engine().prefs().getInt("InterstialAdType"));
+  interstitialKinds().run(object().engine().prefs().getInt(keys::InterstialAdType));
 }
 
 // ---- App-open ----

@@ -8,6 +8,7 @@
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/engine.h"
 #include "platform/number_text.h"
+#include "state/StoreKeys.h"
 
 namespace {
 
@@ -82,5 +83,5 @@ void MyAdmobAds_Manager::RewardBasedDestroyAd() {
 }
 
 void MyAdmobAds_Manager::GiveReward() {
-  rewardKinds().run(object().engine().prefs().getInt("RewardedVideoType"));
+  rewardKinds().run(object().engine().prefs().getInt(keys::RewardedVideoType));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
 
 namespace {
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
@@ -41,7 +42,7 @@ engine::SceneObject* GameManager::vehicleInPlay() const {
 
 void GameManager::onFirstFrame() {
   instance = *this;
-  currentVehicle = engine::prefs().getInt("currentVehicle");
+  currentVehicle = engine::prefs().getInt(keys::currentVehicle);
   if (auto* vehicle = vehicleInPlay()) vehicle->setActive(true);
   Level_check();
 }
@@ -58,7 +59,7 @@ void GameManager::Level_win() {
   setActive(congarts_panel, true);
   engine::log().info("win level");
   auto& prefs = engine::prefs();
-  prefs.setInt("levelreached", std::max(prefs.getInt("levelreached", 1), leveltounlock));
+  prefs.setInt(keys::levelreached, std::max(prefs.getInt(keys::levelreached, keys::levelreachedAbsent), leveltounlock));
   invoke("windelay", 3);
 }
 

@@ -2,12 +2,12 @@
 #include "levels/Level_complete.h"
 
 #include "platform/engine.h"
+#include "state/Wallet.h"
 
 void Level_complete::onTriggerEnter(engine::Collider&) {
   engine::log().info("parked");
   if (GameManager* manager = gamemanger.get()) manager->Level_win();
   if (engine::SceneObject* player = engine::engine().findWithTag("Player"))
     if (auto* body = player->get<engine::RigidBody>()) body->setKinematic(true);
-  auto& prefs = engine::prefs();
-  prefs.setInt("cash", prefs.getInt("cash") + kReward);
+  Wallet().addCash(kReward);  // stops at the top of the int range
 }

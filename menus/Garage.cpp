@@ -8,7 +8,10 @@
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "state/AdKinds.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 
 namespace {
 
@@ -102,19 +105,19 @@ const std::vector<engine::TextureRef>* Garage::bodyTextures(int k) const {
 void Garage::onFirstFrame() {
   instances::replaceOlder(G_Instance, *this);
   auto& prefs = engine::prefs();
-  prefs.setInt("TaxiValue", prefs.getInt("TaxiNumber"));
-  if (auto* shown = taxi(prefs.getInt("TaxiValue"))) shown->setActive(true);
+  prefs.setInt(keys::TaxiValue, prefs.getInt(keys::TaxiNumber));
+  if (auto* shown = taxi(prefs.getInt(keys::TaxiValue))) shown->setActive(true);
   LockSystem();
 }
 
 void Garage::onFrame() {
-  if (auto* t = TotalCoins.get()) t->text = std::to_string(engine::prefs().getInt("TotalCoins"));
+  if (auto* t = TotalCoins.get()) t->text = std::to_string(Wallet().coins());
 }
 
 void Garage::LockSystem() {
   auto& prefs = engine::prefs();
   if (auto* first = taxi(0)) prefs.setInt(first->name(), 1);
-  int v = prefs.getInt("TaxiValue");
+  int v = prefs.getInt(keys::TaxiValue);
   engine::SceneObject* shown = taxi(v);
   if (!shown) return;
   bool owned = prefs.getInt(shown->name()) != 0;
@@ -131,7 +134,7 @@ void Garage::disable_all() {
 }
 
 void Garage::page(int next) {
-  engine::prefs().setInt("TaxiValue", next);
+  engine::prefs().setInt(keys::TaxiValue, next);
   if (auto* shown = taxi(next)) shown->setActive(true);
   LockSystem();
   setActive(ColorChangePannel, false);
@@ -140,30 +143,27 @@ void Garage::page(int next) {
 
 void Garage::RightBtnFunction() {
   int n = static_cast<int>(TaxiArray.size());
-  int v = engine::prefs().getInt("TaxiValue");
+  int v = engine::prefs().getInt(keys::TaxiValue);
   disable_all();
   page(v < n - 1 ? v + 1 : 0);
 }
 
 void Garage::LeftBtnFuntion() {
   int n = static_cast<int>(TaxiArray.size());
-  int v = engine::prefs().getInt("TaxiValue");
+  int v = engine::prefs().getInt(keys::TaxiValue);
   disable_all();
   page(v >= 1 ? v - 1 : n - 1);
 }
 
 void Garage::BuyBtnFunction() {
   auto& prefs = engine::prefs();
-  int v = prefs.getInt("TaxiValue");
+  int v = prefs.getInt(keys::TaxiValue);
   engine::SceneObject* shown = taxi(v);
   if (!shown) return;
-  int price = v * kTaxiPriceStep;
-  int coins = prefs.getInt("TotalCoins");
-  if (coins < price) {
+  if (!Wallet(prefs).spendCoins(v * kTaxiPriceStep)) {
     notEnoughMoney();
     return;
   }
-  prefs.setInt("TotalCoins", coins - price);
   prefs.setInt(shown->name(), 1);
   setActive(SelectBtn, true);
   setActive(TaxiPrice, false);
@@ -172,9 +172,9 @@ void Garage::BuyBtnFunction() {
 
 void Garage::SelectTaxiBtnFuntion() {
   auto& prefs = engine::prefs();
-  int v = prefs.getInt("TaxiValue");
+  int v = prefs.getInt(keys::TaxiValue);
   if (!taxi(v)) return;
-  prefs.setInt("TaxiNumber", v);
+  prefs.setInt(keys::TaxiNumber, v);
   disable_all();
   LockSystem();
   object().engine().loadScene("LevelModes");
@@ -184,14 +184,14 @@ void Garage::BackBtnFunction() { object().engine().loadScene("MainMenu"); }
 
 // ---- Colours and wheels ----
 
-void Garage::refreshMarkers(const char* keyPrefix, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
+void Garage::refreshMarkers(SlotKey key, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
   auto& prefs = engine::prefs();
   for (std::size_t i = 0; i < markers.size(); ++i)
-    if (prefs.getInt(keyPrefix + std::to_string(i)) == 2) setActive(markers[i], false);
+    if (prefs.getInt(key(static_cast<int>(i))) == kSlotBought) setActive(markers[i], false);
 }
 
-void Garage::ColorLockSystemFunction() { refreshMarkers("ColorLock", MyColorLock); }
-void Garage::WheelLockSystemFunction() { refreshMarkers("WheelLock", MyWheelLock); }
+void Garage::ColorLockSystemFunction() { refreshMarkers(keys::ColorLock, MyColorLock); }
+void Garage::WheelLockSystemFunction() { refreshMarkers(keys::WheelLock, MyWheelLock); }
 
 void Garage::ChangeColorMainBtnFunction() {
   if (auto* panel = ColorChangePannel.get()) panel->setActive(!panel->activeSelf());
@@ -205,44 +205,41 @@ void Garage::ChangeWheelMainBtnFunction() {
   setActive(ColorChangePannel, false);
 }
 
-void Garage::buySlot(const char* keyPrefix, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
+void Garage::buySlot(SlotKey key, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
   if (!at(markers, slot)) return;  // no such slot in this garage
   auto& prefs = engine::prefs();
-  int coins = prefs.getInt("TotalCoins");
-  if (coins >= kSlotPrice) {
-    prefs.setInt("TotalCoins", coins - kSlotPrice);
-    prefs.setInt(keyPrefix + std::to_string(slot), 2);
-  } else {
+  if (Wallet(prefs).spendCoins(kSlotPrice))
+    prefs.setInt(key(slot), kSlotBought);
+  else
     notEnoughMoney();
-  }
-  refreshMarkers(keyPrefix, markers);
+  refreshMarkers(key, markers);
 }
 
-void Garage::BuyColorBtnFunction(int ColorNumber) { buySlot("ColorLock", ColorNumber, MyColorLock); }
-void Garage::BuyWheelBtnFunction(int Wheelnumber) { buySlot("WheelLock", Wheelnumber, MyWheelLock); }
+void Garage::BuyColorBtnFunction(int ColorNumber) { buySlot(keys::ColorLock, ColorNumber, MyColorLock); }
+void Garage::BuyWheelBtnFunction(int Wheelnumber) { buySlot(keys::WheelLock, Wheelnumber, MyWheelLock); }
 
 void Garage::ChangeColorBtnFunction(int TextureNumber) {
   auto& prefs = engine::prefs();
-  int k = prefs.getInt("TaxiValue");
+  int k = prefs.getInt(keys::TaxiValue);
   const auto* list = bodyTextures(k);
   const auto* material = at(TaxibodyMaterial, k);
   const auto* texture = list ? at(*list, TextureNumber) : nullptr;
   if (!material || !*material || !texture) return;
   (*material)->mainTexture = *texture;
   setActive(ColorChangePannel, false);
-  prefs.setInt("TaxiNumber" + std::to_string(k + 1) + "ForBody", TextureNumber);
+  prefs.setInt(keys::TaxiNumberForBody(k), TextureNumber);
 }
 
 void Garage::ChangeWheelBtnFunction(int TextureNum) {
   auto& prefs = engine::prefs();
-  int k = prefs.getInt("TaxiValue");
-  if (k < 0 || k > 3) return;  // only the first four taxis have wheel choices
+  int k = prefs.getInt(keys::TaxiValue);
+  if (k < 0 || k >= keys::kTaxisWithLooks) return;  // only the first four taxis have wheel choices
   const auto* material = at(TaxiWheelMaterial, k);
   const auto* texture = at(TaxiWheelTexture, TextureNum);
   if (!material || !*material || !texture) return;
   (*material)->mainTexture = *texture;
   setActive(WheelChangePannel, false);
-  prefs.setInt("TaxiNumber" + std::to_string(k + 1) + "ForWheel", TextureNum);
+  prefs.setInt(keys::TaxiNumberForWheel(k), TextureNum);
 }
 
 // ---- Free coins ----
@@ -258,7 +255,7 @@ void Garage::setWatchButton(bool available) {
 
 void Garage::GetFreeCoinsBtn() {
   setWatchButton(false);
-  engine::prefs().setInt("RewardedVideoType", 5);
+  storeKind(RewardKind::GarageFreeCoins);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
 

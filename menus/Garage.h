@@ -9,6 +9,7 @@
 // use it does nothing.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/render.h"
@@ -24,6 +25,7 @@ class Garage : public engine::BehaviourOf<Garage> {
   // Price of the taxi at index i: i x 5000 coins; of one colour or wheel slot: 200.
   static constexpr int kTaxiPriceStep = 5000;
   static constexpr int kSlotPrice = 200;
+  static constexpr int kSlotBought = 2;  // what a bought slot's key holds; any other value is locked
 
   std::vector<engine::Ref<engine::SceneObject>> TaxiArray;  // names are the ownership keys
   engine::Ref<engine::SceneObject> ColorChangePannel;
@@ -76,7 +78,8 @@ class Garage : public engine::BehaviourOf<Garage> {
  private:
   engine::SceneObject* taxi(int index) const;
   void page(int next);
-  void buySlot(const char* keyPrefix, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers);
-  static void refreshMarkers(const char* keyPrefix, const std::vector<engine::Ref<engine::SceneObject>>& markers);
+  using SlotKey = std::string (*)(int slot);  // keys::ColorLock or keys::WheelLock
+  void buySlot(SlotKey key, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers);
+  static void refreshMarkers(SlotKey key, const std::vector<engine::Ref<engine::SceneObject>>& markers);
   void setWatchButton(bool available);
 };

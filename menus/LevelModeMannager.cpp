@@ -8,7 +8,10 @@
 #include "ads/MyAdmobAds_Manager.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "state/AdKinds.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 
 void LevelModeMannager::fields(engine::FieldVisitor& v) {
   v("LevelModePannel", LevelModePannel);
@@ -32,22 +35,22 @@ void LevelModeMannager::onFirstFrame() {
 }
 
 void LevelModeMannager::onFrame() {
-  if (auto* t = TotalCoinsText.get()) t->text = std::to_string(engine::prefs().getInt("TotalCoins"));
+  if (auto* t = TotalCoinsText.get()) t->text = std::to_string(Wallet().coins());
 }
 
 void LevelModeMannager::PickDroupLevel(int LevelMode) {
-  engine::prefs().setInt("LevelMode", LevelMode);
+  engine::prefs().setInt(keys::LevelMode, LevelMode);
   if (auto* panel = LevelModePannel.get()) panel->setActive(false);
   RewardNoBtnFunction();
 }
 
 void LevelModeMannager::RewardNoBtnFunction() {
-  engine::prefs().setInt("InterstialAdType", 1);
+  storeKind(InterstitialKind::ModeStart);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestInterstitial();
 }
 
 void LevelModeMannager::RewardYesBtnFunction() {
-  engine::prefs().setInt("RewardedVideoType", 3);
+  storeKind(RewardKind::ModeStart);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
 

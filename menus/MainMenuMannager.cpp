@@ -8,7 +8,10 @@
 #include "ads/MyAdmobAds_Manager.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "state/AdKinds.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 
 namespace {
 
@@ -67,18 +70,18 @@ void MainMenuMannager::setParameter(const char* name, bool value) {
 
 void MainMenuMannager::onCreate() {
   auto& prefs = engine::prefs();
-  if (prefs.getInt("GameStartFirstTime") != 0) return;
-  prefs.setFloat("MySoundValue", object().engine().listenerVolume);
-  prefs.setFloat("MyMusicValue", 1.0f);
-  prefs.setInt("GameStartFirstTime", 1);
+  if (prefs.getInt(keys::GameStartFirstTime) != 0) return;
+  prefs.setFloat(keys::MySoundValue, object().engine().listenerVolume);
+  prefs.setFloat(keys::MyMusicValue, 1.0f);
+  prefs.setInt(keys::GameStartFirstTime, 1);
 }
 
 void MainMenuMannager::onFirstFrame() {
   auto& e = object().engine();
   auto& prefs = e.prefs();
   e.clock().timeScale = 1;
-  e.listenerVolume = prefs.getFloat("MySoundValue");
-  if (auto* music = musicSource()) music->volume = prefs.getFloat("MyMusicValue");
+  e.listenerVolume = prefs.getFloat(keys::MySoundValue);
+  if (auto* music = musicSource()) music->volume = prefs.getFloat(keys::MyMusicValue);
   instances::replaceOlder(instance, *this);
   setParameter("MainMenuPannel", true);
   setParameter("SettingPannel", false);
@@ -87,7 +90,7 @@ void MainMenuMannager::onFirstFrame() {
 }
 
 void MainMenuMannager::onFrame() {
-  std::string coins = std::to_string(engine::prefs().getInt("TotalCoins"));
+  std::string coins = std::to_string(Wallet().coins());
   for (auto& text : TotalCoins)
     if (auto* t = text.get()) t->text = coins;
 }
@@ -107,7 +110,7 @@ void MainMenuMannager::SettingBtn() {
 void MainMenuMannager::ExitBtnFuntion() {
   setParameter("MainMenuPannel", false);
   setPanel(MainMenuPannel, false);
-  engine::prefs().setInt("InterstialAdType", 0);
+  storeKind(InterstitialKind::MainMenuExit);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestInterstitial();
 }
 
@@ -146,7 +149,7 @@ void MainMenuMannager::setWatchButton(bool available) {
 
 void MainMenuMannager::GetFreeCoinsBtn() {
   setWatchButton(false);
-  engine::prefs().setInt("RewardedVideoType", 0);
+  storeKind(RewardKind::MainMenuFreeCoins);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
 
@@ -159,14 +162,14 @@ void MainMenuMannager::SoundSliderBtnFuntion() {
   auto* slider = MySoundSlider.get();
   if (!slider) return;
   object().engine().listenerVolume = slider->value;
-  engine::prefs().setFloat("MySoundValue", slider->value);
+  engine::prefs().setFloat(keys::MySoundValue, slider->value);
 }
 
 void MainMenuMannager::MusicSliderBtnFunction() {
   auto* slider = MyMusicSlider.get();
   if (!slider) return;
   if (auto* music = musicSource()) music->volume = slider->value;
-  engine::prefs().setFloat("MyMusicValue", slider->value);
+  engine::prefs().setFloat(keys::MyMusicValue, slider->value);
 }
 
 void MainMenuMannager::ChangeControllerBtnFunction(int s) {
@@ -174,7 +177,7 @@ void MainMenuMannager::ChangeControllerBtnFunction(int s) {
   engine::Button* chosen[] = {UIBtn.get(), SteeringBtn.get(), TiltBtn.get()};
   for (int i = 0; i < 3; ++i)
     if (chosen[i]) chosen[i]->interactable = i != s;
-  engine::prefs().setInt("ControlIndex", s);
+  engine::prefs().setInt(keys::ControlIndex, s);
 }
 
 void MainMenuMannager::PrivecyBtnFunction() { object().engine().system().openUrl(PrivacyUrl); }

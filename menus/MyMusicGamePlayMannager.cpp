@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
 
 namespace {
 constexpr int kRadioClips = 12;
@@ -83,14 +84,14 @@ void MyMusicGamePlayMannager::MissionSoundFunction() {
 
 void MyMusicGamePlayMannager::ChangeMusicClipBtnFunction() {
   auto& prefs = engine::prefs();
-  int v = prefs.getInt("RadioMusic");
+  int v = prefs.getInt(keys::RadioMusic);
   int c = (v >= 1 && v <= kRadioClips - 1) ? v : 0;
   auto* music = MyAudioMusicSouce.get();
   if (music && static_cast<std::size_t>(c) < RadioClips.size()) {
     music->clip = RadioClips[static_cast<std::size_t>(c)];
     music->play();
   }
-  prefs.setInt("RadioMusic", c < kRadioClips - 1 ? c + 1 : 0);
+  prefs.setInt(keys::RadioMusic, c < kRadioClips - 1 ? c + 1 : 0);
 }
 
 void MyMusicGamePlayMannager::PlayMainMenuMusic() {

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 
 namespace {
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* obj = o.get()) obj->setActive(on);
 }
-std::string ownershipKey(int index) { return "purchasedVehicle" + std::to_string(index); }
 }  // namespace
 
 void Store_Manager::fields(engine::FieldVisitor& v) {
@@ -51,9 +52,9 @@ void Store_Manager::onFirstFrame() {
   engine::engine().clock().timeScale = 1;
   totalVehicles = static_cast<int>(vehicle.size());
   auto& prefs = engine::prefs();
-  if (!prefs.hasKey("currentVehicle")) prefs.setInt("currentVehicle", 0);
-  if (!prefs.hasKey("purchasedVehicle0")) prefs.setInt("purchasedVehicle0", 1);
-  currentVehicle = prefs.getInt("currentVehicle");
+  if (!prefs.hasKey(keys::currentVehicle)) prefs.setInt(keys::currentVehicle, 0);
+  if (!prefs.hasKey(keys::purchasedVehicle(0))) prefs.setInt(keys::purchasedVehicle(0), kOwned);
+  currentVehicle = prefs.getInt(keys::currentVehicle);
   invoke("SwitchVehicle", 0.1f);
   invoke("ShowTotalCoins", 0.1f);
 }
@@ -86,7 +87,7 @@ void Store_Manager::SwitchVehicle() {
     }
     setActive(previousButton, i > 0);
     setActive(nextButton, i < totalVehicles - 1);
-    bool owned = engine::prefs().getInt(ownershipKey(i)) == 1;
+    bool owned = engine::prefs().getInt(keys::purchasedVehicle(i)) == kOwned;
     ShowPriceCoins(owned ? 0 : 1);
     setActive(playButton, owned);
     setActive(buyButton, !owned);
@@ -109,21 +110,19 @@ void Store_Manager::ShowPriceCoins(int status) {
 }
 
 void Store_Manager::ShowTotalCoins() {
-  if (engine::Text* text = total_Coins.get()) text->text = std::to_string(engine::prefs().getInt("cash"));
+  if (engine::Text* text = total_Coins.get()) text->text = std::to_string(Wallet().cash());
 }
 
 void Store_Manager::BuyVehicle() {
   const int* price = shownPrice();
   if (!price || !shows(currentVehicle)) return;
   auto& prefs = engine::prefs();
-  int cash = prefs.getInt("cash");
-  if (cash < *price) {
+  if (!Wallet(prefs).spendCash(*price)) {
     setActive(notEnoughCash, true);
     invoke("setFalseNoCashimg", 2);
     return;
   }
-  prefs.setInt(ownershipKey(currentVehicle), 1);
-  prefs.setInt("cash", cash - *price);
+  prefs.setInt(keys::purchasedVehicle(currentVehicle), kOwned);
   prefs.flush();
   SwitchVehicle();
   ShowTotalCoins();
@@ -132,7 +131,7 @@ void Store_Manager::BuyVehicle() {
 void Store_Manager::PlayLevel() {
   if (!shows(currentVehicle)) return;
   auto& prefs = engine::prefs();
-  prefs.setInt("currentVehicle", currentVehicle);
+  prefs.setInt(keys::currentVehicle, currentVehicle);
   prefs.flush();
 }
 

@@ -17,6 +17,8 @@ class Store_Manager : public engine::BehaviourOf<Store_Manager> {
   static inline engine::Ref<Store_Manager> instance;  // set on the first frame
   static engine::Behaviour* published() { return instance.get(); }
 
+  static constexpr int kOwned = 1;  // "purchasedVehicle" + i of an owned vehicle
+
   std::vector<engine::Ref<engine::SceneObject>> vehicle;  // display objects, by vehicle index
   std::vector<engine::Ref<engine::SceneObject>> transformPoints;
   std::vector<int> vPrice;  // cash, by vehicle index

@@ -8,6 +8,8 @@
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 #include "taxi/HumanMove.h"
 
 void CanavasMannager::fields(engine::FieldVisitor& v) {
@@ -129,8 +131,8 @@ void CanavasMannager::onFirstFrame() {
   auto selected = selectedTaxi(passengers && !Pessangers.empty() ? kTaxi | kSeat : kTaxi);
   if (!selected) return;
 
-  engine::engine().listenerVolume = prefs.getFloat("MySoundValue");
-  setMusicVolume(prefs.getFloat("MyMusicValue"));
+  engine::engine().listenerVolume = prefs.getFloat(keys::MySoundValue);
+  setMusicVolume(prefs.getFloat(keys::MyMusicValue));
   MyStaticMannager::GameStart = true;
   engine::engine().clock().timeScale = 1;
 
@@ -145,7 +147,7 @@ void CanavasMannager::onFirstFrame() {
     buildNavigationMesh();
     setGuideLine(false);
     setCountdown(false);
-    prefs.setInt("ParkingValue", 0);
+    prefs.setInt(keys::ParkingValue, 0);
     invoke("PessagerCallingFunction", 15);
     for (auto& figure : Pessangers)
       if (auto* f = figure.get())
@@ -164,7 +166,7 @@ void CanavasMannager::onFrame() {
   if (!MyStaticMannager::GameStart) return;
   if (MyStaticMannager::DrawLineBool) DrawLineFunction();
   fuelSteps();
-  std::string coins = std::to_string(engine::prefs().getInt("TotalCoins"));
+  std::string coins = std::to_string(Wallet().coins());
   for (auto& t : TotalCoins)
     if (auto* text = t.get()) text->text = coins;
 }
@@ -185,7 +187,7 @@ void CanavasMannager::GameOverFunction() {
   invoke("GameOverWaitFunction", 1.5f);
 }
 
-void CanavasMannager::GameOverWaitFunction() { requestInterstitial(3); }
+void CanavasMannager::GameOverWaitFunction() { requestInterstitial(InterstitialKind::GameOver); }
 
 void CanavasMannager::GameOverAfterAdShowFun() {
   showLargeBanner(true);

@@ -26,6 +26,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "state/AdKinds.h"
 
 class MyMusicGamePlayMannager;
 
@@ -162,8 +163,9 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
     engine::SceneObject* seat = nullptr;
   };
   enum TaxiPart : unsigned { kTaxi = 1, kArrow = 2, kDoorCameraMount = 4, kSeat = 8 };
-  // Nothing when "TaxiNumber" is outside one of the lists named in `needed`; the
-  // entries of the other lists are filled in where the index reaches them.
+  // Nothing when "TaxiNumber" is outside one of the lists named in `needed` (with one
+  // error line: the stored value is not the scene's); the entries of the other lists are
+  // filled in where the index reaches them.
   std::optional<SelectedTaxi> selectedTaxi(unsigned needed) const;
 
   static bool passengerMode();  // "LevelMode" 0
@@ -182,8 +184,8 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   static void setMusicVolume(float volume);
   // Writes the kind, then asks the ad manager; without one, the kind's continuation
   // runs at once, as when no advertisement can be shown.
-  static void requestInterstitial(int kind);
-  static void requestRewarded(int kind);
+  static void requestInterstitial(InterstitialKind kind);
+  static void requestRewarded(RewardKind kind);
   static void showLargeBanner(bool show);
   void fuelSteps();
   void emptyTank();

@@ -2,6 +2,7 @@
 // through a fixed table; at the destination the taxi is frozen again, the passenger
 // walks out and is hidden 10 s later, and 3 s after the doors close the trip pays a
 // fixed fare (200 + 100 coins) before the trip-complete panel follows an interstitial.
+// The trip counter and the balance stop at the top of the int range instead of wrapping.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "state/MyStaticMannager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/HumanMove.h"
 #include "vehicle/MyArrow.h"
@@ -129,16 +132,16 @@ void CanavasMannager::MissionCompleteFunction() {
   if (!selected || (passengers && CompleteInfoText.size() < 4)) return;
   if (passengers) {
     auto& prefs = engine::prefs();
-    prefs.setInt("JobMoney", 200);
-    prefs.setInt("TotalRevenue", 0);
-    prefs.setInt("TimeBonuce", 100);
-    prefs.setInt("TotalTripTime", prefs.getInt("TotalTripTime") + 1);
-    setNumber(CompleteInfoText[0], prefs.getInt("TotalTripTime"));
-    prefs.setInt("TotalRevenue", prefs.getInt("TimeBonuce") + prefs.getInt("JobMoney"));
-    setNumber(CompleteInfoText[1], prefs.getInt("JobMoney"));
-    setNumber(CompleteInfoText[2], prefs.getInt("TimeBonuce"));
-    setNumber(CompleteInfoText[3], prefs.getInt("TotalRevenue"));
-    prefs.setInt("TotalCoins", prefs.getInt("TotalCoins") + prefs.getInt("TotalRevenue"));
+    prefs.setInt(keys::JobMoney, 200);
+    prefs.setInt(keys::TotalRevenue, 0);
+    prefs.setInt(keys::TimeBonuce, 100);
+    prefs.setInt(keys::TotalTripTime, saturatingAdd(prefs.getInt(keys::TotalTripTime), 1));
+    setNumber(CompleteInfoText[0], prefs.getInt(keys::TotalTripTime));
+    prefs.setInt(keys::TotalRevenue, saturatingAdd(prefs.getInt(keys::TimeBonuce), prefs.getInt(keys::JobMoney)));
+    setNumber(CompleteInfoText[1], prefs.getInt(keys::JobMoney));
+    setNumber(CompleteInfoText[2], prefs.getInt(keys::TimeBonuce));
+    setNumber(CompleteInfoText[3], prefs.getInt(keys::TotalRevenue));
+    Wallet(prefs).addCoins(prefs.getInt(keys::TotalRevenue));
     setTaxiDoors(selected->taxi, "CloseDoor", false);
     setTaxiDoors(selected->taxi, "OpenDoor", false);
     setKinematic(selected->taxi, false);
@@ -151,7 +154,7 @@ void CanavasMannager::MissionCompleteFunction() {
   }
   setActive(GamePlayPannel, false);
   setPanelParameter("GamePlayPannel", false);
-  requestInterstitial(4);
+  requestInterstitial(InterstitialKind::MissionComplete);
 }
 
 void CanavasMannager::CompleteAfterAdShowFun() {
@@ -170,7 +173,7 @@ void CanavasMannager::NextBtnFunction() {
   if (!passengers) return;
   setGuideLine(false);
   setCountdown(false);
-  engine::prefs().setInt("ParkingValue", 0);
+  engine::prefs().setInt(keys::ParkingValue, 0);
   setActive(GameClearPannel, false);
   setActive(GamePlayPannel, true);
   MyStaticMannager::minutes = 2;

@@ -5,6 +5,8 @@
 // continues a run that ended: extra fuel fills the tank, extra time sets 1:30.
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
+#include "state/StoreKeys.h"
+#include "state/Wallet.h"
 #include "taxi/CanavasMannager.h"
 #include "vehicle/ButtonInput.h"
 
@@ -14,7 +16,6 @@ constexpr float kDrainPerFrame = 0.00005f;
 constexpr float kStationsAtOrBelow = 0.8f;
 constexpr float kLowAtOrBelow = 0.4f;
 constexpr int kRefuelPrice = 100;
-constexpr int kRewardExtraTime = 1, kRewardExtraFuel = 2;
 
 const char* const kFuelEmptyMessage = "Fuel Empty Play Again Or  Watch Video Ads To Get Extera Fuel.";
 
@@ -35,10 +36,10 @@ engine::Animator* gaugeOf(const engine::Ref<engine::SceneObject>& gauge) {
 void CanavasMannager::fuelSteps() {
   auto& prefs = engine::prefs();
   engine::Animator* gauge = gaugeOf(MainFuelBar);
-  if (prefs.getInt("TankFull") == 1) {
+  if (prefs.getInt(keys::TankFull) == 1) {
     FuelValues = 1;
     setFill(FuelBar, 1);
-    prefs.setInt("TankFull", 0);
+    prefs.setInt(keys::TankFull, 0);
     if (gauge && gauge->getBool("Low")) gauge->setBool("Low", false);
   }
   auto* pedal = RaceBtn.get();
@@ -76,8 +77,8 @@ void CanavasMannager::FuelWaitFunction() {
     setActive(GamePlayPannel, true);
     setKinematic(selected->taxi, false);
   }
-  auto& prefs = engine::prefs();
-  prefs.setInt("TotalCoins", prefs.getInt("TotalCoins") - kRefuelPrice);
+  // May leave the balance below 0 (never below the bottom of the int range).
+  Wallet().chargeCoins(kRefuelPrice);
   if (MyStaticMannager::GameStart) showLargeBanner(false);
 }
 
@@ -103,15 +104,15 @@ void CanavasMannager::GetExteraTimeHidePannel() {
   showLargeBanner(true);
 }
 
-void CanavasMannager::ExteraFuelBtnFunction() { requestRewarded(kRewardExtraFuel); }
+void CanavasMannager::ExteraFuelBtnFunction() { requestRewarded(RewardKind::ExtraFuel); }
 
-void CanavasMannager::ExteraTimeBtnFunction() { requestRewarded(kRewardExtraTime); }
+void CanavasMannager::ExteraTimeBtnFunction() { requestRewarded(RewardKind::ExtraTime); }
 
 // ---- Continues ----
 
 void CanavasMannager::FeulCompleteFunction() {
   if (!selectedTaxi(kTaxi | kArrow)) return;
-  engine::prefs().setInt("TankFull", 1);
+  engine::prefs().setInt(keys::TankFull, 1);
   setActive(GetExteraFuelPannel, false);
   continueAfterReward();
 }

@@ -2,6 +2,7 @@
 // taxi, showing widgets and panel parameters, freezing the taxi, the door camera, the
 // countdown widget and the guide line, the music volume and the ad manager's requests.
 #include <cstddef>
+#include <string>
 
 #include "ads/AdDispatchTables.h"
 #include "ads/MyAdmobAds_Manager.h"
@@ -10,6 +11,7 @@
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "state/MyStaticMannager.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
 namespace {
@@ -24,21 +26,25 @@ bool entryAt(const std::vector<CanavasMannager::ObjectRef>& list, int i, engine:
 }  // namespace
 
 std::optional<CanavasMannager::SelectedTaxi> CanavasMannager::selectedTaxi(unsigned needed) const {
-  int i = engine::prefs().getInt("TaxiNumber");
+  int i = engine::prefs().getInt(keys::TaxiNumber);
   SelectedTaxi s;
-  bool ok = true;
-  auto take = [&](TaxiPart part, const std::vector<ObjectRef>& list, engine::SceneObject*& out) {
-    if (!entryAt(list, i, out) && (needed & part)) ok = false;
+  const char* missing = nullptr;
+  auto take = [&](TaxiPart part, const std::vector<ObjectRef>& list, engine::SceneObject*& out, const char* name) {
+    if (!entryAt(list, i, out) && (needed & part) && !missing) missing = name;
   };
-  take(kTaxi, MyPlayer, s.taxi);
-  take(kArrow, MyTaxiArrow, s.arrow);
-  take(kDoorCameraMount, MyBusDoorCameraPos, s.doorCameraMount);
-  take(kSeat, MyBusEndPos, s.seat);
-  if (!ok) return std::nullopt;
+  take(kTaxi, MyPlayer, s.taxi, "MyPlayer");
+  take(kArrow, MyTaxiArrow, s.arrow, "MyTaxiArrow");
+  take(kDoorCameraMount, MyBusDoorCameraPos, s.doorCameraMount, "MyBusDoorCameraPos");
+  take(kSeat, MyBusEndPos, s.seat, "MyBusEndPos");
+  if (missing) {
+    engine::log().error(std::string("CanavasMannager: the stored \"TaxiNumber\" ") + std::to_string(i) +
+                        " is outside " + missing + "; the step does nothing");
+    return std::nullopt;
+  }
   return s;
 }
 
-bool CanavasMannager::passengerMode() { return engine::prefs().getInt("LevelMode") == 0; }
+bool CanavasMannager::passengerMode() { return engine::prefs().getInt(keys::LevelMode) == 0; }
 
 void CanavasMannager::setActive(const ObjectRef& o, bool on) {
   if (auto* obj = o.get()) obj->setActive(on);
@@ -99,16 +105,16 @@ void CanavasMannager::setMusicVolume(float volume) {
     if (auto* music = a->MyAudioMusicSouce.get()) music->volume = volume;
 }
 
-void CanavasMannager::requestInterstitial(int kind) {
-  engine::prefs().setInt("InterstialAdType", kind);
+void CanavasMannager::requestInterstitial(InterstitialKind kind) {
+  storeKind(kind);
   if (auto* ads = MyAdmobAds_Manager::Instance.get())
     ads->RequestInterstitial();
   else
-    interstitialKinds().run(kind);
+    interstitialKinds().run(stored(kind));
 }
 
-void CanavasMannager::requestRewarded(int kind) {
-  engine::prefs().setInt("RewardedVideoType", kind);
+void CanavasMannager::requestRewarded(RewardKind kind) {
+  storeKind(kind);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
 

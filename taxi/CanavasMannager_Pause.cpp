@@ -6,13 +6,11 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "vehicle/parado_manger.h"
 
 namespace {
-
-constexpr int kPauseInterstitial = 2;
-constexpr int kRewardFreeCoins = 4;
 
 void setInteractable(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* obj = o.get())
@@ -30,11 +28,11 @@ void CanavasMannager::PauseBtnFunction() {
   setKinematic(selected->taxi, true);
   setPanelParameter("GamePlayPannel", false);
   setActive(GamePlayPannel, false);
-  if (prefs.getInt("PauseInterAd") == 1) {
-    prefs.setInt("PauseInterAd", 0);
-    requestInterstitial(kPauseInterstitial);
+  if (prefs.getInt(keys::PauseInterAd) == 1) {
+    prefs.setInt(keys::PauseInterAd, 0);
+    requestInterstitial(InterstitialKind::Pause);
   } else {
-    prefs.setInt("PauseInterAd", 1);
+    prefs.setInt(keys::PauseInterAd, 1);
     PasueAfterAdsShowFun();
   }
   if (passengerMode() && !MyStaticMannager::Timmer) {
@@ -86,17 +84,17 @@ void CanavasMannager::SoundSliderBtnFuntion() {
   auto* slider = MySoundSlider.get();
   if (!slider) return;
   engine::engine().listenerVolume = slider->value;
-  engine::prefs().setFloat("MySoundValue", slider->value);
+  engine::prefs().setFloat(keys::MySoundValue, slider->value);
 }
 
 void CanavasMannager::MusicSliderBtnFunction() {
   auto* slider = MyMusicSlider.get();
   if (!slider) return;
   setMusicVolume(slider->value);
-  engine::prefs().setFloat("MyMusicValue", slider->value);
+  engine::prefs().setFloat(keys::MyMusicValue, slider->value);
 }
 
-void CanavasMannager::DefultMusicValue() { setMusicVolume(engine::prefs().getFloat("MyMusicValue")); }
+void CanavasMannager::DefultMusicValue() { setMusicVolume(engine::prefs().getFloat(keys::MyMusicValue)); }
 
 // ---- Control scheme ----
 
@@ -106,7 +104,7 @@ void CanavasMannager::ChangeControllerBtnFunction(int scheme) {
   setInteractable(UIBtn, scheme != parado_manger::Paddle);
   setInteractable(SteeringBtn, scheme != parado_manger::Steering);
   setInteractable(TiltBtn, scheme != parado_manger::Tilt);
-  engine::prefs().setInt("ControlIndex", scheme);
+  engine::prefs().setInt(keys::ControlIndex, scheme);
 }
 
 // ---- Radio and horn ----
@@ -131,4 +129,4 @@ void CanavasMannager::GetFreeCoinHidePannel() {
   showLargeBanner(true);
 }
 
-void CanavasMannager::GetFreeCoinsBtnFunction() { requestRewarded(kRewardFreeCoins); }
+void CanavasMannager::GetFreeCoinsBtnFunction() { requestRewarded(RewardKind::GamePlayFreeCoins); }

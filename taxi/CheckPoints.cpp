@@ -4,6 +4,7 @@
 
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "state/Wallet.h"
 
 void CheckPoints::onTriggerEnter(engine::Collider& other) {
   if (!other.object().hasTag("Player")) return;
@@ -11,7 +12,6 @@ void CheckPoints::onTriggerEnter(engine::Collider& other) {
   for (engine::SceneObject* child : point.children()) point.engine().destroy(*child);
   if (auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get()) audio->CheckPointSoundFunction();
   if (auto* next = NextPoint.get()) next->setActive(true);
-  auto& prefs = engine::prefs();
-  prefs.setInt("TotalCoins", prefs.getInt("TotalCoins") + 10);
+  Wallet().addCoins(10);
   point.setActive(false);
 }

@@ -6,6 +6,8 @@
 
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "state/StoreIndex.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
 void MyFuelTank::onEnable() {
@@ -25,14 +27,14 @@ void MyFuelTank::onTriggerEnter(engine::Collider& other) {
   if (!other.object().hasTag("Player")) return;
   CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();
   if (!screen) return;
-  int taxi = engine::prefs().getInt("TaxiNumber");
-  if (taxi < 0 || static_cast<std::size_t>(taxi) >= screen->MyPlayer.size()) return;
+  auto taxi = storedIndex(keys::TaxiNumber, screen->MyPlayer.size(), "MyFuelTank");
+  if (!taxi) return;
   auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get();
   if (audio)
     if (auto* music = audio->MyAudioMusicSouce.get()) music->volume = 0.1f;
-  engine::prefs().setInt("TankFull", 1);
+  engine::prefs().setInt(keys::TankFull, 1);
   if (auto* hud = screen->GamePlayPannel.get()) hud->setActive(false);
-  if (auto* t = screen->MyPlayer[static_cast<std::size_t>(taxi)].get())
+  if (auto* t = screen->MyPlayer[*taxi].get())
     if (auto* body = t->get<engine::RigidBody>()) body->setKinematic(true);
   if (audio) audio->invoke("FuelSoundFunction", 1);
   screen->invoke("FuelWaitFunction", 5);

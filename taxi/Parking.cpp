@@ -10,6 +10,7 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
 namespace {
@@ -80,12 +81,12 @@ void Parking::reached() {
   MyFinalStopValue = 0;
   auto& prefs = engine::prefs();
   CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();
-  if (prefs.getInt("ParkingValue") != 0) {
+  if (prefs.getInt(keys::ParkingValue) != 0) {
     if (screen) screen->FinalStopFunction();
-    prefs.setInt("ParkingValue", 0);
+    prefs.setInt(keys::ParkingValue, 0);
   } else {
     if (screen) screen->PessangerPickUpFunction();
-    prefs.setInt("ParkingValue", 1);
+    prefs.setInt(keys::ParkingValue, 1);
   }
   if (auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get())
     if (auto* effects = audio->MyAudioSource.get()) effects->volume = 0.1f;

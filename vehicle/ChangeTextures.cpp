@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
 
 namespace {
 
@@ -39,15 +40,14 @@ void ChangeTextures::fields(engine::FieldVisitor& v) {
 
 void ChangeTextures::onFirstFrame() {
   auto& prefs = engine::prefs();
-  int n = prefs.getInt("TaxiNumber");
+  int n = prefs.getInt(keys::TaxiNumber);
   const std::vector<engine::TextureRef>* bodies[] = {&TaxiOnebodyTexture, &TaxiTwobodyTexture,
                                                      &TaxiThreebodyTexture, &TaxiFourbodyTexture};
-  if (n < 0 || n > 3) return;
-  std::string k = std::to_string(n + 1);
+  if (n < 0 || n >= keys::kTaxisWithLooks) return;
   const auto* bodyMat = at(TaxibodyMaterial, n);
-  const auto* bodyTex = at(*bodies[n], prefs.getInt("TaxiNumber" + k + "ForBody"));
+  const auto* bodyTex = at(*bodies[n], prefs.getInt(keys::TaxiNumberForBody(n)));
   if (bodyMat && *bodyMat && bodyTex) (*bodyMat)->mainTexture = *bodyTex;
   const auto* wheelMat = at(TaxiWheelMaterial, n);
-  const auto* wheelTex = at(TaxiWheelTexture, prefs.getInt("TaxiNumber" + k + "ForWheel"));
+  const auto* wheelTex = at(TaxiWheelTexture, prefs.getInt(keys::TaxiNumberForWheel(n)));
   if (wheelMat && *wheelMat && wheelTex) (*wheelMat)->mainTexture = *wheelTex;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
 void FollowCam::fields(engine::FieldVisitor& v) {
@@ -23,7 +24,7 @@ void FollowCam::operations(engine::Operations<FollowCam>& o) {
 void FollowCam::onFirstFrame() {
   Instance = *this;
   if (CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get()) {
-    int taxi = engine::prefs().getInt("TaxiNumber");
+    int taxi = engine::prefs().getInt(keys::TaxiNumber);
     if (taxi >= 0 && static_cast<std::size_t>(taxi) < screen->MyPlayer.size())
       objectToFollow = screen->MyPlayer[static_cast<std::size_t>(taxi)];
   }

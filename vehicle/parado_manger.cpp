@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "state/PersistentManager.h"
+#include "state/StoreKeys.h"
 #include "vehicle/FollowCam.h"
 
 namespace {
@@ -53,9 +54,9 @@ void parado_manger::onFirstFrame() {
 }
 
 void parado_manger::SwitchControl() {
-  int stored = engine::prefs().getInt("ControlIndex");
+  int stored = engine::prefs().getInt(keys::ControlIndex);
   GameControl scheme = stored == 0 ? Paddle : stored == 1 ? Steering : Tilt;
-  engine::prefs().setInt("ControlIndex", scheme);
+  engine::prefs().setInt(keys::ControlIndex, scheme);
   setActive(LeftBtn, scheme == Paddle);
   setActive(RightBtn, scheme == Paddle);
   setActive(StreeingBtn, scheme == Steering);
@@ -70,9 +71,9 @@ void parado_manger::SwitchControl() {
 
 void parado_manger::ChangeControls() {
   // Wide arithmetic: a stored value at the top of the int range must not overflow.
-  long long next = static_cast<long long>(engine::prefs().getInt("ControlIndex")) + 1;
+  long long next = static_cast<long long>(engine::prefs().getInt(keys::ControlIndex)) + 1;
   if (next >= static_cast<long long>(ControlSprite.size())) next = 0;
-  engine::prefs().setInt("ControlIndex", static_cast<int>(next));
+  engine::prefs().setInt(keys::ControlIndex, static_cast<int>(next));
   SwitchControl();
 }
 

@@ -145,16 +145,21 @@ TEST_F(TripData, AnOperationWhoseIndexIsOutsideItsListDoesNothing) {
   }
 }
 
-TEST_F(TripData, ARunWhoseTaxiNumberIsOutOfRangeDoesNotStart) {
-  run("pref set TaxiNumber int 9");
-  startTheRun();
-  EXPECT_FALSE(flag("GameStart").get<bool>());
-  EXPECT_FALSE(shown("TaxiClassic"));
-  EXPECT_FALSE(shown("TaxiCity"));
-  run("seconds 20");
-  EXPECT_FALSE(shown("CallingPessangerPannel"));
-  Json log = run("log");
-  EXPECT_TRUE(log["error"].empty()) << log.dump();
+TEST_F(TripData, ARunWhoseTaxiNumberIsOutOfRangeDoesNotStartAndSaysWhyOnce) {
+  for (const char* stored : {"9", "2", "-1"}) {  // the scene has taxis 0 and 1
+    run(std::string("pref set TaxiNumber int ") + stored);
+    startTheRun();
+    EXPECT_FALSE(flag("GameStart").get<bool>()) << stored;
+    EXPECT_FALSE(shown("TaxiClassic")) << stored;
+    EXPECT_FALSE(shown("TaxiCity")) << stored;
+    run("seconds 20");
+    EXPECT_FALSE(shown("CallingPessangerPannel")) << stored;
+    // One line, naming the screen, the key and the value; nothing else goes wrong.
+    Json log = run("log");
+    EXPECT_EQ(log["error"], Json::array({std::string("CanavasMannager: the stored \"TaxiNumber\" ") + stored +
+                                         " is outside MyPlayer; the step does nothing"}))
+        << log.dump();
+  }
 }
 
 TEST_F(TripData, TheSecondTaxiIsDrivenWhenTheGarageChoseIt) {
