@@ -60,7 +60,7 @@ void GameManager::Level_win() {
   engine::log().info("win level");
   auto& prefs = engine::prefs();
   prefs.setInt(keys::levelreached, std::max(prefs.getInt(keys::levelreached, keys::levelreachedAbsent), leveltounlock));
-  invoke("windelay", 3);
+  invoke("windelay", kWinPanelDelay);
 }
 
 void GameManager::windelay() {

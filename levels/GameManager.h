@@ -15,6 +15,7 @@ class GameManager : public engine::BehaviourOf<GameManager> {
   static constexpr const char* kClassName = "GameManager";
   static inline engine::Ref<GameManager> instance;  // set on the first frame
   static engine::Behaviour* published() { return instance.get(); }
+  static constexpr float kWinPanelDelay = 3;  // congratulations to the win panel (s)
 
   // In the vehicle store's order: the index is the one stored under "currentVehicle".
   std::vector<engine::Ref<engine::SceneObject>> playerVehicles;

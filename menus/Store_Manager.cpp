@@ -55,8 +55,8 @@ void Store_Manager::onFirstFrame() {
   if (!prefs.hasKey(keys::currentVehicle)) prefs.setInt(keys::currentVehicle, 0);
   if (!prefs.hasKey(keys::purchasedVehicle(0))) prefs.setInt(keys::purchasedVehicle(0), kOwned);
   currentVehicle = prefs.getInt(keys::currentVehicle);
-  invoke("SwitchVehicle", 0.1f);
-  invoke("ShowTotalCoins", 0.1f);
+  invoke("SwitchVehicle", kShowDelay);
+  invoke("ShowTotalCoins", kShowDelay);
 }
 
 const int* Store_Manager::shownPrice() const {
@@ -119,7 +119,7 @@ void Store_Manager::BuyVehicle() {
   auto& prefs = engine::prefs();
   if (!Wallet(prefs).spendCash(*price)) {
     setActive(notEnoughCash, true);
-    invoke("setFalseNoCashimg", 2);
+    invoke("setFalseNoCashimg", kNotEnoughCashSeconds);
     return;
   }
   prefs.setInt(keys::purchasedVehicle(currentVehicle), kOwned);

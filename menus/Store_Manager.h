@@ -17,7 +17,9 @@ class Store_Manager : public engine::BehaviourOf<Store_Manager> {
   static inline engine::Ref<Store_Manager> instance;  // set on the first frame
   static engine::Behaviour* published() { return instance.get(); }
 
-  static constexpr int kOwned = 1;  // "purchasedVehicle" + i of an owned vehicle
+  static constexpr int kOwned = 1;                   // "purchasedVehicle" + i of an owned vehicle
+  static constexpr float kShowDelay = 0.1f;          // start to the first vehicle and balance shown
+  static constexpr float kNotEnoughCashSeconds = 2;  // how long the not-enough-cash sign stays
 
   std::vector<engine::Ref<engine::SceneObject>> vehicle;  // display objects, by vehicle index
   std::vector<engine::Ref<engine::SceneObject>> transformPoints;

@@ -10,6 +10,7 @@
 #include "state/PersistentManager.h"
 #include "state/StoreKeys.h"
 #include "state/Wallet.h"
+#include "taxi/GamePlayNumbers.h"
 #include "taxi/HumanMove.h"
 
 void CanavasMannager::fields(engine::FieldVisitor& v) {
@@ -148,7 +149,7 @@ void CanavasMannager::onFirstFrame() {
     setGuideLine(false);
     setCountdown(false);
     prefs.setInt(keys::ParkingValue, 0);
-    invoke("PessagerCallingFunction", 15);
+    invoke("PessagerCallingFunction", gameplay::kFirstCallDelay);
     for (auto& figure : Pessangers)
       if (auto* f = figure.get())
         if (auto* walk = f->get<HumanMove>()) walk->EndPosition = selected->seat;
@@ -176,7 +177,7 @@ void CanavasMannager::onFrame() {
 void CanavasMannager::GameOverFunction() {
   auto selected = selectedTaxi(kTaxi | kArrow | kDoorCameraMount);
   if (!selected) return;
-  setMusicVolume(0.15f);
+  setMusicVolume(gameplay::kGameOverMusicVolume);
   setPanelParameter("GamePlayPannel", false);
   setActive(GamePlayPannel, false);
   if (selected->arrow) selected->arrow->setActive(false);
@@ -184,7 +185,7 @@ void CanavasMannager::GameOverFunction() {
   if (selected->doorCameraMount) doorCameraAt(*selected->doorCameraMount);
   MyStaticMannager::GameStart = false;
   MyStaticMannager::Timmer = false;
-  invoke("GameOverWaitFunction", 1.5f);
+  invoke("GameOverWaitFunction", gameplay::kGameOverAdDelay);
 }
 
 void CanavasMannager::GameOverWaitFunction() { requestInterstitial(InterstitialKind::GameOver); }

@@ -15,6 +15,7 @@
 #include "state/StoreKeys.h"
 #include "state/Wallet.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 #include "taxi/HumanMove.h"
 #include "vehicle/MyArrow.h"
 
@@ -100,7 +101,7 @@ void CanavasMannager::OpenDoorFinalBtnFunction() {
     }
     if (auto* agent = figure->get<engine::NavAgent>()) agent->setEnabled(true);
   }
-  invoke("HidePassengerFunction", 10);
+  invoke("HidePassengerFunction", gameplay::kPassengerLeavesDelay);
 }
 
 void CanavasMannager::HidePassengerFunction() {
@@ -121,7 +122,7 @@ void CanavasMannager::CloseDoorFinalBtnFunction() {
   // Unlike at the pickup, the door panel stays up, without buttons, until the trip completes.
   setActive(DoorPannel, true);
   setTaxiDoors(selected->taxi, "CloseDoor", true);
-  invoke("MissionCompleteFunction", 3);
+  invoke("MissionCompleteFunction", gameplay::kDoorsClosedDelay);
 }
 
 // ---- The fare ----
@@ -132,9 +133,9 @@ void CanavasMannager::MissionCompleteFunction() {
   if (!selected || (passengers && CompleteInfoText.size() < 4)) return;
   if (passengers) {
     auto& prefs = engine::prefs();
-    prefs.setInt(keys::JobMoney, 200);
+    prefs.setInt(keys::JobMoney, gameplay::kJobMoney);
     prefs.setInt(keys::TotalRevenue, 0);
-    prefs.setInt(keys::TimeBonuce, 100);
+    prefs.setInt(keys::TimeBonuce, gameplay::kTimeBonuce);
     prefs.setInt(keys::TotalTripTime, saturatingAdd(prefs.getInt(keys::TotalTripTime), 1));
     setNumber(CompleteInfoText[0], prefs.getInt(keys::TotalTripTime));
     prefs.setInt(keys::TotalRevenue, saturatingAdd(prefs.getInt(keys::TimeBonuce), prefs.getInt(keys::JobMoney)));
@@ -176,12 +177,12 @@ void CanavasMannager::NextBtnFunction() {
   engine::prefs().setInt(keys::ParkingValue, 0);
   setActive(GameClearPannel, false);
   setActive(GamePlayPannel, true);
-  MyStaticMannager::minutes = 2;
-  MyStaticMannager::seconds = 30;
+  MyStaticMannager::minutes = gameplay::kNextTripCountdown.minutes;
+  MyStaticMannager::seconds = gameplay::kNextTripCountdown.seconds;
   setPanelParameter("GamePlayPannel", true);
   setPanelParameter("CompletePannel", false);
   DefultMusicValue();
-  invoke("PessagerCallingFunction", 20);
+  invoke("PessagerCallingFunction", gameplay::kNextCallDelay);
   for (auto& f : Pessangers) {
     engine::SceneObject* figure = f.get();
     if (!figure) continue;

@@ -8,14 +8,14 @@
 #include "state/StoreKeys.h"
 #include "state/Wallet.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 #include "vehicle/ButtonInput.h"
 
 namespace {
 
-constexpr float kDrainPerFrame = 0.00005f;
-constexpr float kStationsAtOrBelow = 0.8f;
-constexpr float kLowAtOrBelow = 0.4f;
-constexpr int kRefuelPrice = 100;
+using gameplay::kDrainPerFrame;
+using gameplay::kLowAtOrBelow;
+using gameplay::kStationsAtOrBelow;
 
 const char* const kFuelEmptyMessage = "Fuel Empty Play Again Or  Watch Video Ads To Get Extera Fuel.";
 
@@ -78,7 +78,7 @@ void CanavasMannager::FuelWaitFunction() {
     setKinematic(selected->taxi, false);
   }
   // May leave the balance below 0 (never below the bottom of the int range).
-  Wallet().chargeCoins(kRefuelPrice);
+  Wallet().chargeCoins(gameplay::kRefuelPrice);
   if (MyStaticMannager::GameStart) showLargeBanner(false);
 }
 
@@ -120,8 +120,8 @@ void CanavasMannager::FeulCompleteFunction() {
 void CanavasMannager::ExteraTimecomplete() {
   if (!selectedTaxi(kTaxi | kArrow)) return;
   setActive(GetExteraTimePannel, false);
-  MyStaticMannager::seconds = 30;
-  MyStaticMannager::minutes = 1;
+  MyStaticMannager::seconds = gameplay::kExtraTimeCountdown.seconds;
+  MyStaticMannager::minutes = gameplay::kExtraTimeCountdown.minutes;
   continueAfterReward();
 }
 

@@ -10,14 +10,11 @@
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 #include "taxi/HumanMove.h"
 #include "vehicle/MyArrow.h"
 
 namespace {
-
-// The guide line's yellow (255, 235, 4) and width.
-constexpr engine::Color kGuideLineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-constexpr float kGuideLineWidth = 10;
 
 bool inRange(std::size_t size, int i) { return i >= 0 && static_cast<std::size_t>(i) < size; }
 
@@ -33,7 +30,7 @@ void CanavasMannager::PessagerCallingFunction() {
 void CanavasMannager::NoCallingBtnFunction() {
   setActive(CallingPessangerPannel, false);
   DefultMusicValue();
-  invoke("PessagerCallingFunction", 40);
+  invoke("PessagerCallingFunction", gameplay::kCallAfterDeclineDelay);
 }
 
 void CanavasMannager::YesCallingBtnFunction() {
@@ -71,7 +68,7 @@ void CanavasMannager::YesCallingBtnFunction() {
   setGuideLine(true);
   setActive(CallingPessangerPannel, false);
   if (auto* a = audio()) a->IamWaitingClipFunction();
-  invoke("DefultMusicValue", 5);
+  invoke("DefultMusicValue", gameplay::kWaitingMusicBack);
 }
 
 // ---- The guide line ----
@@ -79,8 +76,8 @@ void CanavasMannager::YesCallingBtnFunction() {
 void CanavasMannager::DrawLineFunction() {
   auto* line = LineRenderer.get();
   if (!line) return;
-  line->startColor = line->endColor = kGuideLineColor;
-  line->startWidth = line->endWidth = kGuideLineWidth;
+  line->startColor = line->endColor = gameplay::kGuideLineColor;
+  line->startWidth = line->endWidth = gameplay::kGuideLineWidth;
   line->setPositionCount(2);
   if (auto* one = LineTransformOne.get()) line->setPosition(0, one->position());
   if (auto* two = LineTransformTwo.get()) line->setPosition(1, two->position());
@@ -118,7 +115,7 @@ void CanavasMannager::CloseDoorParkBtnFunction() {
   setActive(CloseDoorParkBtn, false);
   setActive(DoorPannel, false);
   setTaxiDoors(selected->taxi, "CloseDoor", true);
-  invoke("PickUpStopFunction", 3);
+  invoke("PickUpStopFunction", gameplay::kDoorsClosedDelay);
 }
 
 void CanavasMannager::PickUpStopFunction() {
@@ -132,7 +129,7 @@ void CanavasMannager::PickUpStopFunction() {
   SelectFinalPointFunction();
   if (auto* a = audio()) {
     a->WheredoyouwantClipFunction();
-    a->invoke("MissionSoundFunction", 2);
+    a->invoke("MissionSoundFunction", gameplay::kTakeMeThereDelay);
   }
-  invoke("DefultMusicValue", 6);
+  invoke("DefultMusicValue", gameplay::kDestinationMusicBack);
 }

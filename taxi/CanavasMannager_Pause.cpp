@@ -8,6 +8,7 @@
 #include "state/MyStaticMannager.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 #include "vehicle/parado_manger.h"
 
 namespace {
@@ -57,7 +58,7 @@ void CanavasMannager::ResumeBtnFunction() {
   setPanelParameter("GamePlayPannel", true);
   setPanelParameter("PausePannel", false);
   MyStaticMannager::GameStart = true;
-  if (passengerMode() && !MyStaticMannager::Timmer) invoke("PessagerCallingFunction", 20);
+  if (passengerMode() && !MyStaticMannager::Timmer) invoke("PessagerCallingFunction", gameplay::kNextCallDelay);
   if (auto* controls = parado_manger::GM.get()) controls->SwitchControl();
   showLargeBanner(false);
 }

@@ -5,6 +5,7 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/Wallet.h"
+#include "taxi/GamePlayNumbers.h"
 
 void CheckPoints::onTriggerEnter(engine::Collider& other) {
   if (!other.object().hasTag("Player")) return;
@@ -12,6 +13,6 @@ void CheckPoints::onTriggerEnter(engine::Collider& other) {
   for (engine::SceneObject* child : point.children()) point.engine().destroy(*child);
   if (auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get()) audio->CheckPointSoundFunction();
   if (auto* next = NextPoint.get()) next->setActive(true);
-  Wallet().addCoins(10);
+  Wallet().addCoins(gameplay::kCheckpointCoins);
   point.setActive(false);
 }

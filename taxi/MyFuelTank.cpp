@@ -9,6 +9,7 @@
 #include "state/StoreIndex.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 
 void MyFuelTank::onEnable() {
   CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();
@@ -31,11 +32,11 @@ void MyFuelTank::onTriggerEnter(engine::Collider& other) {
   if (!taxi) return;
   auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get();
   if (audio)
-    if (auto* music = audio->MyAudioMusicSouce.get()) music->volume = 0.1f;
+    if (auto* music = audio->MyAudioMusicSouce.get()) music->volume = gameplay::kQuietVolume;
   engine::prefs().setInt(keys::TankFull, 1);
   if (auto* hud = screen->GamePlayPannel.get()) hud->setActive(false);
   if (auto* t = screen->MyPlayer[*taxi].get())
     if (auto* body = t->get<engine::RigidBody>()) body->setKinematic(true);
-  if (audio) audio->invoke("FuelSoundFunction", 1);
-  screen->invoke("FuelWaitFunction", 5);
+  if (audio) audio->invoke("FuelSoundFunction", gameplay::kPumpSoundDelay);
+  screen->invoke("FuelWaitFunction", gameplay::kRefuelStopSeconds);
 }

@@ -12,10 +12,7 @@
 #include "platform/ui.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
-
-namespace {
-constexpr float kFillPerStep = 0.003f;
-}
+#include "taxi/GamePlayNumbers.h"
 
 void Parking::fields(engine::FieldVisitor& v) {
   v("FrontLeft", FrontLeft);
@@ -65,7 +62,7 @@ void Parking::onPhysicsStep() {
     if (auto* bar = MyFinalStopBar.get()) bar->setActive(false);
     return;
   }
-  MyFinalStopValue += kFillPerStep;
+  MyFinalStopValue += gameplay::kBayFillPerStep;
   CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();
   if (screen && screen->PercantageText) {
     // Nearest whole per cent, halves to the even neighbour (the default rounding mode).
@@ -89,7 +86,7 @@ void Parking::reached() {
     prefs.setInt(keys::ParkingValue, 1);
   }
   if (auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get())
-    if (auto* effects = audio->MyAudioSource.get()) effects->volume = 0.1f;
+    if (auto* effects = audio->MyAudioSource.get()) effects->volume = gameplay::kQuietVolume;
   FrontLeft = FrontRight = BackLeft = BackRight = false;
   object().setActive(false);
 }

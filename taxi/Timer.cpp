@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/GamePlayNumbers.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
 }  // namespace
 
 void Timer::onFirstFrame() {
-  MyStaticMannager::minutes = 2;
-  MyStaticMannager::seconds = 60;
+  MyStaticMannager::minutes = gameplay::kFirstCountdown.minutes;
+  MyStaticMannager::seconds = gameplay::kFirstCountdown.seconds;
 }
 
 void Timer::onFrame() {
@@ -40,10 +41,10 @@ void Timer::onFrame() {
     } else {
       F::seconds -= 1;
     }
-    F::miliSec = 100;
+    F::miliSec = gameplay::kHundredthsPerSecond;
     show();
   }
-  F::miliSec -= 100 * engine::engine().clock().deltaTime;
+  F::miliSec -= gameplay::kHundredthsPerSecond * engine::engine().clock().deltaTime;
   show();
   if (F::miliSec <= 0 && F::seconds <= 0 && F::minutes <= 0) {
     CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();

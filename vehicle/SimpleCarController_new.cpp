@@ -14,14 +14,11 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "taxi/CanavasMannager.h"
+#include "vehicle/CarNumbers.h"
 #include "vehicle/parado_manger.h"
 
 namespace {
-constexpr float kCoastBrake = 750;
-constexpr float kCoastDamping = 0.5f;
-constexpr float kDriveSuspension = 0.3f;
-constexpr float kCoastSuspension = 0.39f;
-constexpr float kThrottle = 0.7f;
+using namespace car;
 
 bool keyHeld(engine::Key k) { return engine::engine().input().held(k); }
 }  // namespace
@@ -55,9 +52,9 @@ void SimpleCarController_new::onFirstFrame() {
   Instance = *this;
   r_body = object().get<engine::RigidBody>();
   float base = MotorForce;
-  MaxMotorForce = base * 10.5f;
+  MaxMotorForce = base * kMaxMotorForceFactor;
   MinMotorForce = base;
-  MotorForceIncrement = base / 5200.0f;
+  MotorForceIncrement = base / kMotorForceIncrementDivisor;
   if (r_body && COM) r_body->setCenterOfMass(COM->localPosition());
 }
 
@@ -95,7 +92,7 @@ void SimpleCarController_new::GetInput() {
     if (r_body) r_body->setLinearDamping(kCoastDamping);
     for (auto* w : {WheelColl_BR.get(), WheelColl_BL.get()})
       if (w) w->suspensionDistance = kCoastSuspension;
-    if (MotorForce > MinMotorForce) MotorForce -= 30 * MotorForceIncrement;
+    if (MotorForce > MinMotorForce) MotorForce -= kCoastFallIncrements * MotorForceIncrement;
   }
 
   // Steering.
@@ -116,11 +113,11 @@ void SimpleCarController_new::Steer_By_PaddleControl() {
   if (!gm) return;
   float& h = m_horizontalInput;
   if (gm->Left || keyHeld(engine::Key::Left)) {
-    if (h > -1) h -= TurnForce / 80.0f;
+    if (h > -1) h -= TurnForce / kTurnOutDivisor;
   } else if (gm->Right || keyHeld(engine::Key::Right)) {
-    if (h < 1) h += TurnForce / 80.0f;
+    if (h < 1) h += TurnForce / kTurnOutDivisor;
   } else {
-    float back = TurnForce / 100.0f * 1.3f;
+    float back = TurnForce / kTurnBackDivisor * kTurnBackFactor;
     if (h > back)
       h -= back;
     else if (h < -back)
@@ -134,14 +131,14 @@ void SimpleCarController_new::Steer_By_SteeringWheel() {
   parado_manger* gm = parado_manger::GM.get();
   if (!gm || !gm->StreeingBtn) return;
   if (auto* wheel = gm->StreeingBtn->get<engine::SteeringWheel>())
-    m_horizontalInput = wheel->angle() / 540.0f;
+    m_horizontalInput = wheel->angle() / kWheelDegreesForFullLock;
 }
 
 void SimpleCarController_new::Steer_By_Tilt() {
   float x = engine::engine().input().acceleration().x;
   // Compared in single precision: a reading of exactly 0.1 is inside the dead zone.
-  if (x < -0.1f || x > 0.1f)
-    m_horizontalInput = std::clamp(6.0f * x, -1.0f, 1.0f);
+  if (x < -kTiltDeadZone || x > kTiltDeadZone)
+    m_horizontalInput = std::clamp(kTiltGain * x, -1.0f, 1.0f);
   else
     m_horizontalInput = 0;
 }
@@ -169,7 +166,7 @@ void SimpleCarController_new::UpdateWheelPoses() {
 }
 
 float SimpleCarController_new::SpeedFigure(float radius, float rpm) {
-  float v = radius * 6.0f * rpm * 60.0f / 1000.0f;
+  float v = radius * kSpeedFactor * rpm * 60.0f / 1000.0f;
   // Halves go to the even neighbour: nearbyint under the default rounding mode, which
   // the game never changes.
   float whole = std::nearbyint(v);

@@ -36,12 +36,12 @@ GamepadState Gamepad::read() const {
   GamepadState s;
   if (!pad_) return s;
   s.connected = true;
-  s.steer = deadZone(axis(pad_, SDL_CONTROLLER_AXIS_LEFTX), 0.15f);
+  s.steer = deadZone(axis(pad_, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
   if (SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) s.steer = -1;
   if (SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) s.steer = 1;
-  s.accelerate = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.05f),
+  s.accelerate = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone),
                           SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A) ? 1.0f : 0.0f);
-  s.brake = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT), 0.05f),
+  s.brake = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone),
                      SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_B) ? 1.0f : 0.0f);
   s.start = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_START) != 0;
   return s;

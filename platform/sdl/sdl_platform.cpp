@@ -329,7 +329,7 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
 }
 
 void SdlPlatform::applyKeys(Engine& engine) {
-  bool pad[4] = {pad_.accelerate > 0.3f, pad_.brake > 0.3f, pad_.steer < -0.35f, pad_.steer > 0.35f};
+  bool pad[4] = {pad_.accelerateHeld(), pad_.brakeHeld(), pad_.leftHeld(), pad_.rightHeld()};
   for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
     int i = static_cast<int>(k);
     engine.input().setKey(k, keyboard_[i] || pad[i]);
@@ -344,10 +344,10 @@ void SdlPlatform::applyGamepad(Engine& engine) {
     const PadBinding& b = padBindings[i];
     bool on = false;
     switch (b.control) {
-      case PadControl::Accelerate: on = pad_.accelerate > 0.3f; break;
-      case PadControl::Brake: on = pad_.brake > 0.3f; break;
-      case PadControl::SteerLeft: on = pad_.steer < -0.35f; break;
-      case PadControl::SteerRight: on = pad_.steer > 0.35f; break;
+      case PadControl::Accelerate: on = pad_.accelerateHeld(); break;
+      case PadControl::Brake: on = pad_.brakeHeld(); break;
+      case PadControl::SteerLeft: on = pad_.leftHeld(); break;
+      case PadControl::SteerRight: on = pad_.rightHeld(); break;
       case PadControl::Start: on = pad_.start; break;
     }
     if (on == padPressed_[i]) continue;
