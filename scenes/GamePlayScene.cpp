@@ -11,6 +11,7 @@
 
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/wiring.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/town/CheckpointCoursePiece.h"
@@ -26,6 +27,7 @@
 #include "scenes/town/TownMaterials.h"
 #include "scenes/town/TownPlan.h"
 #include "state/MyStaticMannager.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "vehicle/ChangeTextures.h"
 #include "vehicle/DayNightSystem.h"
@@ -140,6 +142,7 @@ void buildGamePlay(engine::Engine& e) {
   TownGround ground = addTown(e, plan, batch);
   addTownDressing(e, plan, *ground.solids, batch);
   auto& stops = e.create("Stops");
+  static_assert(town::kStops == CanavasMannager::kStops, "a stop in the town for every row of the destination table");
   for (int i = 0; i < town::kStops; ++i) {
     const town::Stop& s = plan.stops[static_cast<std::size_t>(i)];
     drawStop(batch, s);
@@ -151,14 +154,16 @@ void buildGamePlay(engine::Engine& e) {
   FuelStations fuel = addFuelStations(e, plan, templates, *ground.solids, batch);
   templates.setActive(false);
   batch.finish(e, e.create("TownLook", ground.surface));
-  addCheckpointCourse(e, plan, e.prefs().getInt("LevelMode") != 0);
+  addCheckpointCourse(e, plan, e.prefs().getInt(keys::LevelMode) != 0);
 
   // The taxis, all at the start; the one chosen in the garage is the active one.
   auto& start = e.create("TaxiStart");
   start.setPosition(plan.taxiStart);
   start.setEuler({0, plan.taxiStartHeading, 0});
-  int chosen = e.prefs().getInt("TaxiNumber");
+  int chosen = e.prefs().getInt(keys::TaxiNumber);
   std::vector<TaxiTuning> taxis = fleet();
+  // The garage offers kTaxiCount taxis and stores the index of the one chosen.
+  CURBSIDE_WIRED(taxis.size() >= static_cast<std::size_t>(kTaxiCount), "a game-play taxi for every taxi of the garage");
   for (int n = 0; n < std::min(static_cast<int>(taxis.size()), kTaxiCount); ++n) {
     GamePlayTaxi t = addGamePlayTaxi(e, n, taxis[static_cast<std::size_t>(n)], plan.taxiStart, plan.taxiStartHeading);
     t.taxi->setActive(n == chosen);

@@ -26,6 +26,7 @@
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/TaxiLiveries.h"
+#include "state/StoreKeys.h"
 #include "vehicle/BusRotation.h"
 #include "vehicle/RG_RotateAround.h"
 
@@ -268,9 +269,8 @@ void buildGarage(engine::Engine& e) {
   auto& prefs = e.prefs();
   for (int i = 0; i < kTaxiCount; ++i) {
     const TaxiLivery& livery = liveries[static_cast<std::size_t>(i)];
-    std::string k = std::to_string(i + 1);
-    startWith(taxiBodyMaterial(i), livery.bodyTextures, prefs.getInt("TaxiNumber" + k + "ForBody"));
-    startWith(taxiWheelMaterial(i), wheelTextures(), prefs.getInt("TaxiNumber" + k + "ForWheel"));
+    startWith(taxiBodyMaterial(i), livery.bodyTextures, prefs.getInt(keys::TaxiNumberForBody(i)));
+    startWith(taxiWheelMaterial(i), wheelTextures(), prefs.getInt(keys::TaxiNumberForWheel(i)));
     g.TaxiArray.push_back(buildTaxi(e, i));
     g.TaxibodyMaterial.push_back(taxiBodyMaterial(i));
     g.TaxiWheelMaterial.push_back(taxiWheelMaterial(i));

@@ -1,4 +1,5 @@
-// The build order of the scenes: a scene's build index is its place in this list.
+// The build order of the scenes: a scene's build index is its place in this list. Each
+// scene is checked for widgets wired to nothing once it is built.
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/AdsTestScene.h"
@@ -8,6 +9,7 @@
 #include "scenes/GarageScene.h"
 #include "scenes/LevelModesScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneChecks.h"
 #include "scenes/SplashScene.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/LevelSelectScene.h"
@@ -17,22 +19,22 @@ namespace scenes {
 
 void registerAll(engine::SceneRegistry& registry) {
   // The launch chain: consent, splash, main menu, and the menus around it.
-  registry.add("Consent", buildConsent);
-  registry.add("Splash", buildSplash);
-  registry.add("MainMenu", buildMainMenu);
-  registry.add("LevelModes", buildLevelModes);
-  registry.add("Garage", buildGarage);
-  registry.add("AdsTest", buildAdsTest);
-  registry.add("DriveTest", buildDriveTest);
-  registry.add("GamePlay", buildGamePlay);
+  registry.add("Consent", checked<buildConsent>);
+  registry.add("Splash", checked<buildSplash>);
+  registry.add("MainMenu", checked<buildMainMenu>);
+  registry.add("LevelModes", checked<buildLevelModes>);
+  registry.add("Garage", checked<buildGarage>);
+  registry.add("AdsTest", checked<buildAdsTest>);
+  registry.add("DriveTest", checked<buildDriveTest>);
+  registry.add("GamePlay", checked<buildGamePlay>);
   // The level mode: its vehicle store, the level list and the levels.
-  registry.add("VehicleStore", buildVehicleStore);
-  registry.add("LevelSelect", buildLevelSelect);
-  registry.add("Level1", buildLevel1);
-  registry.add("Level2", buildLevel2);
-  registry.add("Level3", buildLevel3);
-  registry.add("Level4", buildLevel4);
-  registry.add("Level5", buildLevel5);
+  registry.add("VehicleStore", checked<buildVehicleStore>);
+  registry.add("LevelSelect", checked<buildLevelSelect>);
+  registry.add("Level1", checked<buildLevel1>);
+  registry.add("Level2", checked<buildLevel2>);
+  registry.add("Level3", checked<buildLevel3>);
+  registry.add("Level4", checked<buildLevel4>);
+  registry.add("Level5", checked<buildLevel5>);
 }
 
 const char* firstScene() { return "Consent"; }

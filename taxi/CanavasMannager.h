@@ -39,6 +39,7 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   // The newest controller; published on creation.
   static inline engine::Ref<CanavasMannager> MyGPMannager_Instance;
   static engine::Behaviour* published() { return MyGPMannager_Instance.get(); }
+  static constexpr int kStops = 40;  // the stops of the destination table (PickupStops, PessangersPos)
 
   ObjectRef GamePlayPannel;
   ObjectRef GamePausePannel;

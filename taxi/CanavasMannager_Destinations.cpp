@@ -23,7 +23,7 @@ namespace {
 
 // The destination of each pickup stop 0..39. No stop leads to itself; 29 is the
 // destination of both 22 and 37, and 27 is nobody's.
-constexpr std::array<int, 40> kDestinationOf{
+constexpr std::array<int, CanavasMannager::kStops> kDestinationOf{
     26, 6,  13, 14, 17, 10, 12, 30, 15, 0,   // 0..9
     3,  21, 7,  23, 2,  22, 36, 4,  24, 38,  // 10..19
     1,  8,  29, 16, 18, 28, 5,  37, 32, 9,   // 20..29

@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "scenes/ui/UiKit.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
 namespace scenes {
@@ -92,11 +93,11 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   auto& prefs = e.prefs();
   ui::text(e, *c.card, "SoundLabel", ui::centred(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, ui::kPlayGrey);
   hud.soundSlider =
-      &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}), prefs.getFloat("MySoundValue"));
+      &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}), prefs.getFloat(keys::MySoundValue));
   hud.soundSlider->onValueChanged.add(screen, "SoundSliderBtnFuntion");
   ui::text(e, *c.card, "MusicLabel", ui::centred(kMiddle, {-200, 70}, {160, 40}), "Music", 28, ui::kPlayGrey);
   hud.musicSlider =
-      &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}), prefs.getFloat("MyMusicValue"));
+      &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}), prefs.getFloat(keys::MyMusicValue));
   hud.musicSlider->onValueChanged.add(screen, "MusicSliderBtnFunction");
   ui::text(e, *c.card, "ControlsLabel", ui::centred(kMiddle, {0, 5}, {400, 40}), "Steering", 28, ui::kPlayGrey);
   auto scheme = [&](const char* name, float x, const char* label, int value) {
@@ -108,7 +109,7 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   hud.uiBtn = scheme("UIBtn", -195, "BUTTONS", 0);
   hud.steeringBtn = scheme("SteeringBtn", 0, "WHEEL", 1);
   hud.tiltBtn = scheme("TiltBtn", 195, "TILT", 2);
-  int stored = prefs.getInt("ControlIndex");
+  int stored = prefs.getInt(keys::ControlIndex);
   engine::SceneObject* chosen = stored == 0 ? hud.uiBtn : stored == 1 ? hud.steeringBtn : hud.tiltBtn;
   chosen->get<engine::Button>()->interactable = false;
   cardButton(e, *c.card, "BackSettingBtn", 0, -175, "BACK", ui::kPlayGreen, screen, "BackSettingBtnFunc");

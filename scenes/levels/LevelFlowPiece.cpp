@@ -14,6 +14,7 @@
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/LevelVehicles.h"
+#include "state/StoreKeys.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
 
@@ -42,7 +43,7 @@ void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
   trailing.distanceSnapTime = kTrailDistanceSnapTime;
   trailing.distanceMultiplier = kTrailDistanceMultiplier;
   trailing.usedDistance = kTrailDistance;
-  int chosen = e.prefs().getInt("currentVehicle");
+  int chosen = e.prefs().getInt(keys::currentVehicle);
   if (chosen < 0 || static_cast<std::size_t>(chosen) >= flow.vehicles.size()) return;
   engine::SceneObject* vehicle = flow.vehicles[static_cast<std::size_t>(chosen)].root;
   trailing.target = vehicle;
