@@ -4,6 +4,8 @@
 // too, and then time moves only with the script's frames, as in the headless runner).
 #include "app/Runner.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -26,7 +28,36 @@ int playScript(ScriptSession& session, std::istream& in, std::ostream& out) {
 
 namespace {
 
-void addWindowCommands(ScriptSession& session, engine::SdlPlatform* window) {
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // every thread, the GL driver's included
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+void addWindowCommands(ScriptSession& session, engine::Engine& engine, engine::SdlPlatform* window) {
+  // The window on its own clock, as the game runs without a script: what a resting
+  // screen costs, measured by the bench.
+  session.addCommand("realtime", [&engine, window](const Words& args) {
+    auto s = args.size() == 1 ? parseFloat(args[0]) : std::nullopt;
+    if (!s || *s < 0 || *s > 3600) return ScriptSession::fail("usage: realtime SECONDS (0 to 3600)");
+    if (!window) return ScriptSession::fail("realtime needs a window (the runner is headless)");
+    using Clock = std::chrono::steady_clock;
+    auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*s));
+    double cpu = processCpuSeconds();
+    auto start = Clock::now();
+    long frames = 0, drawnBefore = window->framesDrawn();
+    while (Clock::now() < end && !engine.system().quitRequested()) {
+      engine.frame(window->waitForNextFrame());
+      ++frames;
+    }
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    cpu = processCpuSeconds() - cpu;
+    return Json{{"ok", true},
+                {"frames", frames},
+                {"drawn", window->framesDrawn() - drawnBefore},
+                {"cpuSeconds", cpu},
+                {"cores", wall > 0 ? cpu / wall : 0.0}};
+  });
   session.addCommand("screenshot", [window](const Words& args) {
     if (args.size() != 1) return ScriptSession::fail("usage: screenshot FILE");
     if (!window) return ScriptSession::fail("there is no window to take a picture of (the runner is headless)");
@@ -114,7 +145,7 @@ int runMain(int argc, char** argv) {
   if (options->script) {
     ScriptSession session(*engine, options->frameTime);
     addSubsystemCommands(*engine, session);
-    addWindowCommands(session, window);
+    addWindowCommands(session, *engine, window);
     code = playScript(session, *in, std::cout);
     // A script's end, like a quit signal, is a normal exit.
     if (!session.quitRequested()) {

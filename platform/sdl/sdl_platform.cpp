@@ -426,6 +426,7 @@ void SdlPlatform::draw(Engine& engine) {
   }
   renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h));
   SDL_GL_SwapWindow(window_);
+  ++framesDrawn_;
 }
 
 float SdlPlatform::waitForNextFrame() {

@@ -104,6 +104,8 @@ class SdlPlatform final : public Subsystem {
   GlRenderer& renderer() { return *renderer_; }
   bool soundSilent() const { return !sound_ || sound_->silent(); }
   const std::string& description() const { return description_; }
+  // Frames drawn and shown since the window opened.
+  long framesDrawn() const { return framesDrawn_; }
 
  private:
   SdlPlatform() = default;
@@ -149,6 +151,7 @@ class SdlPlatform final : public Subsystem {
   int sleepTimeout_ = -3;
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it went full screen
   int shots_ = 0;
+  long framesDrawn_ = 0;
 };
 
 }  // namespace engine
