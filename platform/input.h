@@ -2,7 +2,9 @@
 // where the fingers and the mouse are and how far they moved this frame (for behaviours
 // that follow a drag, such as the orbit camera). Presses on widgets arrive through the
 // widgets themselves (platform/ui.h). The window (or a test) fills this in before each
-// frame's scripts run.
+// frame's scripts run. Keys have two sources that add up: the window's devices (keyboard,
+// controller) and the game's own presses (a script's `key`, a test), so neither lifts a
+// key the other holds.
 #pragma once
 
 #include "platform/math.h"
@@ -13,8 +15,10 @@ enum class Key { Up, Down, Left, Right };
 
 class Input {
  public:
-  bool held(Key k) const { return keys_[static_cast<int>(k)]; }
+  bool held(Key k) const { return keys_[static_cast<int>(k)] || deviceKeys_[static_cast<int>(k)]; }
   void setKey(Key k, bool down) { keys_[static_cast<int>(k)] = down; }
+  // The window's devices: set afresh every frame from the keyboard and the controller.
+  void setDeviceKey(Key k, bool down) { deviceKeys_[static_cast<int>(k)] = down; }
   // Acceleration in units of g, device axes; x tilts left (-) and right (+).
   Vec3 acceleration() const { return accel_; }
   void setAcceleration(Vec3 a) { accel_ = a; }
@@ -40,6 +44,7 @@ class Input {
 
  private:
   bool keys_[4] = {false, false, false, false};
+  bool deviceKeys_[4] = {false, false, false, false};
   Vec3 accel_{0, 0, -1};
   int touchCount_ = 0;
   Vec2 touchPosition_{}, touchDelta_{};

@@ -332,7 +332,7 @@ void SdlPlatform::applyKeys(Engine& engine) {
   bool pad[4] = {pad_.accelerateHeld(), pad_.brakeHeld(), pad_.leftHeld(), pad_.rightHeld()};
   for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
     int i = static_cast<int>(k);
-    engine.input().setKey(k, keyboard_[i] || pad[i]);
+    engine.input().setDeviceKey(k, keyboard_[i] || pad[i]);
   }
 }
 
@@ -385,6 +385,8 @@ void SdlPlatform::applyTilt(Engine& engine) {
   if (accelerometer_) return;  // a real one reports by itself
   // A/D (and a controller's stick) lean the phone that is not there, smoothly.
   float target = (tiltRight_ ? 0.5f : 0.0f) - (tiltLeft_ ? 0.5f : 0.0f) + pad_.steer * 0.5f;
+  // A phone lying still is left to whoever else sets it (a script's `tilt`).
+  if (target == 0 && tilt_ == 0) return;
   float k = std::min(1.0f, engine.clock().unscaledDeltaTime * 8.0f);
   tilt_ += (std::clamp(target, -0.7f, 0.7f) - tilt_) * k;
   if (std::fabs(tilt_) < 1e-4f && target == 0) tilt_ = 0;

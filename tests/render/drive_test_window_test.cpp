@@ -96,6 +96,41 @@ TEST_F(DriveTestWindow, AFingerOnTheAcceleratorMakesTheSpeedRise) {
   EXPECT_EQ(engine->input().touchCount(), 0);
 }
 
+void pushKey(SDL_Keycode k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// A script's keys and tilt hold in the window as headless; the real keyboard adds to
+// them and lifting a real key does not lift the script's.
+TEST_F(DriveTestWindow, AScriptsKeysAndTiltHoldBesideTheRealKeyboard) {
+  run("seconds 1");
+  run("key up press");
+  run("seconds 1.5");
+  int early = speed();
+  EXPECT_GT(early, 0) << "the script's up arrow drives the taxi";
+  pushKey(SDLK_UP, true);
+  pushKey(SDLK_LEFT, true);
+  run("frames 1");
+  pushKey(SDLK_UP, false);
+  run("seconds 1");
+  EXPECT_TRUE(engine->input().held(engine::Key::Up)) << "the real key's release leaves the script's press";
+  EXPECT_TRUE(engine->input().held(engine::Key::Left)) << "the real keyboard holds its own key";
+  EXPECT_GT(speed(), early);
+  run("key up release");
+  pushKey(SDLK_LEFT, false);
+  run("frames 1");
+  EXPECT_FALSE(engine->input().held(engine::Key::Up));
+  EXPECT_FALSE(engine->input().held(engine::Key::Left));
+
+  run("tilt 0.4");
+  run("frames 3");
+  EXPECT_NEAR(engine->input().acceleration().x, 0.4f, 1e-6f) << "the script's tilt stays while no key leans";
+}
+
 // The sky's colour at the top of the frame, averaged over a strip clear of the HUD.
 Rgb skyAtTheTop(const std::vector<std::uint8_t>& image, int width) {
   int r = 0, g = 0, b = 0, n = 0;
