@@ -1,4 +1,5 @@
-// The frame: gather the scene, draw the shadow map, clear, draw the solid world, the sky
+// The frame: gather the scene and lay out the widgets; stop there when nothing would look
+// different from the last frame drawn; else draw the shadow map, clear, draw the solid world, the sky
 // in the pixels left over, the see-through meshes and the lines (into the offscreen
 // picture below render scale 1, then stretched over the framebuffer), then the widgets on
 // top and the platform's overlay over them.
@@ -7,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine.h"
 
@@ -43,16 +45,93 @@ bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::st
   return gl_.GetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
 }
 
-void GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
+namespace {
+
+// FNV-style mixing of 64-bit words: a frame's signature, to tell a frame that would look
+// the same as the last one drawn.
+struct Signature {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  void mix(std::uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; }
+  void mix(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(static_cast<std::uint64_t>(bits));
+  }
+  void mix(const void* p) { mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+  void mix(Vec3 v) { mix(v.x), mix(v.y), mix(v.z); }
+  void mix(Color c) { mix(c.r), mix(c.g), mix(c.b), mix(c.a); }
+};
+
+std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& light) {
+  Signature s;
+  const Camera* cam = scene.camera;
+  s.mix(cam);
+  if (!cam) return s.hash;  // nothing of the world is drawn
+  s.mix(scene.cameraPosition);
+  s.mix(scene.cameraRotation.x), s.mix(scene.cameraRotation.y), s.mix(scene.cameraRotation.z), s.mix(scene.cameraRotation.w);
+  s.mix(cam->fieldOfView), s.mix(cam->nearClip), s.mix(cam->farClip), s.mix(cam->background);
+  s.mix(static_cast<std::uint64_t>(light.hasSky));
+  for (Vec3 v : {light.zenith, light.horizon, light.ground, light.skyAmbient, light.groundAmbient, light.toSun,
+                 light.sunColor, light.fogColor, light.shadowDirection})
+    s.mix(v);
+  s.mix(light.starCutoff), s.mix(light.fogDensity), s.mix(light.shadowStrength);
+  for (const MeshItem& m : scene.meshes) {
+    s.mix(m.renderer);
+    s.mix(m.renderer->mesh->id() ^ (m.renderer->mesh->version() << 40));
+    const Material& mat = *m.renderer->material;
+    s.mix(&mat), s.mix(static_cast<std::uint64_t>(mat.kind)), s.mix(mat.color), s.mix(mat.emissionColor);
+    s.mix(mat.mainTexture.get()), s.mix(mat.emissionMap.get()), s.mix(mat.textureScale.x), s.mix(mat.textureScale.y);
+    for (float f : m.world.m) s.mix(f);
+  }
+  for (const LineRenderer* l : scene.lines) {
+    s.mix(l), s.mix(l->startColor), s.mix(l->endColor), s.mix(l->startWidth), s.mix(l->endWidth);
+    for (Vec3 p : l->points) s.mix(p);
+  }
+  return s.hash;
+}
+
+}  // namespace
+
+bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
                       const std::unordered_set<const SceneObject*>& pressed,
-                      const std::vector<OverlayShape>& overlay) {
+                      const std::vector<OverlayShape>& overlay, bool onlyIfChanged) {
   width = std::max(width, 1);
   height = std::max(height, 1);
+  RenderStats previous = stats_;
   stats_ = {};
   scene_.gather(engine);
   FrameLighting light = FrameLighting::from(scene_);
-  bool shadowed = shadows_->render(scene_, light, stats_);
+  layout_.build(engine, width, height, uiSeconds);
+  ui_->prepare(layout_, pressed, stats_, overlay);
+  Signature look;
+  look.mix(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(height));
+  look.mix(renderScale_);
+  look.mix(worldSignature(scene_, light));
+  std::uint64_t signature = ui_->signature(look.hash);
+  if (onlyIfChanged && signature == lastSignature_) {
+    stats_ = previous;
+    return false;
+  }
+  lastSignature_ = signature;
 
+  const Camera* cam = scene_.camera;
+  if (!cam) {
+    // Only widgets: no world picture to scale, and no clear when a backdrop covers it all.
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.Viewport(0, 0, width, height);
+    if (!ui_->coversScreen(width, height)) {
+      gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
+      gl_.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    stats_.worldWidth = width;
+    stats_.worldHeight = height;
+    ui_->submit(width, height, stats_);
+    gl_.BindVertexArray(0);
+    afterFrame();
+    return true;
+  }
+
+  bool shadowed = shadows_->render(scene_, light, stats_);
   // The world's own size: the framebuffer's, or the scaled picture's.
   int worldWidth = width, worldHeight = height;
   bool scaled = false;
@@ -74,25 +153,26 @@ void GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  if (const Camera* cam = scene_.camera) {
-    float aspect = static_cast<float>(width) / static_cast<float>(height);
-    float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
-    Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
-                    Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
-    world_->drawSolid(scene_, viewProj, light, shadowed, stats_);
-    if (light.hasSky) sky_->draw(scene_, viewProj, light);
-    world_->drawTransparent(scene_, viewProj, light, stats_);
-    lines_->draw(scene_, viewProj, stats_);
-  }
+  float aspect = static_cast<float>(width) / static_cast<float>(height);
+  float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
+  Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
+                  Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
+  world_->drawSolid(scene_, viewProj, light, shadowed, stats_);
+  if (light.hasSky) sky_->draw(scene_, viewProj, light);
+  world_->drawTransparent(scene_, viewProj, light, stats_);
+  lines_->draw(scene_, viewProj, stats_);
   if (scaled) {
     sceneTarget_->blitToWindow(width, height);
     gl_.Viewport(0, 0, width, height);
   }
 
-  layout_.build(engine, width, height, uiSeconds);
-  ui_->draw(layout_, pressed, width, height, stats_, overlay);
+  ui_->submit(width, height, stats_);
   gl_.BindVertexArray(0);
+  afterFrame();
+  return true;
+}
 
+void GlRenderer::afterFrame() {
   if (++frames_ % 120 == 0) {
     meshes_->purge();
     textures_->purge();

@@ -33,10 +33,11 @@ class GlRenderer {
 
   // Draws into the current framebuffer of `width` x `height` pixels. `uiSeconds` moves
   // the panel transitions on; `pressed` are the objects fingers hold down; `overlay` is
-  // drawn over every widget.
-  void draw(const Engine& engine, int width, int height, float uiSeconds,
+  // drawn over every widget. With `onlyIfChanged`, a frame that would look exactly like
+  // the last one drawn is not drawn (the framebuffer is left alone): false then.
+  bool draw(const Engine& engine, int width, int height, float uiSeconds,
             const std::unordered_set<const SceneObject*>& pressed = {},
-            const std::vector<OverlayShape>& overlay = {});
+            const std::vector<OverlayShape>& overlay = {}, bool onlyIfChanged = false);
   const RenderStats& stats() const { return stats_; }
 
   static constexpr float kSmallestRenderScale = 0.25f;
@@ -62,6 +63,7 @@ class GlRenderer {
  private:
   GlRenderer() = default;
   bool init(GlApi::Loader loader, const std::string& fontPath, std::string& error);
+  void afterFrame();
 
   GlApi gl_;
   std::unique_ptr<GpuMeshes> meshes_;
@@ -77,6 +79,7 @@ class GlRenderer {
   UiLayout layout_;
   RenderStats stats_;
   std::uint64_t frames_ = 0;
+  std::uint64_t lastSignature_ = 0;
   std::string description_;
 };
 

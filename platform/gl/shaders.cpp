@@ -245,4 +245,16 @@ void main() {
 }
 )";
 
+// The same without the rounded-corner maths, for square quads (most of the glyphs and
+// backdrops on a screen).
+const char* const kUiPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 }  // namespace engine::shaders

@@ -59,9 +59,8 @@ UiPass::~UiPass() {
 bool UiPass::init(const std::string& fontPath, std::string& error) {
   std::string fontError;
   if (!font_.load(fontPath, fontError)) warning_ = "Texts are not drawn: the " + fontError;
-  if (!program_.build(gl_, "ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-  screen_ = program_.uniform("uScreen");
-  sampler_ = program_.uniform("uTexture");
+  if (!build(plain_, "ui", shaders::kUiPlainFragment, error) || !build(rounded_, "ui rounded", shaders::kUiFragment, error))
+    return false;
   fontTexture_ = textures_.keep(font_.texture());
   gl_.BindTexture(GL_TEXTURE_2D, fontTexture_);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -88,17 +87,40 @@ bool UiPass::init(const std::string& fontPath, std::string& error) {
   return true;
 }
 
+bool UiPass::build(Look& look, const char* name, const char* fragment, std::string& error) {
+  if (!look.program.build(gl_, name, shaders::kUiVertex, fragment, error)) return false;
+  look.screen = look.program.uniform("uScreen");
+  look.sampler = look.program.uniform("uTexture");
+  return true;
+}
+
 GLuint UiPass::sprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it == sprites_.end()) it = sprites_.emplace(name, loadTexture(name)).first;
-  return textures_.get(it->second);
+  GLuint gl = textures_.get(it->second);
+  if (!opaqueSprites_.contains(gl)) {
+    const auto& px = it->second->pixels;
+    bool opaque = !px.empty();
+    for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+    opaqueSprites_[gl] = opaque;
+  }
+  return gl;
+}
+
+bool UiPass::opaqueTexture(GLuint texture) const {
+  if (texture == fontTexture_) return true;  // only for solid quads, which sample its white texel
+  auto it = opaqueSprites_.find(texture);
+  return it != opaqueSprites_.end() && it->second;
 }
 
 void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
                   float degreesClockwise) {
   if (c.a <= 0.002f || px.w <= 0 || px.h <= 0) return;
-  if (runs_.empty() || runs_.back().texture != texture)
-    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
+  bool rounded = radius >= 0;
+  bool solidQuad = texture != fontTexture_ || (u0 == solidUv_.x && v0 == solidUv_.y && u1 == u0 && v1 == v0);
+  bool opaque = !rounded && byte(c.a) == 255 && solidQuad && opaqueTexture(texture);
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().rounded != rounded || runs_.back().opaque != opaque)
+    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0, rounded, opaque});
   float hw = px.w * 0.5f, hh = px.h * 0.5f;
   Vec2 centre = px.center();
   float a = -degreesClockwise * kDegToRad, cs = std::cos(a), sn = std::sin(a);
@@ -187,8 +209,8 @@ void UiPass::shape(const OverlayShape& sh, float s) {
   if (!sh.text.empty()) text(sh.text, sh.fontSize, sh.rect, sh.align, sh.textColor, s);
 }
 
-void UiPass::draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
-                  int height, RenderStats& stats, const std::vector<OverlayShape>& overlay) {
+void UiPass::prepare(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed,
+                     RenderStats& stats, const std::vector<OverlayShape>& overlay) {
   vertices_.clear();
   runs_.clear();
   float s = layout.scale();
@@ -197,18 +219,50 @@ void UiPass::draw(const UiLayout& layout, const std::unordered_set<const SceneOb
     ++stats.widgetsDrawn;
   }
   for (const OverlayShape& sh : overlay) shape(sh, s);
+}
+
+std::uint64_t UiPass::signature(std::uint64_t hash) const {
+  auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+  for (const Run& r : runs_) mix((static_cast<std::uint64_t>(r.texture) << 32) ^ static_cast<std::uint64_t>(r.count));
+  const auto* words = reinterpret_cast<const std::uint32_t*>(vertices_.data());
+  std::size_t n = vertices_.size() * sizeof(Vertex) / sizeof(std::uint32_t);
+  for (std::size_t i = 0; i + 1 < n; i += 2) mix(words[i] | static_cast<std::uint64_t>(words[i + 1]) << 32);
+  if (n % 2) mix(words[n - 1]);
+  return hash;
+}
+
+bool UiPass::coversScreen(int width, int height) const {
+  if (runs_.empty() || !runs_.front().opaque) return false;
+  const Vertex* v = &vertices_[static_cast<std::size_t>(runs_.front().first)];
+  // An unrotated quad: its first and third corners are opposite.
+  float x0 = std::min(v[0].x, v[2].x), x1 = std::max(v[0].x, v[2].x);
+  float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+  return v[0].y == v[1].y && v[1].x == v[2].x && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width) &&
+         y1 >= static_cast<float>(height);
+}
+
+void UiPass::submit(int width, int height, RenderStats& stats) {
   if (vertices_.empty()) return;
-  program_.use();
-  program_.set(screen_, Vec2{static_cast<float>(width), static_cast<float>(height)});
-  program_.set(sampler_, 0);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
-  gl_.Enable(GL_BLEND);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
   gl_.ActiveTexture(GL_TEXTURE0);
+  const Look* current = nullptr;
+  bool blending = false;
   for (const Run& r : runs_) {
+    const Look* look = r.rounded ? &rounded_ : &plain_;
+    if (look != current) {
+      current = look;
+      look->program.use();
+      look->program.set(look->screen, Vec2{static_cast<float>(width), static_cast<float>(height)});
+      look->program.set(look->sampler, 0);
+    }
+    if (blending == r.opaque) {
+      blending = !r.opaque;
+      blending ? gl_.Enable(GL_BLEND) : gl_.Disable(GL_BLEND);
+    }
     gl_.BindTexture(GL_TEXTURE_2D, r.texture);
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
     ++stats.drawCalls;

@@ -1,7 +1,9 @@
 // Draws the widgets over the scene, in tree order: panels, images (sprites, fills),
 // buttons with their pressed and unavailable looks, texts, sliders and the steering
 // wheel; then the platform's own overlay shapes over all of them. Quads go into one
-// vertex buffer and are drawn in runs that share a texture.
+// vertex buffer and are drawn in runs that share a texture and a look: rounded corners
+// go through the shader build with the corner maths, square ones through the plain
+// build, and opaque runs (backdrops) are drawn without blending.
 #pragma once
 
 #include <string>
@@ -27,10 +29,21 @@ class UiPass {
   // False only when GL refuses; a missing font leaves texts undrawn and says so in warning().
   bool init(const std::string& fontPath, std::string& error);
   const std::string& warning() const { return warning_; }
-  // `pressed`: objects a finger is holding down now (drawn pressed); `overlay`: drawn
-  // last, in order.
+  // Works out the frame's quads. `pressed`: objects a finger is holding down now (drawn
+  // pressed); `overlay`: drawn last, in order.
+  void prepare(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, RenderStats& stats,
+               const std::vector<OverlayShape>& overlay = {});
+  // Draws the prepared quads over a framebuffer of `width` x `height` pixels.
+  void submit(int width, int height, RenderStats& stats);
   void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
-            int height, RenderStats& stats, const std::vector<OverlayShape>& overlay = {});
+            int height, RenderStats& stats, const std::vector<OverlayShape>& overlay = {}) {
+    prepare(layout, pressed, stats, overlay);
+    submit(width, height, stats);
+  }
+  // Mixes the prepared quads into `hash` (what the widgets would draw).
+  std::uint64_t signature(std::uint64_t hash) const;
+  // The first prepared quad is opaque and covers a `width` x `height` framebuffer.
+  bool coversScreen(int width, int height) const;
   const FontAtlas& font() const { return font_; }
 
  private:
@@ -42,6 +55,7 @@ class UiPass {
   struct Run {
     GLuint texture;
     GLsizei first, count;
+    bool rounded, opaque;
   };
   // A quad in pixels; radius < 0 draws it square, else rounded by `radius` pixels.
   void quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
@@ -51,18 +65,24 @@ class UiPass {
   void shape(const OverlayShape& shape, float scale);
   void text(const std::string& text, float fontSize, const UiRect& canvasRect, Text::Align align, Color c, float scale);
   GLuint sprite(const std::string& name);
+  bool opaqueTexture(GLuint texture) const;
 
   const GlApi& gl_;
   GpuTextures& textures_;
   FontAtlas font_;
-  ShaderProgram program_;
-  GLint screen_ = -1, sampler_ = -1;
+  struct Look {
+    ShaderProgram program;
+    GLint screen = -1, sampler = -1;
+  };
+  bool build(Look& look, const char* name, const char* fragment, std::string& error);
+  Look plain_, rounded_;
   GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0, wheelTexture_ = 0;
   Vec2 solidUv_{};
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   std::vector<FontAtlas::Quad> glyphs_;
   std::unordered_map<std::string, TextureRef> sprites_;
+  std::unordered_map<GLuint, bool> opaqueSprites_;  // by GL name: every texel's alpha is 1
   std::string warning_;
 };
 

@@ -267,6 +267,9 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
       } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                  e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         visible_ = true;
+        redraw_ = true;  // what was shown may be gone
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        redraw_ = true;
       }
       break;
     case SDL_KEYDOWN:
@@ -426,8 +429,16 @@ void SdlPlatform::draw(Engine& engine) {
     renderer_->layout().build(engine, w, h, engine.clock().unscaledDeltaTime);
     return;
   }
-  renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h));
+  // A screen where nothing moved is not drawn again (a phone's battery), but at least
+  // once a second in case something changed that the renderer cannot see.
+  double now = engine.clock().unscaledTime;
+  bool due = redraw_ || now - lastDrawn_ >= kLongestRest;
+  if (!renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h),
+                       !due))
+    return;
   SDL_GL_SwapWindow(window_);
+  redraw_ = false;
+  lastDrawn_ = now;
   ++framesDrawn_;
 }
 

@@ -94,7 +94,10 @@ class SdlPlatform final : public Subsystem {
   // Off: frames run without being drawn (the widgets' transitions still move on). The
   // browser build runs a script's batch of frames so and draws only the last, the one the
   // page shows.
-  void setDrawing(bool on) { drawing_ = on; }
+  void setDrawing(bool on) {
+    redraw_ = redraw_ || (on && !drawing_);
+    drawing_ = on;
+  }
 
   // Gamepad controls that press widgets; unbound controls still work the arrow keys.
   std::vector<PadBinding> padBindings;
@@ -152,6 +155,9 @@ class SdlPlatform final : public Subsystem {
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it went full screen
   int shots_ = 0;
   long framesDrawn_ = 0;
+  static constexpr double kLongestRest = 1.0;  // seconds a resting screen goes undrawn at most
+  bool redraw_ = true;                         // draw the next frame even if it looks the same
+  double lastDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -131,6 +131,27 @@ TEST_F(DriveTestWindow, AScriptsKeysAndTiltHoldBesideTheRealKeyboard) {
   EXPECT_NEAR(engine->input().acceleration().x, 0.4f, 1e-6f) << "the script's tilt stays while no key leans";
 }
 
+// A screen where nothing moves is drawn once and then rests (at most once a second
+// again); a tap that changes it, or a moving camera, draws again.
+TEST_F(DriveTestWindow, TheWindowDrawsOnlyWhatChanged) {
+  run("load MainMenu");
+  run("seconds 0.5");  // the panel's entrance has played
+  long before = window->framesDrawn();
+  run("frames 20");
+  EXPECT_LE(window->framesDrawn() - before, 1) << "a resting menu is not drawn again";
+  before = window->framesDrawn();
+  run("click SettingBtn");
+  run("frames 2");
+  EXPECT_GE(window->framesDrawn() - before, 1) << "the settings panel opening is drawn";
+
+  run("load DriveTest");
+  run("key up press");
+  run("seconds 0.5");
+  before = window->framesDrawn();
+  run("frames 10");
+  EXPECT_EQ(window->framesDrawn() - before, 10) << "a driving camera draws every frame";
+}
+
 // The sky's colour at the top of the frame, averaged over a strip clear of the HUD.
 Rgb skyAtTheTop(const std::vector<std::uint8_t>& image, int width) {
   int r = 0, g = 0, b = 0, n = 0;

@@ -188,6 +188,7 @@ TEST(RenderScaleWindow, HeavyFramesLowerTheScaleWithOneLogLine) {
   if (!w) GTEST_SKIP() << "no GL context here: " << error;
   engine::SdlPlatform& window = *w;
   e.addSubsystem(std::move(w));
+  e.create("Camera").add<engine::Camera>();  // a world to draw scaled
   e.log().takeInfo();
   // Frames that each work at least 40 ms, until the scale changes.
   auto start = std::chrono::steady_clock::now();
