@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,9 @@ using TextureRef = std::shared_ptr<const Texture>;
 TextureRef loadTexture(const std::string& name);
 // Makes a texture made in code available by its name.
 void registerTexture(TextureRef texture);
+// A texture made in code when it is first asked for: pictures a screen may never show
+// cost nothing until one does. Later registrations of the name replace it.
+void registerTexturePainter(const std::string& name, std::function<TextureRef()> paint);
 // Whether a texture of that name is registered or on disk (no error line).
 bool textureExists(const std::string& name);
 

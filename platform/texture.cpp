@@ -23,6 +23,7 @@ std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 
 struct Library {
   std::unordered_map<std::string, TextureRef> byName;
+  std::unordered_map<std::string, std::function<TextureRef()>> painters;
   std::unordered_set<std::string> reportedMissing;
 };
 Library& library() {
@@ -69,16 +70,33 @@ Color Texture::pixel(int x, int y) const {
 }
 
 void registerTexture(TextureRef texture) {
-  if (texture) library().byName[texture->name] = std::move(texture);
+  if (!texture) return;
+  library().painters.erase(texture->name);
+  library().byName[texture->name] = std::move(texture);
+}
+
+void registerTexturePainter(const std::string& name, std::function<TextureRef()> paint) {
+  if (!paint) return;
+  library().byName.erase(name);
+  library().painters[name] = std::move(paint);
 }
 
 bool textureExists(const std::string& name) {
-  return library().byName.contains(name) || std::filesystem::exists(assetPath("textures/" + name + ".png"));
+  return library().byName.contains(name) || library().painters.contains(name) ||
+         std::filesystem::exists(assetPath("textures/" + name + ".png"));
 }
 
 TextureRef loadTexture(const std::string& name) {
   Library& lib = library();
   if (auto it = lib.byName.find(name); it != lib.byName.end()) return it->second;
+  if (auto it = lib.painters.find(name); it != lib.painters.end()) {
+    auto paint = std::move(it->second);
+    lib.painters.erase(it);
+    if (TextureRef t = paint()) {
+      lib.byName[name] = t;
+      return t;
+    }
+  }
   if (TextureRef t = readPng(name)) {
     lib.byName[name] = t;
     return t;

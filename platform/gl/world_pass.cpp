@@ -32,16 +32,28 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
 }
 
 bool WorldPass::init(std::string& error) {
-  for (unsigned f = 0; f < kBuilds; ++f) {
-    std::string defines, name = "world";
-    for (auto [bit, word] : {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
-      if (f & bit) {
-        defines += std::string("#define ") + word + "\n";
-        name += std::string(" ") + word;
-      }
-    if (!programs_[f].build(gl_, name.c_str(), defines, error)) return false;
+  // The plain build checks that the world's shaders compile here; the others are made
+  // when a material first needs them.
+  return buildProgram(0, error);
+}
+
+bool WorldPass::buildProgram(unsigned f, std::string& error) {
+  std::string defines, name = "world";
+  for (auto [bit, word] : {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
+    if (f & bit) {
+      defines += std::string("#define ") + word + "\n";
+      name += std::string(" ") + word;
+    }
+  built_[f] = programs_[f].build(gl_, name.c_str(), defines, error) ? Built::Yes : Built::Failed;
+  return built_[f] == Built::Yes;
+}
+
+WorldPass::Lit* WorldPass::program(unsigned f) {
+  if (built_[f] == Built::No) {
+    std::string error;
+    if (!buildProgram(f, error) && warning_.empty()) warning_ = error;
   }
-  return true;
+  return built_[f] == Built::Yes ? &programs_[f] : nullptr;
 }
 
 unsigned WorldPass::features(const Material& m) const {
@@ -102,28 +114,29 @@ void WorldPass::drawItem(Lit& p, const MeshItem& item, RenderStats& stats) {
 
 void WorldPass::drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
                         const FrameLighting& light, RenderStats& stats) {
-  Lit* program = nullptr;
+  Lit* current = nullptr;
   std::array<bool, kBuilds> ready{};  // the light's uniforms are set
   const Material* material = nullptr;
   for (const MeshItem* item : items) {
     const Material& m = *item->renderer->material;
     unsigned f = features(m);
-    Lit* wanted = &programs_[f];
-    if (wanted != program) {
-      program = wanted;
+    Lit* wanted = program(f);
+    if (!wanted) continue;  // a build the driver refused: its meshes are left out
+    if (wanted != current) {
+      current = wanted;
       if (ready[f]) {
-        program->program.use();
+        current->program.use();
       } else {
-        useLighting(*program, scene, viewProj, light);
+        useLighting(*current, scene, viewProj, light);
         ready[f] = true;
       }
       material = nullptr;
     }
     if (&m != material) {
-      useMaterial(*program, m);
+      useMaterial(*current, m);
       material = &m;
     }
-    drawItem(*program, *item, stats);
+    drawItem(*current, *item, stats);
   }
 }
 

@@ -29,6 +29,8 @@ class WorldPass {
   void drawSolid(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, bool shadowed,
                  RenderStats& stats);
   void drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, RenderStats& stats);
+  // The first build the driver refused, if any (its meshes are not drawn).
+  const std::string& warning() const { return warning_; }
 
  private:
   struct Lit {
@@ -43,6 +45,8 @@ class WorldPass {
   // What a build of the lit program has compiled in; a bit set indexes programs_.
   static constexpr unsigned kCutout = 1, kGloss = 2, kEmission = 4, kShadows = 8, kBuilds = 16;
   unsigned features(const Material& m) const;
+  bool buildProgram(unsigned f, std::string& error);
+  Lit* program(unsigned f);  // built on first use; nullptr if it does not build
   void useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
   void useMaterial(Lit& p, const Material& m);
   void drawItem(Lit& p, const MeshItem& item, RenderStats& stats);
@@ -56,6 +60,9 @@ class WorldPass {
   const ShadowMap& shadows_;
   bool shadowed_ = false;  // the shadow map was drawn this frame
   std::array<Lit, kBuilds> programs_;
+  enum class Built : std::uint8_t { No, Yes, Failed };
+  std::array<Built, kBuilds> built_{};
+  std::string warning_;
   std::vector<const MeshItem*> visible_, transparent_;
 };
 

@@ -1,6 +1,6 @@
 // A tiny tracker: each tune is four bars of a chord progression. Every beat plays the
 // bass root (a soft square), the chord (three sines), and a noise hi-hat on off-beats.
-// Tunes are rendered once per process and shared.
+// Tunes are rendered once per process, when first asked for, and shared.
 #include "scenes/managers/SynthMusic.h"
 
 #include <array>
@@ -48,6 +48,25 @@ int degree(int d, bool minor) {
   return (minor ? kMinor : kMajor)[step] + 12 * (d / 7);
 }
 
+// A sine whose phase turns by a fixed step each sample: a rotation, no sin() per sample.
+struct Oscillator {
+  float c = 1, s = 0, stepC = 1, stepS = 0;
+  void tune(float hz, float time) {
+    float w = 2 * 3.14159265f * hz;
+    c = std::cos(w * time), s = std::sin(w * time);
+    stepC = std::cos(w / kRate), stepS = std::sin(w / kRate);
+  }
+  float next() {
+    float v = s;
+    float nc = c * stepC - s * stepS;
+    s = s * stepC + c * stepS;
+    c = nc;
+    return v;
+  }
+};
+
+// Each beat's notes are set once (the phases carry on from the song's start), so a
+// sample costs a few multiplications.
 engine::ClipRef render(const Tune& t) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = t.name;
@@ -57,25 +76,34 @@ engine::ClipRef render(const Tune& t) {
   std::size_t n = static_cast<std::size_t>(beat * static_cast<float>(beats) * kRate);
   clip->samples.assign(n, 0.0f);
   std::uint32_t noise = 0x1234567u + static_cast<std::uint32_t>(t.key) * 7919u;
+  const float envStep = std::exp(-6.0f / kRate), padStep = std::exp(-2.0f / kRate), hatStep = std::exp(-40.0f / kRate);
+  Oscillator bassOsc, padOsc[3];
+  int currentBeat = -1;
+  float env = 1, padEnv = 1, hatEnv = 1;
   for (std::size_t i = 0; i < n; ++i) {
     float time = static_cast<float>(i) / kRate;
     int b = static_cast<int>(time / beat);
     float inBeat = time - static_cast<float>(b) * beat;
-    int chord = t.chords[static_cast<std::size_t>((b / 4) % 4)];
-    int root = t.key + degree(chord, t.minor);
-    float env = std::exp(-inBeat * 6.0f);
-    float bass = (std::sin(2 * 3.14159265f * freq(root - 12) * time) > 0 ? 1.0f : -1.0f) * 0.10f * env;
-    float pad = 0;
-    for (int k = 0; k < 3; ++k) {
-      int note = t.key + degree(chord + 2 * k, t.minor) + 12;
-      pad += std::sin(2 * 3.14159265f * freq(note) * time) * 0.06f;
+    if (b != currentBeat) {
+      currentBeat = b;
+      int chord = t.chords[static_cast<std::size_t>((b / 4) % 4)];
+      int root = t.key + degree(chord, t.minor);
+      bassOsc.tune(freq(root - 12), time);
+      for (int k = 0; k < 3; ++k) padOsc[k].tune(freq(t.key + degree(chord + 2 * k, t.minor) + 12), time);
+      env = std::exp(-inBeat * 6.0f);
+      padEnv = std::exp(-inBeat * 2.0f);
+      hatEnv = 1;
     }
-    pad *= 0.6f + 0.4f * std::exp(-inBeat * 2.0f);
+    float bass = (bassOsc.next() > 0 ? 1.0f : -1.0f) * 0.10f * env;
+    float pad = (padOsc[0].next() + padOsc[1].next() + padOsc[2].next()) * 0.06f;
+    pad *= 0.6f + 0.4f * padEnv;
+    env *= envStep;
+    padEnv *= padStep;
     noise = noise * 1664525u + 1013904223u;
     float hat = 0;
     if (inBeat > beat * 0.5f) {
-      float h = inBeat - beat * 0.5f;
-      hat = (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f) * 0.05f * std::exp(-h * 40.0f);
+      hat = (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f) * 0.05f * hatEnv;
+      hatEnv *= hatStep;
     }
     // A short fade at both ends keeps the loop seam click-free.
     float edge = std::min(1.0f, std::min(time, static_cast<float>(n) / kRate - time) * 50.0f);

@@ -1,7 +1,7 @@
 // Each picture is a function from a point to a colour, sampled 3 x 3 times per pixel
-// for smooth edges. Points are in 0..1 across and down the picture (y grows downwards,
-// as image rows do). The skyline's buildings come from a fixed seed, so the background
-// is the same on every run.
+// (the large backdrop 2 x 2) for smooth edges, when it is first shown. Points are in
+// 0..1 across and down the picture (y grows downwards, as image rows do). The skyline's
+// buildings come from a fixed seed, so the background is the same on every run.
 #include "scenes/menus/MenuArt.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/render.h"
@@ -36,27 +38,44 @@ Color over(Color top, Color under) {
   return {ch(top.r, under.r), ch(top.g, under.g), ch(top.b, under.b), a};
 }
 
-void paint(const std::string& name, int width, int height, const Painter& painter, bool repeat = false) {
-  const int k = 3;
-  auto t = std::make_shared<engine::Texture>(name, width, height);
-  t->repeat = repeat;
-  for (int py = 0; py < height; ++py)
-    for (int px = 0; px < width; ++px) {
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int sy = 0; sy < k; ++sy)
-        for (int sx = 0; sx < k; ++sx) {
-          float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) / static_cast<float>(width);
-          float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / static_cast<float>(height);
-          Color c = painter(x, y);
-          r += c.r * c.a;  // premultiplied while averaging, so edges do not darken
-          g += c.g * c.a;
-          b += c.b * c.a;
-          a += c.a;
+// Paints when the picture is first shown; the rows are shared out among the cores.
+// `k` x `k` samples a pixel.
+void paint(const std::string& name, int width, int height, Painter painter, int k = 3) {
+  engine::registerTexturePainter(name, [name, width, height, painter = std::move(painter), k] {
+    auto t = std::make_shared<engine::Texture>(name, width, height);
+    t->repeat = false;
+    auto rows = [&](int first, int step) {
+      for (int py = first; py < height; py += step)
+        for (int px = 0; px < width; ++px) {
+          float r = 0, g = 0, b = 0, a = 0;
+          for (int sy = 0; sy < k; ++sy)
+            for (int sx = 0; sx < k; ++sx) {
+              float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) / static_cast<float>(width);
+              float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / static_cast<float>(height);
+              Color c = painter(x, y);
+              r += c.r * c.a;  // premultiplied while averaging, so edges do not darken
+              g += c.g * c.a;
+              b += c.b * c.a;
+              a += c.a;
+            }
+          Color c = a > 0 ? Color{r / a, g / a, b / a, a / (k * k)} : kClear;
+          t->setPixel(px, py, c);
         }
-      Color c = a > 0 ? Color{r / a, g / a, b / a, a / (k * k)} : kClear;
-      t->setPixel(px, py, c);
+    };
+    int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8) - 1;
+    std::vector<std::thread> pool;
+    for (int i = 1; i <= helpers; ++i) {
+      try {
+        pool.emplace_back(rows, i, helpers + 1);
+      } catch (const std::system_error&) {
+        break;  // fewer threads; the rows they would have painted are painted below
+      }
     }
-  engine::registerTexture(t);
+    int step = static_cast<int>(pool.size()) + 1;
+    rows(0, step);
+    for (auto& th : pool) th.join();
+    return engine::TextureRef(t);
+  });
 }
 
 bool inRoundedBox(float x, float y, float cx, float cy, float hw, float hh, float radius) {
@@ -263,7 +282,7 @@ void MenuArt::registerAll() {
   static bool done = false;
   if (done) return;
   done = true;
-  paint("menu/background", 640, 360, background);
+  paint("menu/background", 640, 360, background, 2);  // shown twice its size: 2 x 2 is smooth enough
   paint("menu/taxi", 256, 256, taxi);
   paint("menu/lock", 96, 96, lock);
   paint("menu/close", 64, 64, cross);
