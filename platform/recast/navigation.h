@@ -33,6 +33,7 @@ class Navigation final : public NavigationSystem {
   NavTiledMesh mesh_;  // declared before the crowd, which holds pointers into it
   NavCrowd crowd_;
   const NavSurface* surface_ = nullptr;  // the surface the mesh was built from
+  bool crowdOnMesh_ = false;             // the crowd walks on mesh_.mesh()
 };
 
 }  // namespace engine

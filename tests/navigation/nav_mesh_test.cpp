@@ -209,6 +209,23 @@ TEST(NavTiles, AgentsOnUntouchedTilesWalkOnThroughARebuild) {
   EXPECT_LT(flatDistance(a.object().position(), {200, 0, 230}), 0.2f);
 }
 
+// A scene loaded again brings the same surface back: its tiles come from the last
+// build, and only those a moved obstacle touches are made again.
+TEST(NavTiles, TheSamePlaceLoadedAgainKeepsItsTiles) {
+  Town t;
+  ASSERT_EQ(t.rebuilt(), 64);
+  t.e.destroy(*t.groundObject);
+  t.simulate(1.0f / 60);  // gone at the end of the frame
+  t.ground(256, {128, 0, 128}).tileSize = 32;
+  t.taxi->setPosition({112, kTaxi.y / 2, 176});
+  EXPECT_EQ(t.rebuilt(), 2) << "the taxi's old tile and its new one";
+  EXPECT_EQ(t.surface->lastBuild().tilesWithMesh, 64);
+  auto& a = t.walker("Passenger", {200, 0, 200});
+  a.setDestination({200, 0, 230});
+  t.simulate(25);
+  EXPECT_LT(flatDistance(a.object().position(), {200, 0, 230}), 0.2f) << "agents walk on the kept tiles";
+}
+
 TEST(NavTiles, SurfaceReportsItsMesh) {
   Town t;
   t.build();
