@@ -125,7 +125,7 @@ engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {
   auto& o = e.create(name);
   o.setPosition(at);
   auto& c = o.add<engine::Camera>();
-  c.farClip = 420;
+  c.farClip = 180;  // the blocks hide most of the town; the rest ends in fog
   c.fieldOfView = 60;
   return o;
 }

@@ -63,6 +63,7 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uFogEnd;
 out vec4 fragColor;
 #ifdef SHADOWS
 in vec3 vShadow;
@@ -100,7 +101,9 @@ void main() {
 #ifdef EMISSION
   c += uEmission * texture(uEmissionMap, vUv).rgb;
 #endif
-  c = mix(uFogColor, c, exp(-uFogDensity * dist));
+  // The view ends in fog: the last third before the far clip fades into it.
+  float end = clamp((dist - uFogEnd * 0.67) / (uFogEnd * 0.33), 0.0, 1.0);
+  c = mix(uFogColor, c, exp(-uFogDensity * dist) * (1.0 - end * end));
   fragColor = vec4(c, base.a);
 }
 )";

@@ -25,7 +25,7 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
   u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProj"), p.uniform("uTexScale"),
        p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uCutoff"), p.uniform("uLit"),
        p.uniform("uGloss"), p.uniform("uToSun"), p.uniform("uSunColor"), p.uniform("uSkyAmbient"),
-       p.uniform("uGroundAmbient"), p.uniform("uFogColor"), p.uniform("uFogDensity"), p.uniform("uCamera"),
+       p.uniform("uGroundAmbient"), p.uniform("uFogColor"), p.uniform("uFogDensity"), p.uniform("uFogEnd"), p.uniform("uCamera"),
        p.uniform("uMain"), p.uniform("uEmissionMap"), p.uniform("uShadowMap"), p.uniform("uShadowMatrix"),
        p.uniform("uShadowStrength")};
   return true;
@@ -74,6 +74,7 @@ void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& view
   s.set(p.u.groundAmbient, light.groundAmbient);
   s.set(p.u.fogColor, light.fogColor);
   s.set(p.u.fogDensity, light.fogDensity);
+  s.set(p.u.fogEnd, scene.camera ? std::max(scene.camera->farClip, 1.0f) : 1000.0f);
   s.set(p.u.camera, scene.cameraPosition);
   s.set(p.u.mainTex, 0);
   s.set(p.u.emissionTex, 1);

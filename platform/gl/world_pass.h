@@ -37,7 +37,7 @@ class WorldPass {
     ShaderProgram program;
     struct {
       GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor,
-          skyAmbient, groundAmbient, fogColor, fogDensity, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
+          skyAmbient, groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
           shadowStrength;
     } u{};
     bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);
