@@ -108,7 +108,14 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   look.mix(renderScale_);
   look.mix(worldSignature(scene_, light));
   std::uint64_t signature = ui_->signature(look.hash);
-  if (onlyIfChanged && signature == lastSignature_) {
+  if (width != lastWidth_ || height != lastHeight_) {
+    lastWidth_ = width;
+    lastHeight_ = height;
+    redrawsAfterResize_ = 3;
+  }
+  if (redrawsAfterResize_ > 0) {
+    --redrawsAfterResize_;
+  } else if (onlyIfChanged && signature == lastSignature_) {
     stats_ = previous;
     return false;
   }

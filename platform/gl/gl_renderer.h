@@ -80,6 +80,9 @@ class GlRenderer {
   RenderStats stats_;
   std::uint64_t frames_ = 0;
   std::uint64_t lastSignature_ = 0;
+  // After the drawable changes size the window system may hand over its new buffers a
+  // swap or two later: a few frames are drawn whatever their signature says.
+  int lastWidth_ = 0, lastHeight_ = 0, redrawsAfterResize_ = 0;
   std::string description_;
 };
 
