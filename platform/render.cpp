@@ -1,6 +1,9 @@
 // What the script protocol's `get` shows of drawn things, and which camera is drawn.
 #include "platform/render.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
@@ -14,6 +17,7 @@ void LineRenderer::report(nlohmann::ordered_json& out) const {
   out["linePoints"] = pts;
   out["lineColor"] = {startColor.r, startColor.g, startColor.b, startColor.a};
   out["lineWidth"] = startWidth;
+  out["lineAlignment"] = alignment == Alignment::Ground ? "ground" : "view";
 }
 
 void MeshRenderer::report(nlohmann::ordered_json& out) const {
@@ -31,6 +35,15 @@ void Camera::report(nlohmann::ordered_json& out) const {
 void Light::report(nlohmann::ordered_json& out) const {
   out["lightEnabled"] = enabled();
   out["lightIntensity"] = intensity;
+}
+
+Vec3 Camera::worldToViewport(Vec3 world, float aspect) const {
+  const SceneObject& o = object();
+  Vec3 p = o.rotation().conjugate() * (world - o.position());
+  if (p.z <= nearClip) return {0.5f, 0.5f, p.z};
+  float t = std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * kDegToRad);
+  float a = aspect > 0 ? aspect : 1;
+  return {0.5f + 0.5f * p.x / (p.z * t * a), 0.5f + 0.5f * p.y / (p.z * t), p.z};
 }
 
 Camera* Camera::current(const Engine& engine) {

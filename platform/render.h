@@ -176,6 +176,10 @@ class Camera final : public ComponentOf<Camera> {
   Vec3 shake{};
   void report(nlohmann::ordered_json& out) const override;
   static Camera* current(const Engine& engine);
+  // Where a world point shows on a screen of aspect `aspect` (width / height): x and y
+  // from 0 to 1 across and up the screen, z the distance in front of the camera (at or
+  // below nearClip the point is behind it or too near to show).
+  Vec3 worldToViewport(Vec3 world, float aspect) const;
 };
 
 // The sun: a directional light shining along its object's forward axis.
@@ -192,6 +196,13 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   std::vector<Vec3> points;
   Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
   float startWidth = 0.1f, endWidth = 0.1f;
+  // How the ribbon lies: turned to face the camera, or flat on the ground (a band painted
+  // on the road, just above each point, under whatever stands on it).
+  enum class Alignment { View, Ground } alignment = Alignment::View;
+  // Drawing only: the colours' alpha is multiplied by `opacity`, and the ribbon fades in
+  // from clear over its first `fadeInDistance` metres (0: no fade).
+  float opacity = 1;
+  float fadeInDistance = 0;
   void setPositionCount(int n) { points.resize(static_cast<std::size_t>(std::max(0, n))); }
   void setPosition(int i, Vec3 p) {
     if (i >= 0 && static_cast<std::size_t>(i) < points.size()) points[static_cast<std::size_t>(i)] = p;

@@ -1,7 +1,9 @@
-// Each point's side vector is across both the line's direction there and the view ray,
-// so the ribbon shows its full width from wherever it is seen.
+// Facing the view, each point's side vector is across both the line's direction there and
+// the view ray, so the ribbon shows its full width from wherever it is seen. On the
+// ground it is across the direction and the up axis, so the band lies flat.
 #include "platform/gl/line_pass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/gl/shaders.h"
@@ -49,23 +51,48 @@ void LinePass::build(const LineRenderer& line, Vec3 eye, std::vector<Vertex>& ve
   if (n < 2) return;
   float total = 0;
   for (std::size_t i = 1; i < n; ++i) total += distance(p[i - 1], p[i]);
-  auto first = static_cast<std::uint32_t>(vertices.size());
+  // The points the ribbon goes through: the line's own, and one more where the fade-in
+  // ends, so the fade is exact however long the segment it falls in.
+  struct Sample {
+    Vec3 at;
+    float along;
+  };
+  std::vector<Sample> samples;
+  samples.reserve(n + 1);
   float along = 0;
+  float fade = std::max(line.fadeInDistance, 0.0f);
   for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0) along += distance(p[i - 1], p[i]);
-    float t = total > 0 ? along / total : static_cast<float>(i) / static_cast<float>(n - 1);
-    Vec3 dir = normalized(p[std::min(i + 1, n - 1)] - p[i > 0 ? i - 1 : 0]);
-    Vec3 side = normalized(cross(dir, eye - p[i]));
-    if (length(side) < 0.5f) side = normalized(cross(dir, Vec3::up()));
+    float next = i + 1 < n ? along + distance(p[i], p[i + 1]) : along;
+    samples.push_back({p[i], along});
+    if (fade > along && fade < next) samples.push_back({p[i] + (p[i + 1] - p[i]) * ((fade - along) / (next - along)), fade});
+    along = next;
+  }
+  bool ground = line.alignment == LineRenderer::Alignment::Ground;
+  auto first = static_cast<std::uint32_t>(vertices.size());
+  std::size_t m = samples.size();
+  for (std::size_t i = 0; i < m; ++i) {
+    const Sample& s = samples[i];
+    float t = total > 0 ? s.along / total : static_cast<float>(i) / static_cast<float>(m - 1);
+    Vec3 dir = samples[std::min(i + 1, m - 1)].at - samples[i > 0 ? i - 1 : 0].at;
+    Vec3 side, lift{};
+    if (ground) {
+      side = normalized(cross(Vec3::up(), Vec3{dir.x, 0, dir.z}));
+      lift = Vec3::up() * kGroundLift;
+    } else {
+      dir = normalized(dir);
+      side = normalized(cross(dir, eye - s.at));
+      if (length(side) < 0.5f) side = normalized(cross(dir, Vec3::up()));
+    }
     if (length(side) < 0.5f) side = Vec3::right();
     float half = (line.startWidth + (line.endWidth - line.startWidth) * t) * 0.5f;
     Color c = mix(line.startColor, line.endColor, t);
-    for (float s : {-1.0f, 1.0f}) {
-      Vec3 v = p[i] + side * (half * s);
+    c.a *= std::clamp(line.opacity, 0.0f, 1.0f) * (fade > 0 ? std::min(s.along / fade, 1.0f) : 1.0f);
+    for (float k : {-1.0f, 1.0f}) {
+      Vec3 v = s.at + lift + side * (half * k);
       vertices.push_back({v.x, v.y, v.z, byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
     }
   }
-  for (std::uint32_t i = 0; i + 1 < n; ++i) {
+  for (std::uint32_t i = 0; i + 1 < m; ++i) {
     std::uint32_t a = first + i * 2;
     for (std::uint32_t k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) indices.push_back(k);
   }

@@ -1,5 +1,6 @@
-// Draws line renderers as ribbons that turn to face the camera, with colour and width
-// going from their start values to their end values along the line.
+// Draws line renderers as ribbons that turn to face the camera or lie flat on the ground,
+// with colour and width going from their start values to their end values along the line,
+// faded in over their first metres when the line asks for it.
 #pragma once
 
 #include <string>
@@ -24,7 +25,9 @@ class LinePass {
     float x, y, z;
     std::uint8_t r, g, b, a;
   };
-  // The ribbon of one line seen from `eye`: two vertices per point, six indices per segment.
+  static constexpr float kGroundLift = 0.06f;  // metres above its points a ground band lies
+  // The ribbon of one line seen from `eye`: two vertices per point (and one more pair
+  // where the fade-in ends), six indices per segment.
   static void build(const LineRenderer& line, Vec3 eye, std::vector<Vertex>& vertices,
                     std::vector<std::uint32_t>& indices);
 
