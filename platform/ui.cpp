@@ -61,6 +61,15 @@ void Image::report(nlohmann::ordered_json& out) const {
   out["sprite"] = sprite;
 }
 
+void MiniMap::report(nlohmann::ordered_json& out) const {
+  out["mapCenter"] = {center.x, center.y, center.z};
+  out["mapHeading"] = heading;
+  auto marksOut = nlohmann::ordered_json::array();
+  for (const Mark& m : marks) marksOut.push_back({{"sprite", m.sprite}, {"at", {m.at.x, m.at.y, m.at.z}}});
+  out["mapMarks"] = marksOut;
+  out["mapRoute"] = route.size();
+}
+
 void Button::report(nlohmann::ordered_json& out) const { out["interactable"] = interactable; }
 
 void Slider::report(nlohmann::ordered_json& out) const { out["value"] = value; }

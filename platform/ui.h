@@ -44,11 +44,21 @@ struct RectLayout {
   Vec2 size{100, 100};   // extra size beyond the anchors' span
 };
 
+// A part of the screen that a widget keeps out of (where a banner shows): `size` canvas
+// units placed at `anchor` of the canvas (fractions, 1,1 the top right corner).
+struct ClearArea {
+  Vec2 anchor{1, 1};
+  Vec2 size{0, 0};
+};
+
 // Base of every widget: layout and pointer events. A pointer that went down on a widget
 // drags it while it moves (onDrag, once per movement) until it lifts (onPointerUp).
 class Widget : public Component {
  public:
   RectLayout layout;
+  // Areas the widget's rectangle must not meet: where its layout would put it over one,
+  // it moves the shortest way that clears them all and keeps it on the canvas.
+  std::vector<ClearArea> keepClearOf;
   Event onPointerDown, onPointerUp, onDrag;
   bool raycastTarget = true;
   void fields(FieldVisitor& v) override;
@@ -76,8 +86,43 @@ class Image final : public ComponentOf<Image, Widget> {
  public:
   std::string sprite;   // a sprite by name
   float fillAmount = 1; // 0..1, for bars and gauges
-  bool filled = false;  // drawn as a horizontal fill
+  bool filled = false;  // drawn cut to fillAmount, as fillMethod says
+  // Horizontal: from the left edge; Radial: clockwise round the middle from the top (rings).
+  enum class FillMethod { Horizontal, Radial } fillMethod = FillMethod::Horizontal;
   Color color{1, 1, 1, 1};
+  Color trackColor{0, 0, 0, 0};  // a filled image's whole shape, drawn under the fill (clear: none)
+  void report(nlohmann::ordered_json& out) const override;
+};
+
+// A map seen from above on a round face: centred on `center`, turned so that the
+// direction `heading` (degrees of yaw, 0 along +Z) points up, `radius` metres from the
+// middle to the rim. Roads are strips, the route a line, marks are sprites at places
+// (x and z of their points); a mark off the face may be pinned to the rim on its
+// bearing, so it points the way.
+class MiniMap final : public ComponentOf<MiniMap, Widget> {
+ public:
+  struct Strip {
+    Vec2 from, to;  // x, z
+    float width;
+  };
+  struct Mark {
+    Vec3 at;
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+    float size = 24;         // canvas units
+    float heading = 0;       // the sprite turns with this yaw (a pointer); 0 with the map's up
+    bool turns = false;      // whether heading applies
+    bool pinToRim = false;
+  };
+  Vec3 center{};
+  float heading = 0;
+  float radius = 120;
+  Color face{0.16f, 0.2f, 0.18f, 0.8f}, rim{1, 1, 1, 0.85f}, roadColor{0.55f, 0.57f, 0.6f, 1};
+  std::vector<Strip> roads;
+  std::vector<Vec3> route;
+  float routeWidth = 10;
+  Color routeColor{1, 0.92f, 0.02f, 1};
+  std::vector<Mark> marks;
   void report(nlohmann::ordered_json& out) const override;
 };
 

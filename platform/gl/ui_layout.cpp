@@ -3,6 +3,8 @@
 // between the anchors that the pivot names.
 #include "platform/gl/ui_layout.h"
 
+#include <cmath>
+
 #include "platform/animator.h"
 #include "platform/engine.h"
 
@@ -30,6 +32,41 @@ UiRect UiLayout::place(const RectLayout& l, const UiRect& p) {
   float pivotX = minX + (maxX - minX) * l.pivot.x + l.position.x;
   float pivotY = minY + (maxY - minY) * l.pivot.y + l.position.y;
   return {pivotX - l.pivot.x * w, pivotY - l.pivot.y * h, w, h};
+}
+
+UiRect UiLayout::areaOn(const ClearArea& a, Vec2 canvas) {
+  return {(canvas.x - a.size.x) * a.anchor.x, (canvas.y - a.size.y) * a.anchor.y, a.size.x, a.size.y};
+}
+
+UiRect UiLayout::keepClear(const UiRect& r, const std::vector<ClearArea>& areas, Vec2 canvas) {
+  std::vector<UiRect> blocked;
+  for (const ClearArea& a : areas) blocked.push_back(areaOn(a, canvas));
+  auto meets = [&](const UiRect& q) {
+    for (const UiRect& b : blocked)
+      if (q.x < b.x + b.w && b.x < q.x + q.w && q.y < b.y + b.h && b.y < q.y + q.h) return true;
+    return false;
+  };
+  if (!meets(r)) return r;
+  // Candidate moves: each side of each area, across or up and down.
+  std::vector<Vec2> moves;
+  for (const UiRect& b : blocked) {
+    moves.push_back({b.x - (r.x + r.w), 0});
+    moves.push_back({b.x + b.w - r.x, 0});
+    moves.push_back({0, b.y - (r.y + r.h)});
+    moves.push_back({0, b.y + b.h - r.y});
+  }
+  UiRect best = r;
+  float bestLength = -1;
+  for (Vec2 m : moves) {
+    UiRect q{r.x + m.x, r.y + m.y, r.w, r.h};
+    bool onCanvas = q.x >= -0.01f && q.y >= -0.01f && q.x + q.w <= canvas.x + 0.01f && q.y + q.h <= canvas.y + 0.01f;
+    float length = std::fabs(m.x) + std::fabs(m.y);
+    if (onCanvas && !meets(q) && (bestLength < 0 || length < bestLength)) {
+      best = q;
+      bestLength = length;
+    }
+  }
+  return best;
 }
 
 Vec2 UiLayout::canvasFor(int width, int height) {
@@ -67,6 +104,7 @@ void UiLayout::visit(SceneObject& o, const UiRect& parent, float alpha, bool hit
       break;
     }
   UiRect rect = first ? place(first->layout, parent) : parent;
+  if (first && !first->keepClearOf.empty()) rect = keepClear(rect, first->keepClearOf, {canvasW_, canvasH_});
 
   const Animator* owner = nullptr;
   if (first && animatedName(o, animators, owner)) {

@@ -4,6 +4,9 @@
 // its first widget, relative to its nearest ancestor's rectangle (objects without
 // widgets pass their parent's through), in tree order: parents before children.
 //
+// A widget that keeps clear of some areas (the banners') is moved off them, the shortest
+// way that stays on the canvas; its children move with it.
+//
 // A panel whose name is a parameter of an animator on it or above it fades and slides
 // in when the parameter turns true and out when it turns false; while it is on its way
 // out it takes no taps.
@@ -50,6 +53,11 @@ class UiLayout {
   static Vec2 canvasFor(int width, int height);
   // The rectangle a layout gives inside `parent`.
   static UiRect place(const RectLayout& layout, const UiRect& parent);
+  // Where an area to keep clear of lies on a canvas of `canvas` size.
+  static UiRect areaOn(const ClearArea& area, Vec2 canvas);
+  // `rect` moved the shortest way (across or up and down) that meets none of `areas`
+  // and stays on the canvas; unmoved when it meets none, or when no such move exists.
+  static UiRect keepClear(const UiRect& rect, const std::vector<ClearArea>& areas, Vec2 canvas);
 
  private:
   struct Shown {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <typeinfo>
 
+#include "platform/gl/minimap_shapes.h"
+#include "platform/gl/polygon_clip.h"
 #include "platform/gl/shaders.h"
 
 namespace engine {
@@ -139,6 +141,64 @@ void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Colo
   runs_.back().count += 6;
 }
 
+void UiPass::polygon(const std::vector<Vec2>& px, Color c, GLuint texture, const UiRect* uvRect) {
+  if (c.a <= 0.002f || px.size() < 3) return;
+  if (runs_.empty() || runs_.back().texture != texture)
+    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
+  std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), al = byte(c.a);
+  auto corner = [&](Vec2 p) {
+    float u = solidUv_.x, v = solidUv_.y;
+    if (uvRect && uvRect->w > 0 && uvRect->h > 0) {
+      u = (p.x - uvRect->x) / uvRect->w;
+      v = 1 - (p.y - uvRect->y) / uvRect->h;  // texture rows go down
+    }
+    vertices_.push_back({p.x, p.y, u, v, r, g, b, al, 0, 0, 0, 0, -1});
+  };
+  for (std::size_t i = 1; i + 1 < px.size(); ++i) {
+    corner(px[0]);
+    corner(px[i]);
+    corner(px[i + 1]);
+    runs_.back().count += 3;
+  }
+}
+
+// Wedges from the middle, clockwise from the top, each cut to the rectangle.
+void UiPass::radialFill(const UiRect& px, float fill, Color c, GLuint texture, bool textured) {
+  constexpr int kWedges = 48;
+  Vec2 mid = px.center();
+  float reach = (px.w + px.h);  // beyond every corner
+  std::vector<Vec2> box{{px.x, px.y}, {px.x + px.w, px.y}, {px.x + px.w, px.y + px.h}, {px.x, px.y + px.h}};
+  float end = std::clamp(fill, 0.0f, 1.0f) * 2 * kPi;
+  auto at = [&](float a) { return Vec2{mid.x + std::sin(a) * reach, mid.y + std::cos(a) * reach}; };
+  for (int k = 0; k < kWedges; ++k) {
+    float a0 = 2 * kPi * static_cast<float>(k) / kWedges;
+    if (a0 >= end) break;
+    float a1 = std::min(end, 2 * kPi * static_cast<float>(k + 1) / kWedges);
+    polygon(clipToConvex({mid, at(a1), at(a0)}, box), c, texture, textured ? &px : nullptr);
+  }
+}
+
+void UiPass::miniMap(const MiniMap& map, const UiItem& it, float s) {
+  MiniMapShapes shapes = MiniMapShapes::of(map, it.rect);
+  auto fade = [&](Color c) { return Color{c.r, c.g, c.b, c.a * it.alpha}; };
+  float d = shapes.faceRadius * 2 * s;
+  Vec2 mid = shapes.middle * s;
+  float edge = 3 * s;
+  solid({mid.x - d * 0.5f - edge, mid.y - d * 0.5f - edge, d + 2 * edge, d + 2 * edge}, fade(map.rim), d * 0.5f + edge);
+  solid({mid.x - d * 0.5f, mid.y - d * 0.5f, d, d}, fade(map.face), d * 0.5f);
+  std::vector<Vec2> px;
+  for (const auto& f : shapes.fills) {
+    px.clear();
+    for (Vec2 p : f.points) px.push_back(p * s);
+    polygon(px, fade(f.color), fontTexture_, nullptr);
+  }
+  for (const auto& m : shapes.sprites) {
+    float size = m.size * s;
+    quad({m.at.x * s - size * 0.5f, m.at.y * s - size * 0.5f, size, size}, 0, 0, 1, 1, fade(m.color), -1, sprite(m.sprite),
+         m.degreesClockwise);
+  }
+}
+
 void UiPass::item(const UiItem& it, bool pressed, float s) {
   const Widget& w = *it.widget;
   const SceneObject& o = *it.object;
@@ -159,10 +219,21 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
   } else if (type == typeid(Image)) {
     auto& img = static_cast<const Image&>(w);
     float fill = img.filled ? std::clamp(img.fillAmount, 0.0f, 1.0f) : 1.0f;
+    bool radial = img.filled && img.fillMethod == Image::FillMethod::Radial;
     UiRect r = px;
-    r.w *= fill;
+    if (!radial) r.w *= fill;
     Color c = look(img.color);
-    if (img.sprite.empty()) {
+    bool shape = img.sprite.empty() || img.sprite == "rounded" || img.sprite == "circle";
+    if (img.filled && img.trackColor.a > 0) {
+      Color t = look(img.trackColor);
+      if (img.sprite.empty()) solid(px, t, -1);
+      else if (img.sprite == "rounded") solid(px, t, std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
+      else if (img.sprite == "circle") solid(px, t, std::min(px.w, px.h) * 0.5f);
+      else quad(px, 0, 0, 1, 1, t, -1, sprite(img.sprite));
+    }
+    if (radial) {
+      radialFill(px, fill, c, shape ? fontTexture_ : sprite(img.sprite), !shape);
+    } else if (img.sprite.empty()) {
       solid(r, c, -1);
     } else if (img.sprite == "rounded") {
       solid(r, c, std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
@@ -189,6 +260,8 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
     solid({track.x, track.y, track.w * f, th}, {0.98f * dim, 0.76f * dim, 0.16f * dim, it.alpha}, th * 0.5f);
     float d = px.h;
     solid({px.x + px.w * f - d * 0.5f, px.y, d, d}, {dim, dim, dim, it.alpha}, d * 0.5f);
+  } else if (type == typeid(MiniMap)) {
+    miniMap(static_cast<const MiniMap&>(w), it, s);
   } else if (type == typeid(SteeringWheel)) {
     auto& wheel = static_cast<const SteeringWheel&>(w);
     float d = std::min(px.w, px.h);

@@ -61,6 +61,12 @@ class UiPass {
   void quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
             float degreesClockwise = 0);
   void solid(const UiRect& px, Color c, float radius) { quad(px, solidUv_.x, solidUv_.y, solidUv_.x, solidUv_.y, c, radius, fontTexture_); }
+  // A convex polygon in pixels; its texture coordinates come from where each corner lies
+  // in `uvRect` (or the solid texel when uvRect is null).
+  void polygon(const std::vector<Vec2>& px, Color c, GLuint texture, const UiRect* uvRect);
+  // The part of a quad swept clockwise from the top by `fill` of a turn (a ring's progress).
+  void radialFill(const UiRect& px, float fill, Color c, GLuint texture, bool textured);
+  void miniMap(const MiniMap& map, const UiItem& item, float scale);
   void item(const UiItem& item, bool pressed, float scale);
   void shape(const OverlayShape& shape, float scale);
   void text(const std::string& text, float fontSize, const UiRect& canvasRect, Text::Align align, Color c, float scale);

@@ -1,6 +1,7 @@
 // Drawing widgets: a text's glyphs show while its panel is active, a panel named after
 // an animator's parameter fades out when the parameter turns false, images fill
-// horizontally, and a held button is drawn darker.
+// horizontally and round, the minimap keeps to its face, and a held button is drawn darker.
+#include "art/ui_icons.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "render_fixture.h"
@@ -99,6 +100,59 @@ TEST_F(UiDrawing, FilledImageShowsItsFillFromTheLeft) {
   frame();
   int full = count(capture(), 0, 0, kWidth, kHeight, green);
   EXPECT_NEAR(full, quarter * 4, quarter / 10);
+}
+
+TEST_F(UiDrawing, RadialFillSweepsClockwiseFromTheTop) {
+  backdrop();
+  auto& ring = engine->create("ParkingRing").add<engine::Image>();
+  ring.layout = centred({600, 600});
+  ring.filled = true;
+  ring.fillMethod = engine::Image::FillMethod::Radial;
+  ring.color = {0.2f, 0.9f, 0.3f, 1};
+  auto green = [](Rgb c) { return c.g > 180 && c.r < 120; };
+  const int cx = kWidth / 2, cy = kHeight / 2, d = 30;  // rows go down: cy - d is above
+  struct Case {
+    float fill;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  };
+  const Case cases[] = {{0, false, false, false, false},
+                        {0.25f, true, false, false, false},
+                        {0.5f, true, true, false, false},
+                        {0.8f, true, true, true, false},
+                        {1, true, true, true, true}};
+  for (const Case& c : cases) {
+    ring.fillAmount = c.fill;
+    frame();
+    auto image = capture();
+    EXPECT_EQ(green(at(image, cx + d, cy - d)), c.topRight) << c.fill;
+    EXPECT_EQ(green(at(image, cx + d, cy + d)), c.bottomRight) << c.fill;
+    EXPECT_EQ(green(at(image, cx - d, cy + d)), c.bottomLeft) << c.fill;
+    EXPECT_EQ(green(at(image, cx - d, cy - d)), c.topLeft) << c.fill;
+  }
+}
+
+TEST_F(UiDrawing, MiniMapDrawsRoadsAndMarksOnItsRoundFaceOnly) {
+  backdrop();
+  engine::UiIcons::registerAll();
+  auto& map = engine->create("MiniMap").add<engine::MiniMap>();
+  map.layout = centred({600, 600});  // 150 x 150 pixels here
+  map.radius = 100;
+  map.face = {0.1f, 0.3f, 0.1f, 1};
+  map.roadColor = {0.9f, 0.1f, 0.1f, 1};
+  map.roads = {{{-1000, 0}, {1000, 0}, 20}};  // across the map, left to right
+  map.marks = {{{0, 0, 60}, "ui/map_goal", {0.1f, 0.2f, 1, 1}, 60, 0, false, false}};
+  frame();
+  auto image = capture();
+  auto red = [](Rgb c) { return c.r > 180 && c.g < 80; };
+  auto face = [](Rgb c) { return c.g > 60 && c.g < 100 && c.r < 40; };
+  auto blue = [](Rgb c) { return c.b > 180 && c.r < 80; };
+  const int cx = kWidth / 2, cy = kHeight / 2;
+  EXPECT_TRUE(red(at(image, cx, cy)));
+  EXPECT_TRUE(red(at(image, cx + 60, cy)));
+  EXPECT_FALSE(red(at(image, cx + 85, cy))) << "the road ends at the rim";
+  EXPECT_TRUE(face(at(image, cx - 30, cy + 30)));
+  EXPECT_FALSE(face(at(image, cx - 60, cy + 60))) << "the face is round";
+  EXPECT_GT(count(image, cx - 10, cy - 55, cx + 10, cy - 35, blue), 20) << "the goal 60 m ahead, above the middle";
 }
 
 TEST_F(UiDrawing, ButtonsLookHeldAndUnavailable) {

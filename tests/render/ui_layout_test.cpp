@@ -95,5 +95,47 @@ TEST(UiLayoutTree, ChildrenFollowParentsAndInactiveBranchesAreLeftOut) {
   EXPECT_FLOAT_EQ(r.center().y, 250);
 }
 
+// The large banner's corner: 300 x 250 at the top right.
+const engine::ClearArea kBanner{{1, 1}, {300, 250}};
+
+TEST(UiLayoutKeepClear, AWidgetMovesTheShortestWayOffTheAreas) {
+  struct Case {
+    const char* what;
+    Vec2 canvas;
+    UiRect rect, expected;
+  };
+  const Case cases[] = {
+      {"clear already", {1280, 720}, {320, 100, 640, 520}, {320, 100, 640, 520}},
+      {"a wide card moves left", {1280, 720}, {230, 80, 820, 560}, {160, 80, 820, 560}},
+      {"a long screen has room beside it", {1560, 720}, {370, 80, 820, 560}, {370, 80, 820, 560}},
+      {"a tall card under the corner moves down", {1280, 960}, {900, 300, 200, 500}, {900, 210, 200, 500}},
+      {"no way off: left as it is", {1280, 720}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+  };
+  for (const Case& c : cases) {
+    UiRect r = UiLayout::keepClear(c.rect, {kBanner}, c.canvas);
+    EXPECT_FLOAT_EQ(r.x, c.expected.x) << c.what;
+    EXPECT_FLOAT_EQ(r.y, c.expected.y) << c.what;
+    EXPECT_FLOAT_EQ(r.w, c.expected.w) << c.what;
+  }
+}
+
+TEST(UiLayoutKeepClear, ChildrenMoveWithTheirCard) {
+  engine::Engine e;
+  engine::SceneObject& card = e.create("Card");
+  auto& img = card.add<engine::Image>();
+  img.layout.size = {820, 560};  // centred
+  img.keepClearOf = {kBanner};
+  engine::SceneObject& knob = e.create("Knob", &card);
+  auto& k = knob.add<engine::Image>();
+  k.layout.anchorMin = k.layout.anchorMax = {1, 1};
+  k.layout.size = {40, 40};
+  UiLayout layout;
+  layout.build(e, 1280, 720, 0);
+  ASSERT_EQ(layout.items().size(), 2u);
+  UiRect c = layout.items()[0].rect, kn = layout.items()[1].rect;
+  EXPECT_FLOAT_EQ(c.x + c.w, 980);
+  EXPECT_FLOAT_EQ(kn.center().x, 980);
+}
+
 }  // namespace
 }  // namespace render_test
