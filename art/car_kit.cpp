@@ -4,6 +4,7 @@
 // the body texture wraps the car at door height.
 #include "art/car_kit.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -203,18 +204,34 @@ Vec3 CarKit::wheelPosition(const Size& s, int index) {
 
 void CarKit::arrow(MeshBuilder& b, Color c) {
   b.place({});
+  // The outline seen from above (x, z), round the shaft and the head, anticlockwise.
+  const float shaft = 0.26f, head = 0.68f, back = -0.95f, neck = 0.05f, tip = 1.05f, half = 0.16f;
+  const std::vector<Vec2> outline = {{-shaft, back}, {shaft, back}, {shaft, neck}, {head, neck},
+                                     {0, tip},       {-head, neck}, {-shaft, neck}};
+  auto at = [&](Vec2 p, float y) { return Vec3{p.x, y, p.y}; };
+  auto uv = [](Vec2 p) { return Vec2{p.x + 0.5f, 0.5f - p.y * 0.5f}; };
+  auto cap = [&](std::initializer_list<int> corners, float y, Vec3 outward) {
+    std::vector<Vec3> p;
+    std::vector<Vec2> t;
+    for (int i : corners) {
+      p.push_back(at(outline[static_cast<std::size_t>(i)], y));
+      t.push_back(uv(outline[static_cast<std::size_t>(i)]));
+    }
+    b.polygon(p, t, outward);
+  };
+  // The top in the arrow's own colour, the sides and the bottom darker, so the solid reads
+  // from any side.
   b.color(c);
-  b.box({0, 0, -0.3f}, {0.28f, 0.14f, 0.9f});
-  // The head: a flat triangular prism.
-  Vec3 l{-0.5f, 0, 0.15f}, r{0.5f, 0, 0.15f}, tip{0, 0, 0.75f};
-  Vec3 up{0, 0.07f, 0};
-  b.polygon({l + up, r + up, tip + up}, {{0, 1}, {1, 1}, {0.5f, 0}}, Vec3::up());
-  b.polygon({l - up, r - up, tip - up}, {{0, 1}, {1, 1}, {0.5f, 0}}, -Vec3::up());
-  Vec3 edges[3][2] = {{l, r}, {r, tip}, {tip, l}};
-  for (auto& e : edges) {
-    Vec3 out = normalized(cross(e[1] - e[0], Vec3::up()));
-    if (dot(out, (e[0] + e[1]) * 0.5f - Vec3{0, 0, 0.35f}) < 0) out = -out;
-    b.polygon({e[0] - up, e[1] - up, e[1] + up, e[0] + up}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, out);
+  cap({0, 1, 2, 6}, half, Vec3::up());
+  cap({3, 4, 5}, half, Vec3::up());
+  b.color({c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a});
+  cap({0, 1, 2, 6}, -half, -Vec3::up());
+  cap({3, 4, 5}, -half, -Vec3::up());
+  b.color({c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a});
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
+    Vec3 out = normalized(Vec3{q.y - p.y, 0, p.x - q.x});  // to the right of p -> q: outside
+    b.polygon({at(p, -half), at(q, -half), at(q, half), at(p, half)}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, out);
   }
 }
 

@@ -26,7 +26,7 @@ class CarKit {
   // Headlights for a glow material: the lit lenses and two beams on the road ahead,
   // fading with distance and at their sides (vertex alpha).
   static void headlightBeams(MeshBuilder& b, const Size& size);
-  // The guidance arrow: pointing along +Z, a metre and a half long.
+  // The guidance arrow: a solid pointer along +Z, two metres long, a third of a metre thick.
   static void arrow(MeshBuilder& b, Color c);
 };
 

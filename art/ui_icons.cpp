@@ -2,6 +2,7 @@
 // pixel for smooth edges. Points are in -1..1 with y up.
 #include "art/ui_icons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -27,18 +28,19 @@ bool triangle(float x, float y, float ax, float ay, float bx, float by, float cx
   return !(neg && pos);
 }
 
-// Registers the icon, painted when it is first shown.
-void paint(const std::string& name, Shape shape, Color color = {1, 1, 1, 1}) {
-  registerTexturePainter(name, [name, shape = std::move(shape), color] {
+// Registers the icon, painted when it is first shown: `wide` texels across for every 128
+// down, x running over -wide/128..wide/128 and y over -1..1.
+void paint(const std::string& name, Shape shape, Color color = {1, 1, 1, 1}, int wide = 128) {
+  registerTexturePainter(name, [name, shape = std::move(shape), color, wide] {
     const int n = 128, k = 4;
-    auto t = std::make_shared<Texture>(name, n, n);
+    auto t = std::make_shared<Texture>(name, wide, n);
     t->repeat = false;
     for (int py = 0; py < n; ++py)
-      for (int px = 0; px < n; ++px) {
+      for (int px = 0; px < wide; ++px) {
         int hits = 0;
         for (int sy = 0; sy < k; ++sy)
           for (int sx = 0; sx < k; ++sx) {
-            float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) / n * 2 - 1;
+            float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) * 2 - static_cast<float>(wide)) / n;
             float y = 1 - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / n * 2;
             hits += shape(x, y) ? 1 : 0;
           }
@@ -46,6 +48,76 @@ void paint(const std::string& name, Shape shape, Color color = {1, 1, 1, 1}) {
       }
     return TextureRef(t);
   });
+}
+
+bool ring(float x, float y, float cx, float cy, float inner, float outer) {
+  float r = std::hypot(x - cx, y - cy);
+  return r >= inner && r <= outer;
+}
+
+// Inside the quadrilateral abcd (convex, either winding).
+bool quadrilateral(float x, float y, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  return triangle(x, y, a.x, a.y, b.x, b.y, c.x, c.y) || triangle(x, y, a.x, a.y, c.x, c.y, d.x, d.y);
+}
+
+// A bold arrow along +y (or -y when `down`): a shaft and a head.
+Shape upright(bool down) {
+  return [down](float x, float y) {
+    if (down) y = -y;
+    return roundedBox(x, y, 0, -0.28f, 0.17f, 0.5f, 0.05f) || triangle(x, y, -0.62f, 0.1f, 0.62f, 0.1f, 0, 0.82f);
+  };
+}
+
+// A car horn: a mouthpiece, a flaring bell and two sound waves.
+bool horn(float x, float y) {
+  bool mouth = roundedBox(x, y, -0.72f, 0, 0.14f, 0.13f, 0.04f);
+  bool bell = quadrilateral(x, y, {-0.6f, -0.16f}, {0.12f, -0.55f}, {0.12f, 0.55f}, {-0.6f, 0.16f});
+  float a = std::atan2(y, x - 0.05f);
+  bool waves = std::fabs(a) < 0.65f && (ring(x, y, 0.05f, 0, 0.42f, 0.54f) || ring(x, y, 0.05f, 0, 0.7f, 0.82f)) && x > 0.2f;
+  return mouth || bell || waves;
+}
+
+// Two beamed notes: the radio.
+bool notes(float x, float y) {
+  auto head = [&](float cx, float cy) {
+    float u = (x - cx) * 0.9f + (y - cy) * 0.45f, v = -(x - cx) * 0.45f + (y - cy) * 0.9f;
+    return u * u / (0.26f * 0.26f) + v * v / (0.18f * 0.18f) <= 1;
+  };
+  bool heads = head(-0.42f, -0.55f) || head(0.42f, -0.4f);
+  bool stems = roundedBox(x, y, -0.2f, 0.05f, 0.055f, 0.6f, 0.02f) || roundedBox(x, y, 0.64f, 0.2f, 0.055f, 0.6f, 0.02f);
+  bool beam = quadrilateral(x, y, {-0.255f, 0.42f}, {0.695f, 0.58f}, {0.695f, 0.8f}, {-0.255f, 0.64f});
+  return heads || stems || beam;
+}
+
+// The steering wheel of the scheme button: a rim, a cross bar and a hub.
+bool wheel(float x, float y) {
+  float r = std::hypot(x, y);
+  return (r > 0.62f && r < 0.86f) || (r < 0.66f && std::fabs(y) < 0.11f) || (r < 0.66f && y < 0 && std::fabs(x) < 0.1f) ||
+         r < 0.24f;
+}
+
+// A phone held on its side, tipped: the tilt scheme.
+bool phone(float x, float y) {
+  float c = std::cos(0.35f), s = std::sin(0.35f);
+  float u = c * x + s * y, v = -s * x + c * y;
+  return roundedBox(u, v, 0, 0, 0.82f, 0.46f, 0.1f) && !roundedBox(u, v, 0.04f, 0, 0.62f, 0.32f, 0.04f);
+}
+
+// `shape` drawn at `share` of the icon's size, leaving a margin round it (for icons
+// that fill a whole plate).
+Shape padded(Shape shape, float share) {
+  return [shape, share](float x, float y) { return shape(x / share, y / share); };
+}
+
+// The taxi on the map: an arrowhead with a notch at its back.
+bool pointer(float x, float y) {
+  return triangle(x, y, 0, 0.85f, 0.68f, -0.72f, 0, -0.32f) || triangle(x, y, 0, 0.85f, 0, -0.32f, -0.68f, -0.72f);
+}
+
+// The goal on the map: a pin with a hole.
+bool pin(float x, float y) {
+  bool head = std::hypot(x, y - 0.28f) <= 0.56f && std::hypot(x, y - 0.28f) >= 0.22f;
+  return head || (triangle(x, y, -0.46f, 0.05f, 0.46f, 0.05f, 0, -0.92f) && std::hypot(x, y - 0.28f) >= 0.22f);
 }
 
 // A pedal: a rounded plate with grooves across it.
@@ -80,6 +152,31 @@ void UiIcons::registerAll() {
         return r < 0.9f && !ring && !mark;
       },
       {1, 0.8f, 0.2f, 1});
+  paint("ui/horn", horn);
+  paint("ui/radio", notes);
+  paint("ui/gear_drive", upright(false));
+  paint("ui/gear_reverse", upright(true));
+  // The scheme button's icons fill its plate: they keep a margin.
+  const float schemeShare = 0.6f;
+  paint("ui/control_buttons", padded(
+                                                  [](float x, float y) {
+                                                    return triangle(x, y, -0.9f, 0, -0.15f, 0.62f, -0.15f, -0.62f) ||
+                                                           triangle(x, y, 0.9f, 0, 0.15f, 0.62f, 0.15f, -0.62f);
+                                                  },
+                                                  schemeShare));
+  paint("ui/control_wheel", padded(wheel, schemeShare));
+  paint("ui/control_tilt", padded(phone, schemeShare));
+  paint("ui/map_taxi", pointer);
+  paint("ui/map_goal", pin);
+  paint("ui/ring", [](float x, float y) { return ring(x, y, 0, 0, 0.74f, 0.98f); });
+  // The trip-complete panel's next button, made to be stretched over a 230 x 62 plate:
+  // a rounded plate with a play triangle cut out near its right end.
+  paint(
+      "ui/next_plate",
+      [](float x, float y) {
+        return roundedBox(x, y, 0, 0, 3.7f, 0.98f, 0.4f) && !triangle(x, y, 2.35f, 0.5f, 2.35f, -0.5f, 3.15f, 0);
+      },
+      {1, 1, 1, 1}, 128 * 37 / 10);
   paint("ui/fuel", [](float x, float y) {
     bool body = roundedBox(x, y, -0.15f, -0.1f, 0.45f, 0.75f, 0.1f);
     bool window = roundedBox(x, y, -0.15f, 0.25f, 0.28f, 0.2f, 0.05f);
