@@ -1,6 +1,8 @@
 // The one place that decides which subsystems the game runs with.
 #include "app/GameSetup.h"
 
+#include "app/LayoutCommands.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -47,6 +49,7 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
 }
 
 void addSubsystemCommands(engine::Engine& engine, ScriptSession& session) {
+  addLayoutCommands(engine, session, nullptr);  // the window, when there is one, adds its own
   if (auto* pump = engine.subsystem<engine::SimulatedSdkPump>()) {
     auto forward = [pump](const char* name, bool isAds) {
       return [pump, name, isAds](const Words& args) {

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/InterruptibleInput.h"
+#include "app/LayoutCommands.h"
 #include "app/QuitSignals.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
@@ -146,6 +147,7 @@ int runMain(int argc, char** argv) {
     ScriptSession session(*engine, options->frameTime);
     addSubsystemCommands(*engine, session);
     addWindowCommands(session, *engine, window);
+    addLayoutCommands(*engine, session, window);
     code = playScript(session, *in, std::cout);
     // A script's end, like a quit signal, is a normal exit.
     if (!session.quitRequested()) {
