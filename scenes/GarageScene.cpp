@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "menus/Garage.h"
+#include "menus/GarageChoiceMarks.h"
 #include "menus/GarageSwatches.h"
 #include "platform/animator.h"
 #include "art/car_kit.h"
@@ -24,6 +25,7 @@
 #include "platform/render.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/ui/SafeArea.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/TaxiLiveries.h"
 #include "state/StoreKeys.h"
@@ -41,9 +43,10 @@ using engine::Vec3;
 constexpr float kStandTop = 0.22f;  // the turntable's top, where the wheels stand
 constexpr float kTurntableRadius = 3.4f;
 constexpr float kFloorRadius = 26;
-const Vec3 kCameraTarget{0, 0.85f, 0};
-const Vec3 kCameraStartEuler{13, 215, 0};  // looking at the front left of the taxi
-constexpr float kCameraDistance = 8.2f;
+// Low, so the wheels show: looking at the front left of the taxi from just above its bonnet.
+const Vec3 kCameraTarget{0, 0.7f, 0};
+const Vec3 kCameraStartEuler{7, 215, 0};
+constexpr float kCameraDistance = 7.6f;
 constexpr float kCameraFieldOfView = 48;
 constexpr float kSwatchSize = 96, kSwatchGap = 14;
 constexpr int kSwatchColumns = 3;
@@ -158,7 +161,8 @@ engine::SceneObject& buildTaxi(engine::Engine& e, int index) {
 void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int count, const char* slotName,
                 const char* lockName, const char* choose, const char* buy,
                 const std::vector<std::string>& sprites, std::vector<engine::Ref<engine::SceneObject>>& markers,
-                std::vector<engine::Ref<engine::Image>>* swatchImages) {
+                std::vector<engine::Ref<engine::Image>>* swatchImages,
+                std::vector<engine::Ref<engine::SceneObject>>* wornMarks) {
   float gridW = kSwatchColumns * kSwatchSize + (kSwatchColumns - 1) * kSwatchGap;
   for (int i = 0; i < count; ++i) {
     float x = -gridW / 2 + kSwatchSize / 2 + static_cast<float>(i % kSwatchColumns) * (kSwatchSize + kSwatchGap);
@@ -170,6 +174,16 @@ void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int cou
     swatch.add<engine::Button>().onClick.add(g, choose, i);
     if (swatchImages) swatchImages->push_back(look);
 
+    // The slot the taxi on show wears: a yellow bar under it (GarageChoiceMarks).
+    auto& worn = e.create(slotName + std::string("Worn") + std::to_string(i), &swatch);
+    auto& frame = worn.add<engine::Image>();
+    frame.layout = pin({0.5f, 0}, {0, -11}, {kSwatchSize - 8, 8});
+    frame.sprite = "rounded";
+    frame.color = kTaxiYellow;
+    frame.raycastTarget = false;
+    worn.setActive(false);
+    if (wornMarks) wornMarks->push_back(worn);
+
     auto& lock = e.create(lockName + std::to_string(i), &swatch);
     auto& cover = lock.add<engine::Image>();
     cover.layout = fill();
@@ -179,6 +193,7 @@ void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int cou
     text(e, lock, "Price", pin({0.5f, 0}, {8, 6}, {80, 28}), std::to_string(Garage::kSlotPrice), 22, kTaxiYellow);
     image(e, lock, "Coin", pin({0.5f, 0}, {-26, 6}, {22, 22}), "ui/coin");
     markers.push_back(lock);
+    if (i == 0) lock.setActive(false);  // the first slot is what every taxi comes in: it is owned
   }
 }
 
@@ -233,16 +248,23 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   g.ColorChangePannel = colours;
   auto& swatches = colours.add<GarageSwatches>();
   swatches.garage = g;
+  auto& wornColour = colours.add<GarageChoiceMarks>();
   buildSlots(e, colours, g, colourSlots, "ColorSlot", "ColorLock", "ChangeColorBtnFunction", "BuyColorBtnFunction",
-             taxiLiveries().front().bodyTextures, g.MyColorLock, &swatches.Swatches);
+             taxiLiveries().front().bodyTextures, g.MyColorLock, &swatches.Swatches, &wornColour.marks);
   auto& wheels = choicePanel(e, screen, "WheelChangePannel", "WHEELS", wheelSlots);
   g.WheelChangePannel = wheels;
+  auto& wornWheel = wheels.add<GarageChoiceMarks>();
+  wornWheel.suffix = "ForWheel";
   buildSlots(e, wheels, g, wheelSlots, "WheelSlot", "WheelLock", "ChangeWheelBtnFunction", "BuyWheelBtnFunction",
-             wheelTextures(), g.MyWheelLock, nullptr);
+             wheelTextures(), g.MyWheelLock, nullptr, &wornWheel.marks);
 
-  // The free-coins offer drops down under the balance.
-  auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({1, 1}, {-24, -96}, {360, 250}));
+  // The free-coins offer drops down under the title, clear of the paint and wheel panels
+  // and of the banner, with a close button of its own.
+  auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({0.5f, 1}, {0, -170}, {360, 250}));
+  offer.get<engine::Image>()->keepClearOf = {kLargeBannerArea};
   g.GetFreeCoinsPannel = offer;
+  iconButton(e, offer, "CloseFreeCoinsBtn", pin({1, 1}, {14, 14}, {52, 52}), "menu/close", Style::Secondary)
+      .onClick.add(g, "GetFreeCoinsHidePannel");
   image(e, offer, "Coin", pin({0.5f, 1}, {-70, -26}, {64, 64}), "ui/coin");
   text(e, offer, "Amount", pin({0.5f, 1}, {30, -26}, {150, 64}), "+500", 50, kTaxiYellow);
   text(e, offer, "Offer", pin({0.5f, 0.5f}, {0, -8}, {320, 60}), "Watch a short video for 500 free coins.", 24, kSoft);

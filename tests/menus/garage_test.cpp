@@ -84,10 +84,10 @@ TEST_F(GarageScreen, ATaxiIsBoughtOnlyWithEnoughCoins) {
 }
 
 TEST_F(GarageScreen, ANegativeBalanceBuysNothing) {
-  play({"pref set TotalCoins int -50", "load Garage", "click ColorBtn", "click ColorLock0", "click RightBtn",
+  play({"pref set TotalCoins int -50", "load Garage", "click ColorBtn", "click ColorLock2", "click RightBtn",
         "click BuyBtn"});
   EXPECT_EQ(pref("TotalCoins"), -50);
-  EXPECT_EQ(pref("ColorLock0"), 0);
+  EXPECT_EQ(pref("ColorLock2"), 0);
   EXPECT_EQ(pref("TaxiCity"), 0);
 }
 
