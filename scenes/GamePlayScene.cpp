@@ -29,6 +29,10 @@
 #include "state/MyStaticMannager.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/LowFuelFlash.h"
+#include "taxi/ParkingReadout.h"
+#include "taxi/TownMiniMap.h"
+#include "vehicle/ArrowDistanceLabel.h"
 #include "vehicle/ChangeTextures.h"
 #include "vehicle/DayNightSystem.h"
 #include "vehicle/FollowCam.h"
@@ -94,6 +98,8 @@ const PassengerLook kPassengers[] = {
 };
 
 const Vec3 kChaseOffset{0, 3.2f, -8.5f};
+constexpr float kGuideOpacity = 0.42f;  // the guide line's band over the road
+constexpr float kGuideFadeIn = 14;      // metres from the taxi before it shows in full
 constexpr float kStartFuel = 1.0f;
 // A whole day lasts 48 minutes; the run opens at 9:00 in the morning.
 constexpr float kDayMinutes = 48;
@@ -121,6 +127,30 @@ engine::SceneObject& sun(engine::Engine& e, engine::Text* clock) {
 }
 
 
+// What reads the scene for the HUD: the minimap, the distance beside the arrow, the
+// bay's per cent while a ring shows and the low-fuel flash.
+void guidance(engine::Engine& e, CanavasMannager& screen, const GamePlayHud& hud, engine::LineRenderer& guide,
+              engine::SceneObject& chase, const std::vector<engine::Ref<engine::SceneObject>>& bars) {
+  auto& readers = e.create("HudReaders");
+  auto& map = readers.add<TownMiniMap>();
+  map.map = *hud.miniMap;
+  map.taxis = screen.MyPlayer;
+  map.arrows = screen.MyTaxiArrow;
+  map.stations = screen.PumpFuelObjects;
+  map.guide = guide;
+  auto& label = readers.add<ArrowDistanceLabel>();
+  label.arrows = screen.MyTaxiArrow;
+  label.camera = *chase.get<engine::Camera>();
+  label.label = *hud.distanceLabel;
+  label.text = *hud.distanceText;
+  auto& readout = readers.add<ParkingReadout>();
+  readout.bars = bars;
+  readout.readout = *hud.parkingReadout;
+  auto& flash = readers.add<LowFuelFlash>();
+  flash.gauge = *hud.fuelGauge->get<engine::Animator>();
+  for (engine::Image* i : hud.fuelLooks) flash.images.push_back(*i);
+}
+
 engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {
   auto& o = e.create(name);
   o.setPosition(at);
@@ -143,10 +173,12 @@ void buildGamePlay(engine::Engine& e) {
   addTownDressing(e, plan, *ground.solids, batch);
   auto& stops = e.create("Stops");
   static_assert(town::kStops == CanavasMannager::kStops, "a stop in the town for every row of the destination table");
+  std::vector<engine::Ref<engine::SceneObject>> bars;
   for (int i = 0; i < town::kStops; ++i) {
     const town::Stop& s = plan.stops[static_cast<std::size_t>(i)];
     drawStop(batch, s);
     StopObjects stop = addStop(e, s, i, stops);
+    bars.push_back(*stop.bar);
     screen.PickupStops.push_back(*stop.stop);
     screen.PessangersPos.push_back(*stop.standingPoint);
   }
@@ -186,9 +218,14 @@ void buildGamePlay(engine::Engine& e) {
   chase.add<FollowCam>().offset = kChaseOffset;
   auto& doorCamera = camera(e, "DoorCamera", plan.taxiStart);
   doorCamera.setActive(false);
+  // The guide line is a band on the road under the cars, see-through, and clear near
+  // the taxi so it never hides it.
   auto& guide = e.create("GuideLine").add<engine::LineRenderer>();
   guide.setPositionCount(2);
   guide.setEnabled(false);
+  guide.alignment = engine::LineRenderer::Alignment::Ground;
+  guide.opacity = kGuideOpacity;
+  guide.fadeInDistance = kGuideFadeIn;
 
   // The screen.
   GamePlayHud hud = addGamePlayHud(e, screen);
@@ -203,6 +240,8 @@ void buildGamePlay(engine::Engine& e) {
   screen.LineRenderer = guide;
   screen.MyFuelPrefeb = *fuel.marker;
   screen.MyPlayerIntailPos = start;
+
+  guidance(e, screen, hud, guide, chase, bars);
 
   // The managers every scene holds; the first ones made stay for the whole game.
   addAudioManager(e);

@@ -1,74 +1,102 @@
-// Layout of the HUD on the 1280x720 canvas: coins, radio and horn top left; the trip
-// countdown and the clock top centre; pause, the scheme button and the fuel gauge top
-// right; speed and the parking progress bottom centre; the driving controls at the
-// bottom corners (DrivingControlsPiece). The countdown is not part of the HUD: it keeps
-// counting while the HUD is away during a refuelling stop.
+// Layout of the HUD on the 1280x720 canvas: the coins, the minimap and the radio top
+// left; the trip countdown and the clock top centre; pause, the scheme button and the
+// fuel gauge top right; speed and the parking progress bottom centre; the distance to
+// the stop beside the arrow; the driving controls in the bottom corners
+// (DrivingControlsPiece), with the horn by the steering thumb. The controls are icons
+// on see-through plates and take about a seventh of a 16:9 screen. The countdown is not
+// part of the HUD: it keeps counting while the HUD is away during a refuelling stop.
 #include "scenes/gameplay/GamePlayHudPiece.h"
 
-#include <cmath>
-#include <memory>
-
+#include "art/ui_icons.h"
 #include "platform/render.h"
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/gameplay/GamePlayPanelsPiece.h"
+#include "scenes/town/TownPlan.h"
 #include "scenes/ui/UiKit.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Timer.h"
 
 namespace scenes {
+
+engine::RectLayout parkingRingLayout() { return ui::centred({0.5f, 0}, {0, 215}, {150, 150}); }
+
 namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
-
-// A white triangle pointing right on a clear 64x64 texture.
-void registerPlayIcon() {
-  if (engine::textureExists(kPlaySprite)) return;
-  auto t = std::make_shared<engine::Texture>(kPlaySprite, 64, 64);
-  for (int py = 0; py < 64; ++py)
-    for (int px = 0; px < 64; ++px) {
-      float x = (static_cast<float>(px) + 0.5f) / 32 - 1, y = 1 - (static_cast<float>(py) + 0.5f) / 32;
-      bool in = x > -0.45f && x < 0.6f && std::fabs(y) < (0.6f - x) * 0.55f;
-      t->setPixel(px, py, in ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0});
-    }
-  engine::registerTexture(t);
-}
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kBottomLeft{0, 0};
+constexpr engine::Color kFuelGreen{0.3f, 0.85f, 0.35f, 1};
+constexpr float kMapRadiusMetres = 150;
 
 void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& box = ui::plate(e, hudPanel, "CoinBox", ui::centred(kTopLeft, {160, -45}, {270, 60}), ui::kShade);
+  auto& box = ui::plate(e, hudPanel, "CoinBox", ui::centred(kTopLeft, {125, -38}, {210, 52}), ui::kShade);
   auto& coin = e.create("CoinIcon", &box).add<engine::Image>();
-  coin.layout = ui::centred({0, 0.5f}, {32, 0}, {40, 40});
-  coin.sprite = "circle";
-  coin.color = {1, 0.8f, 0.15f, 1};
+  coin.layout = ui::centred({0, 0.5f}, {28, 0}, {38, 38});
+  coin.sprite = "ui/coin";
   coin.raycastTarget = false;
-  auto& t = ui::text(e, box, "CoinText", ui::centred({0.5f, 0.5f}, {22, 0}, {200, 56}), "0", 34);
+  auto& t = ui::text(e, box, "CoinText", ui::centred({0.5f, 0.5f}, {20, 0}, {150, 48}), "0", 30);
   hud.coinTexts.push_back(&t);
 }
 
+// The map of the town round the taxi, top left, under the coins.
+void miniMap(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& map = e.create("MiniMap", &hudPanel).add<engine::MiniMap>();
+  map.layout = ui::centred(kTopLeft, {125, -180}, {210, 210});
+  map.raycastTarget = false;
+  map.radius = kMapRadiusMetres;
+  // The grid of roads, each from the first cross road to the last (and half a road on).
+  float lo = town::roadCoordinate(0) - town::kRoadWidth * 0.5f;
+  float hi = town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f;
+  for (int i = 0; i < town::kRoads; ++i) {
+    float c = town::roadCoordinate(i);
+    map.roads.push_back({{lo, c}, {hi, c}, town::kRoadWidth});
+    map.roads.push_back({{c, lo}, {c, hi}, town::kRoadWidth});
+  }
+  hud.miniMap = &map;
+}
+
 void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& gauge = ui::plate(e, hudPanel, "MainFuelBar", ui::centred(kTopRight, {-190, -165}, {320, 44}), ui::kShade);
+  auto& gauge = ui::plate(e, hudPanel, "MainFuelBar", ui::centred(kTopRight, {-150, -145}, {260, 44}), ui::kShade);
   auto& low = gauge.add<engine::Animator>();
   low.setBool("Low", false);
-  ui::text(e, gauge, "FuelLabel", ui::centred({0, 0.5f}, {38, 0}, {70, 40}), "FUEL", 22);
+  auto& pump = e.create("FuelIcon", &gauge).add<engine::Image>();
+  pump.layout = ui::centred({0, 0.5f}, {24, 0}, {32, 32});
+  pump.sprite = "ui/fuel";
+  pump.raycastTarget = false;
   auto& bar = e.create("FuelBar", &gauge);
   auto& fill = bar.add<engine::Image>();
-  fill.layout = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {78, 0}, {230, 24}};
-  fill.color = {0.3f, 0.85f, 0.35f, 1};
+  fill.layout = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {48, 0}, {196, 18}};
+  fill.color = kFuelGreen;
+  fill.trackColor = {1, 1, 1, 0.18f};  // the track the level empties along
   fill.filled = true;
   fill.fillAmount = 1;
   fill.raycastTarget = false;
   hud.fuelGauge = &gauge;
   hud.fuelBar = &bar;
+  hud.fuelLooks = {&fill, &pump};
 }
 
 void speedAndParking(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& dial = ui::plate(e, hudPanel, "SpeedBox", ui::centred(kBottom, {0, 70}, {200, 100}), ui::kShade);
-  hud.speed = &ui::text(e, dial, "SpeedText", ui::centred({0.5f, 0.5f}, {0, 12}, {190, 64}), "0", 56);
-  ui::text(e, dial, "SpeedUnit", ui::centred({0.5f, 0}, {0, 16}, {120, 26}), "km/h", 20, {0.85f, 0.85f, 0.85f, 1});
-  auto& park = ui::plate(e, hudPanel, "ParkingBox", ui::centred(kBottom, {252, 178}, {96, 40}), ui::kShade);
-  hud.parkingPercent = &ui::text(e, park, "PercantageText", ui::centred({0.5f, 0.5f}, {-12, 0}, {60, 36}), "0", 26);
-  ui::text(e, park, "PercentSign", ui::centred({1, 0.5f}, {-18, 0}, {30, 36}), "%", 24);
+  auto& dial = ui::plate(e, hudPanel, "SpeedBox", ui::centred(kBottom, {0, 48}, {150, 76}), ui::kShade);
+  hud.speed = &ui::text(e, dial, "SpeedText", ui::centred({0.5f, 0.5f}, {0, 9}, {140, 48}), "0", 42);
+  ui::text(e, dial, "SpeedUnit", ui::centred({0.5f, 0}, {0, 12}, {100, 20}), "km/h", 16, {0.85f, 0.85f, 0.85f, 1});
+  // The per cent in the middle of the bay's ring (StopPiece draws the ring); shown only
+  // while a ring is (ParkingReadout).
+  auto& readout = e.create("ParkingReadout", &hudPanel);
+  readout.add<engine::Panel>().layout = parkingRingLayout();
+  readout.get<engine::Panel>()->raycastTarget = false;
+  hud.parkingPercent = &ui::text(e, readout, "PercantageText", ui::centred({0.5f, 0.5f}, {-8, 10}, {80, 44}), "0", 38);
+  ui::text(e, readout, "PercentSign", ui::centred({0.5f, 0.5f}, {34, 12}, {30, 30}), "%", 22);
+  readout.setActive(false);
+  hud.parkingReadout = &readout;
+}
+
+// The distance to the stop, beside the arrow (ArrowDistanceLabel moves it there).
+void distance(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& label = ui::plate(e, hudPanel, "DistanceLabel", ui::centred({0.5f, 0.5f}, {0, 0}, {130, 44}), ui::kShade);
+  hud.distanceText = &ui::text(e, label, "DistanceText", ui::fill(), "0 m", 28);
+  label.setActive(false);
+  hud.distanceLabel = &label;
 }
 
 void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud) {
@@ -82,15 +110,20 @@ void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud)
 engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   auto& panel = ui::panel(e, *hud.canvas, "GamePlayPannel", ui::fill());
   coins(e, panel, hud);
-  ui::plateButton(e, panel, "RadioBtn", ui::centred(kTopLeft, {75, -122}, {120, 56}), "RADIO", ui::kPlayButtonGrey, ui::kPlayInk)
-      .onClick.add(screen, "RadioBtnFunction");
-  ui::plateButton(e, panel, "HornBtn", ui::centred(kTopLeft, {210, -122}, {120, 56}), "HORN", ui::kPlayButtonGrey, ui::kPlayInk)
-      .onClick.add(screen, "HronBtnFunction");
-  ui::plateButton(e, panel, "PauseBtn", ui::centred(kTopRight, {-205, -80}, {100, 100}), "II", ui::kPlayButtonGrey, ui::kPlayInk)
-      .onClick.add(screen, "PauseBtnFunction");
+  miniMap(e, panel, hud);
+  controlButton(e, panel, "RadioBtn", ui::centred(kTopLeft, {290, -60}, {100, 100}), "ui/radio")
+      .get<engine::Button>()
+      ->onClick.add(screen, "RadioBtnFunction");
+  controlButton(e, panel, "HornBtn", ui::centred(kBottomLeft, {370, 70}, {100, 100}), "ui/horn")
+      .get<engine::Button>()
+      ->onClick.add(screen, "HronBtnFunction");
+  controlButton(e, panel, "PauseBtn", ui::centred(kTopRight, {-70, -60}, {100, 100}), "ui/pause")
+      .get<engine::Button>()
+      ->onClick.add(screen, "PauseBtnFunction");
   hud.clock = &ui::text(e, panel, "ClockText", ui::centred(kTop, {0, -102}, {220, 40}), "9:00 AM", 26);
   fuelGauge(e, panel, hud);
   speedAndParking(e, panel, hud);
+  distance(e, panel, hud);
   DrivingControls controls = addDrivingControls(e, panel);
   hud.accelerator = controls.accelerator;
   return panel;
@@ -99,7 +132,7 @@ engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePl
 }  // namespace
 
 GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
-  registerPlayIcon();
+  engine::UiIcons::registerAll();
   GamePlayHud hud;
   hud.playSprite = kPlaySprite;
   auto& canvas = e.create("Canvas");

@@ -38,14 +38,24 @@ struct GamePlayHud {
   engine::SceneObject *extraTimeBtn = nullptr, *extraFuelBtn = nullptr, *nextBtn = nullptr;
   engine::Text *speed = nullptr, *parkingPercent = nullptr, *failText = nullptr, *clock = nullptr;
   std::string playSprite;
+  // Guidance and warnings.
+  engine::MiniMap* miniMap = nullptr;
+  engine::SceneObject* distanceLabel = nullptr;  // beside the arrow
+  engine::Text* distanceText = nullptr;
+  engine::SceneObject* parkingReadout = nullptr;  // the per cent in the middle of the bay's ring
+  std::vector<engine::Image*> fuelLooks;          // what flashes when the fuel is low
 };
+
+// Where the bays' progress rings sit on the screen (bottom centre).
+engine::RectLayout parkingRingLayout();
 
 // The canvas, HUD and every panel, wired to `screen`.
 GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen);
 // Gives the controller its references to the HUD's panels, buttons, sliders and texts.
 void connectGamePlayHud(CanavasMannager& screen, const GamePlayHud& hud);
 
-// The sprite NextBtn takes when a trip completes.
-constexpr const char* kPlaySprite = "icon_play";
+// The sprite NextBtn takes when a trip completes: a plate with a play sign, made for the
+// button's shape.
+constexpr const char* kPlaySprite = "ui/next_plate";
 
 }  // namespace scenes

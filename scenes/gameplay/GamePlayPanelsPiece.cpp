@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/ui/SafeArea.h"
 #include "scenes/ui/UiKit.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
@@ -27,6 +28,7 @@ struct Card {
 Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
   auto& panel = ui::panel(e, canvas, name, ui::fill(), ui::kPlayDim);
   auto& card = ui::plate(e, panel, name + "Card", ui::centred(kMiddle, {0, 0}, size), ui::kPlayCard);
+  card.get<engine::Image>()->keepClearOf = {kLargeBannerArea};  // the banner shows with these panels
   ui::text(e, card, name + "Title", ui::centred({0.5f, 1}, {0, -42}, {size.x - 40, 56}), title, 40, ui::kPlayYellow);
   panel.setActive(false);
   return {&panel, &card};
@@ -47,7 +49,8 @@ engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
+  // Part of the HUD: when the run ends the HUD goes, and a ringing call with it.
+  auto& panel = ui::plate(e, *hud.hud, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
   ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
   ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
   ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", ui::kPlayGreen,
@@ -142,7 +145,12 @@ void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
         &ui::text(e, *c.card, "CompleteInfoText" + std::to_string(i), ui::centred(kMiddle, {130, y}, {180, 44}), "0", 32));
   }
   hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
-  hud.nextBtn = &cardButton(e, *c.card, "NextBtn", -125, -170, "NEXT", ui::kPlayGreen, screen, "NextBtnFunction");
+  // The label keeps to the plate's left part: the play sign of PlaySprite is on the right.
+  auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, 62}), "",
+                               ui::kPlayGreen, ui::kPlayInk);
+  next.onClick.add(screen, "NextBtnFunction");
+  ui::text(e, next.object(), "NextBtnLabel", ui::centred({0, 0.5f}, {82, 0}, {140, 62}), "NEXT", 30, ui::kPlayInk);
+  hud.nextBtn = &next.object();
   cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
   hud.complete = c.panel;
 }

@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/town/TownMaterials.h"
 #include "taxi/Parking.h"
@@ -42,15 +43,28 @@ engine::MeshRef beaconMesh() {
   return b.build();
 }
 
+// The progress ring at the bottom of the screen while the taxi stands in the bay: a
+// yellow sweep over a dark track round a dark middle (where the screen's per cent shows),
+// and a "PARKING" caption on a plate under it.
 engine::SceneObject& parkingBar(engine::Engine& e, engine::SceneObject& stop, int index) {
   auto& bar = e.create("ParkingBar" + std::to_string(index), &stop);
   auto& fill = bar.add<engine::Image>();
-  fill.layout = ui::centred({0.5f, 0}, {0, 178}, {380, 30});
-  fill.color = {0.98f, 0.8f, 0.15f, 0.95f};
+  fill.layout = scenes::parkingRingLayout();
+  fill.sprite = "ui/ring";
+  fill.color = {0.98f, 0.8f, 0.15f, 1};
+  fill.trackColor = {0.05f, 0.05f, 0.08f, 0.6f};
   fill.filled = true;
+  fill.fillMethod = engine::Image::FillMethod::Radial;
   fill.fillAmount = 0;
   fill.raycastTarget = false;
-  ui::text(e, bar, "ParkingBarLabel", ui::fill(), "PARKING", 20, ui::kPlayInk);
+  auto& middle = e.create("ParkingRingMiddle", &bar).add<engine::Image>();
+  middle.layout = ui::centred({0.5f, 0.5f}, {0, 0}, {108, 108});
+  middle.sprite = "circle";
+  middle.color = {0.05f, 0.05f, 0.08f, 0.55f};
+  middle.raycastTarget = false;
+  auto& caption = ui::plate(e, bar, "ParkingBarLabel", ui::centred({0.5f, 0}, {0, -24}, {150, 34}),
+                            {0.05f, 0.05f, 0.08f, 0.7f});
+  ui::text(e, caption, "ParkingBarText", ui::fill(), "PARKING", 22);
   bar.setActive(false);
   return bar;
 }
@@ -66,7 +80,8 @@ StopObjects addStop(engine::Engine& e, const town::Stop& s, int index, engine::S
   volume.isTrigger = true;
   volume.size = s.bayHalfSize * 2.0f;
   auto& bay = stop.add<Parking>();
-  bay.MyFinalStopBar = parkingBar(e, stop, index);
+  out.bar = &parkingBar(e, stop, index);
+  bay.MyFinalStopBar = *out.bar;
 
   auto glow = town::TownMaterials::beacon();
   e.create("BayGlow", &stop).add<engine::MeshRenderer>(frameMesh(s), glow).castShadows = false;

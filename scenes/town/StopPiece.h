@@ -18,6 +18,7 @@ namespace scenes {
 struct StopObjects {
   engine::SceneObject* stop = nullptr;
   engine::SceneObject* standingPoint = nullptr;
+  engine::SceneObject* bar = nullptr;  // the bay's progress ring
 };
 
 StopObjects addStop(engine::Engine& e, const town::Stop& stop, int index, engine::SceneObject& parent);

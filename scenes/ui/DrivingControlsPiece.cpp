@@ -1,13 +1,16 @@
 // Held buttons are wired on pointer down and pointer up (the manager's flag operations
-// with 1 and 0); taps (scheme, forward, reverse) on click. The scheme button's three
-// icons are drawn here in code and registered as textures once per process.
+// with 1 and 0); taps (scheme, forward, reverse) on click. Every control is an icon on a
+// see-through plate, sized for a thumb: at least kMinTouch canvas units across, which is
+// 9 mm on a phone of about 420 pixels per inch whose short side of 1080 pixels shows the
+// canvas's 720 units (1.5 pixels a unit). Steering sits in the bottom left corner, the
+// pedals and the forward/reverse toggle in the bottom right, the scheme button at the top
+// right, where a thumb reaches them without covering the road ahead.
 #include "scenes/ui/DrivingControlsPiece.h"
 
-#include <cmath>
-#include <memory>
+#include <algorithm>
 #include <string>
 
-#include "platform/render.h"
+#include "art/ui_icons.h"
 #include "platform/ui.h"
 #include "scenes/ui/UiKit.h"
 #include "vehicle/ButtonInput.h"
@@ -22,43 +25,27 @@ using engine::Vec2;
 // The corners of the screen the controls are anchored at (offsets in reference pixels).
 constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1};
 
-// A 64x64 white-on-clear icon whose shape is given by `inside(x, y)` on -1..1 squares.
-template <class Shape>
-void registerIcon(const std::string& name, Shape inside) {
-  if (engine::textureExists(name)) return;
-  auto t = std::make_shared<engine::Texture>(name, 64, 64);
-  for (int py = 0; py < 64; ++py)
-    for (int px = 0; px < 64; ++px) {
-      float x = (static_cast<float>(px) + 0.5f) / 32.0f - 1, y = 1 - (static_cast<float>(py) + 0.5f) / 32.0f;
-      t->setPixel(px, py, inside(x, y) ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0});
-    }
-  engine::registerTexture(t);
+}  // namespace
+
+engine::SceneObject& controlButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
+                                   RectLayout layout, const std::string& icon, engine::Color plate, float iconShare) {
+  auto& o = e.create(name, &parent);
+  // The button first: it is the widget that takes the pointer and gives the layout.
+  o.add<engine::Button>().layout = layout;
+  auto& image = o.add<engine::Image>();
+  image.sprite = layout.size.x == layout.size.y ? "circle" : "rounded";
+  image.color = plate;
+  image.layout = layout;
+  auto& glyph = e.create(name + "Icon", &o).add<engine::Image>();
+  glyph.sprite = icon;
+  glyph.color = kControlIcon;
+  glyph.layout = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                  {std::min(layout.size.x, layout.size.y) * iconShare, std::min(layout.size.x, layout.size.y) * iconShare}};
+  glyph.raycastTarget = false;
+  return o;
 }
 
-void registerSchemeIcons() {
-  // Two arrows, left and right.
-  registerIcon("control_buttons", [](float x, float y) {
-    float ax = std::fabs(x);
-    return ax > 0.15f && ax < 0.9f && std::fabs(y) < (0.9f - ax) * 0.9f;
-  });
-  // A wheel: rim and a bar.
-  registerIcon("control_wheel", [](float x, float y) {
-    float r = std::sqrt(x * x + y * y);
-    return (r > 0.65f && r < 0.85f) || (r < 0.7f && std::fabs(y) < 0.12f) || r < 0.22f;
-  });
-  // A phone held on its side, tipped.
-  registerIcon("control_tilt", [](float x, float y) {
-    float c = std::cos(0.35f), s = std::sin(0.35f);
-    float u = c * x + s * y, v = -s * x + c * y;
-    return std::fabs(u) < 0.8f && std::fabs(v) < 0.45f && !(std::fabs(u) < 0.62f && std::fabs(v) < 0.3f);
-  });
-}
-
-// A held or tapped plate with a dark caption (none for nullptr).
-engine::SceneObject& widget(engine::Engine& e, engine::SceneObject& canvas, const char* name, RectLayout layout,
-                            const char* label, engine::Color color) {
-  return ui::plateButton(e, canvas, name, layout, label ? label : "", color, ui::kPlayInk, 28).object();
-}
+namespace {
 
 // Pointer down sets the flag, pointer up clears it.
 void hold(engine::SceneObject& o, parado_manger& m, const char* operation) {
@@ -70,38 +57,51 @@ void hold(engine::SceneObject& o, parado_manger& m, const char* operation) {
 }  // namespace
 
 DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canvas) {
-  registerSchemeIcons();
+  engine::UiIcons::registerAll();
   auto& m = e.create("ControlsManager").add<parado_manger>();
-  const engine::Color grey = ui::kPlayButtonGrey, green = ui::kPedalGreen, red = ui::kPedalRed;
+  const engine::Color green{0.2f, 0.7f, 0.3f, 0.5f}, red{0.85f, 0.25f, 0.2f, 0.5f};
 
-  auto& left = widget(e, canvas, "LeftBtn", ui::centred(kBottomLeft, {100, 110}, {150, 150}), "<", grey);
-  auto& right = widget(e, canvas, "RightBtn", ui::centred(kBottomLeft, {280, 110}, {150, 150}), ">", grey);
+  auto& left = controlButton(e, canvas, "LeftBtn", ui::centred(kBottomLeft, {80, 80}, {120, 120}), "ui/arrow_left", kControlPlate);
+  auto& right = controlButton(e, canvas, "RightBtn", ui::centred(kBottomLeft, {220, 80}, {120, 120}), "ui/arrow_right", kControlPlate);
   hold(left, m, "Toogleft");
   hold(right, m, "ToogleRight");
 
   auto& wheel = e.create("SteeringWheel", &canvas);
-  wheel.add<engine::SteeringWheel>().layout = ui::centred(kBottomLeft, {200, 200}, {300, 300});
+  wheel.add<engine::SteeringWheel>().layout = ui::centred(kBottomLeft, {130, 130}, {220, 220});
 
-  auto& tiltBrake = widget(e, canvas, "TiltBrake", ui::centred(kBottomLeft, {120, 120}, {170, 170}), "BRAKE", red);
+  auto& tiltBrake = controlButton(e, canvas, "TiltBrake", ui::centred(kBottomLeft, {90, 90}, {140, 140}), "ui/brake", red);
   hold(tiltBrake, m, "ToogleBrake");
 
-  auto& gas = widget(e, canvas, "RacePedal", ui::centred(kBottomRight, {-110, 140}, {140, 220}), "GAS", green);
+  auto& gas = controlButton(e, canvas, "RacePedal", ui::centred(kBottomRight, {-75, 105}, {110, 170}), "ui/pedal", green, 0.85f);
   hold(gas, m, "ToogleAccelerate");
   auto& pressing = gas.add<ButtonInput>();
   gas.get<engine::Button>()->onPointerDown.add(pressing, "OnPointerDown");
   gas.get<engine::Button>()->onPointerUp.add(pressing, "OnPointerUp");
 
-  auto& brake = widget(e, canvas, "BrakePedal", ui::centred(kBottomRight, {-280, 110}, {140, 160}), "BRAKE", red);
+  auto& brake = controlButton(e, canvas, "BrakePedal", ui::centred(kBottomRight, {-210, 80}, {120, 120}), "ui/brake", red);
   hold(brake, m, "ToogleBrake");
 
-  auto& forward = widget(e, canvas, "For", ui::centred(kBottomRight, {-110, 330}, {140, 70}), "D", grey);
+  auto& forward = controlButton(e, canvas, "For", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_drive", kControlPlate);
   forward.get<engine::Button>()->onClick.add(m, "ChangeDirection", 1);
-  auto& reverse = widget(e, canvas, "Rev", ui::centred(kBottomRight, {-110, 330}, {140, 70}), "R", grey);
+  auto& reverse = controlButton(e, canvas, "Rev", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_reverse", kControlPlate);
   reverse.get<engine::Button>()->onClick.add(m, "ChangeDirection", -1);
   forward.setActive(false);  // the car starts in forward: Rev is the one to offer
 
-  auto& scheme = widget(e, canvas, "ControlBtn", ui::centred(kTopRight, {-80, -80}, {110, 110}), nullptr, grey);
-  scheme.get<engine::Image>()->sprite = "control_buttons";
+  // The scheme button's own image is the scheme's icon (the manager changes it); the
+  // plate is its parent, drawn under it.
+  auto& plate = e.create("ControlBtnPlate", &canvas);
+  auto& plateImage = plate.add<engine::Image>();
+  plateImage.layout = ui::centred(kTopRight, {-185, -60}, {100, 100});
+  plateImage.sprite = "circle";
+  plateImage.color = kControlPlate;
+  plateImage.raycastTarget = false;
+  auto& scheme = e.create("ControlBtn", &plate);
+  const RectLayout whole{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+  scheme.add<engine::Button>().layout = whole;
+  auto& schemeIcon = scheme.add<engine::Image>();
+  schemeIcon.layout = whole;  // the scheme icons leave a margin of their own
+  schemeIcon.sprite = "ui/control_buttons";
+  schemeIcon.color = kControlIcon;
   scheme.get<engine::Button>()->onClick.add(m, "ChangeControls");
 
   m.For = *forward.get<engine::Button>();
@@ -112,9 +112,8 @@ DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canva
   m.StreeingBtn = wheel;
   m.TiltBreak = tiltBrake;
   m.MainBreak = brake;
-  m.ControlSprite = {"control_buttons", "control_wheel", "control_tilt"};
+  m.ControlSprite = {"ui/control_buttons", "ui/control_wheel", "ui/control_tilt"};
   return {&m, &gas};
 }
 
 }  // namespace scenes
-

@@ -9,6 +9,7 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "menus/SceneLoadButton.h"
 #include "scenes/menus/MenuArt.h"
+#include "scenes/ui/SafeArea.h"
 
 namespace scenes::ui {
 namespace {
@@ -180,6 +181,7 @@ engine::SceneObject& overlay(engine::Engine& e, engine::SceneObject& parent, con
                              const std::string& title, Vec2 size) {
   auto& dim = panel(e, parent, name, fill(), kDim);
   auto& c = card(e, dim, "Card", pin({0.5f, 0.5f}, {0, 0}, size));
+  c.get<engine::Image>()->keepClearOf = {kLargeBannerArea};  // the banner shows with overlays
   text(e, c, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-40, 54}}, title, 40, kTaxiYellow);
   dim.setActive(false);
   return c;

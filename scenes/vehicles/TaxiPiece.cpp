@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "scenes/town/TownMaterials.h"
 #include "scenes/vehicles/CarSoundClips.h"
+#include "vehicle/ArrowTilt.h"
 #include "vehicle/CarImpacts.h"
 #include "vehicle/CarSounds.h"
 #include "vehicle/MyArrow.h"
@@ -18,6 +19,8 @@
 
 namespace scenes {
 namespace {
+
+constexpr float kArrowOverRoof = 0.8f;  // metres between the roof and the arrow's middle
 
 engine::MaterialRef material(const std::string& name, const std::string& texture) {
   auto m = engine::sharedMaterial(name);
@@ -72,7 +75,7 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel"), arrowB("arrow");
   engine::CarKit::body(bodyB, trimB, size, true);
   engine::CarKit::wheel(wheelB, size);
-  engine::CarKit::arrow(arrowB, {0.2f, 0.9f, 0.3f, 1});
+  engine::CarKit::arrow(arrowB, {0.25f, 0.95f, 0.35f, 1});
   auto paint = material(name + "/Body", t.bodyTexture);
   paint->setFloat("_Glossiness", 0.7f);
   auto grain = material("Car/Trim", "town/grain");
@@ -139,10 +142,17 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
     marker.setLocalPosition({mount.x, 0, mount.z});
   }
 
+  // The arrow floats just over the roof; its model, a child, tips towards the chase
+  // camera so it is seen face on, not edge on.
   auto& arrowObject = e.create("TaxiArrow", &root);
-  arrowObject.setLocalPosition({0, t.bodyCenter.y + t.bodySize.y * 0.5f + 1.0f, 0});
-  show(arrowObject, arrowB.build(), grain, false);
+  arrowObject.setLocalPosition({0, t.bodyCenter.y + t.bodySize.y * 0.5f + kArrowOverRoof, 0});
   auto& arrow = arrowObject.add<MyArrow>();
+  auto& arrowModel = e.create("TaxiArrowModel", &arrowObject);
+  auto glow = material("Car/Arrow", "town/grain");
+  glow->emissionColor = {0.08f, 0.3f, 0.1f, 1};  // a faint glow of its own: it reads at night too
+  glow->enableKeyword("_EMISSION");
+  show(arrowModel, arrowB.build(), glow, false);
+  arrowModel.add<ArrowTilt>().taxi = root;
 
   addCarSounds(e, root);
   return {&root, &car, &arrow};

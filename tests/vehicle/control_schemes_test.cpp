@@ -31,7 +31,7 @@ TEST_P(StoredScheme, IsShownAndStoredBackAsZeroToTwo) {
   EXPECT_EQ(active("SteeringWheel"), c.scheme == 1);
   EXPECT_EQ(active("TiltBrake"), c.scheme == 2);
   EXPECT_EQ(active("BrakePedal"), c.scheme != 2);
-  const char* sprites[] = {"control_buttons", "control_wheel", "control_tilt"};
+  const char* sprites[] = {"ui/control_buttons", "ui/control_wheel", "ui/control_tilt"};
   EXPECT_EQ(run("get ControlBtn")["sprite"], sprites[c.scheme]);
 }
 

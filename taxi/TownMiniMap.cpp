@@ -1,0 +1,58 @@
+// The marks are rebuilt every frame from what the scene shows (a handful of them); the
+// roads never change. The route takes the guide line's points and colour.
+#include "taxi/TownMiniMap.h"
+
+#include "vehicle/MyArrow.h"
+
+void TownMiniMap::fields(engine::FieldVisitor& v) {
+  v("map", map);
+  v("taxis", taxis);
+  v("arrows", arrows);
+  v("stations", stations);
+  v("guide", guide);
+  v("markSize", markSize);
+}
+
+void TownMiniMap::onAfterFrame() {
+  engine::MiniMap* m = map.get();
+  if (!m) return;
+  engine::SceneObject* taxi = nullptr;
+  engine::SceneObject* target = nullptr;
+  for (std::size_t i = 0; i < taxis.size(); ++i) {
+    engine::SceneObject* t = taxis[i].get();
+    if (!t || !t->activeInHierarchy()) continue;
+    taxi = t;
+    if (i < arrows.size())
+      if (engine::SceneObject* a = arrows[i].get(); a && a->activeInHierarchy())
+        if (auto* pointer = a->get<MyArrow>()) target = pointer->target.get();
+    break;
+  }
+  m->marks.clear();
+  m->route.clear();
+  if (!taxi) return;
+  m->center = taxi->position();
+  m->heading = taxi->yaw();
+
+  if (engine::SceneObject* group = stations.get(); group && group->activeInHierarchy()) {
+    std::size_t nearest = 0;
+    float best = -1;
+    for (engine::SceneObject* s : group->children()) {
+      if (!s->activeInHierarchy()) continue;
+      engine::Vec3 d = s->position() - m->center;
+      float far = d.x * d.x + d.z * d.z;
+      if (best < 0 || far < best) {
+        nearest = m->marks.size();
+        best = far;
+      }
+      m->marks.push_back({s->position(), "ui/fuel", stationColor, markSize * 0.9f, 0, false, false});
+    }
+    if (best >= 0) m->marks[nearest].pinToRim = true;
+  }
+  if (target) m->marks.push_back({target->position(), "ui/map_goal", goalColor, markSize, 0, false, true});
+  m->marks.push_back({taxi->position(), "ui/map_taxi", taxiColor, markSize, taxi->yaw(), true, false});
+
+  if (engine::LineRenderer* line = guide.get(); line && line->activeAndEnabled() && line->points.size() >= 2) {
+    m->route = line->points;
+    m->routeColor = line->startColor;
+  }
+}
