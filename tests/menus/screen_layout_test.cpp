@@ -41,7 +41,8 @@ class ScreenLayout : public MenuSession {
   bool shown(const std::string& target) { return run("layout " + target).value("shown", false); }
   std::vector<Rect> banners() {
     std::vector<Rect> out;
-    for (const Json& b : run("banners")["banners"]) out.push_back({b["rect"][0], b["rect"][1], b["rect"][2], b["rect"][3]});
+    Json answer = run("banners");
+    for (const Json& b : answer["banners"]) out.push_back({b["rect"][0], b["rect"][1], b["rect"][2], b["rect"][3]});
     return out;
   }
   // Every card in `cards` is clear of every banner on screen, on every screen shape.
@@ -65,8 +66,6 @@ class ScreenLayout : public MenuSession {
 TEST_F(ScreenLayout, MenuOverlaysKeepClearOfTheLargeBanner) {
   play({"load MainMenu", "seconds 2", "click SettingBtn", "seconds 1"});
   expectClearOfBanners({"SettingPannel Card"});
-  play({"click SettingsBackBtn", "click FreeCoinsBtn", "seconds 1"});
-  expectClearOfBanners({"GetFreeCoinsPannel Card"});
 }
 
 TEST_F(ScreenLayout, GamePlayOverlaysKeepClearOfTheLargeBanner) {

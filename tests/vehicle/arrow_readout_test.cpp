@@ -34,9 +34,13 @@ TEST(ArrowTilt, TheTipRisesAheadDipsBehindAndStaysLevelAside) {
       model.add<ArrowTilt>().taxi = taxi;
       e.frame(0.02f);
       float rise = model.forward().y;
-      if (c.tipRises > 0) EXPECT_GT(rise, 0.3f) << c.where << " yaw " << taxiYaw;
-      if (c.tipRises < 0) EXPECT_LT(rise, -0.3f) << c.where << " yaw " << taxiYaw;
-      if (c.tipRises == 0) EXPECT_NEAR(rise, 0, 1e-3f) << c.where << " yaw " << taxiYaw;
+      if (c.tipRises > 0) {
+        EXPECT_GT(rise, 0.3f) << c.where << " yaw " << taxiYaw;
+      } else if (c.tipRises < 0) {
+        EXPECT_LT(rise, -0.3f) << c.where << " yaw " << taxiYaw;
+      } else {
+        EXPECT_NEAR(rise, 0, 1e-3f) << c.where << " yaw " << taxiYaw;
+      }
       // It still points the stop's way across the ground.
       Vec3 flat = normalized(Vec3{model.forward().x, 0, model.forward().z});
       Vec3 toStop = normalized(Vec3{stop.position().x, 0, stop.position().z});
