@@ -12,6 +12,7 @@
 #include "scenes/ui/UiKit.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
+#include "taxi/ShownWith.h"
 
 namespace scenes {
 namespace {
@@ -49,8 +50,7 @@ engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  // Part of the HUD: when the run ends the HUD goes, and a ringing call with it.
-  auto& panel = ui::plate(e, *hud.hud, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
+  auto& panel = ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
   ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
   ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
   ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", ui::kPlayGreen,
@@ -59,6 +59,9 @@ void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   ui::plateButton(e, panel, "DeclineCallBtn", ui::centred(kMiddle, {120, -58}, {200, 62}), "DECLINE", ui::kPlayRed,
                   ui::kPlayInk)
       .onClick.add(screen, "NoCallingBtnFunction");
+  // Shown with the HUD: when the run ends the HUD goes, and a ringing call with it.
+  panel.add<engine::Animator>().setBool("CallingPessangerPannel", true);
+  panel.add<ShownWith>().with = *hud.hud;
   panel.setActive(false);
   hud.call = &panel;
 }

@@ -131,8 +131,8 @@ TEST_F(ScreenLayout, ARingingCallGoesWithTheHudAtGameOver) {
   play({"seconds 14"});
   ASSERT_TRUE(active("CallingPessangerPannel"));
   play({"call CanavasMannager.GameOverFunction", "frames 1"});
-  EXPECT_TRUE(get("CallingPessangerPannel")["active"].get<bool>()) << "the call itself is left as it was";
-  EXPECT_FALSE(active("CallingPessangerPannel")) << "but it is not over the game-over camera";
+  EXPECT_TRUE(active("CallingPessangerPannel")) << "the call itself is left as it was";
+  EXPECT_FALSE(shown("CallingPessangerPannel")) << "but it is not over the game-over camera";
 }
 
 TEST_F(ScreenLayout, TheWayToTheStopAndTheParkingPerCentOnlyInTheBay) {

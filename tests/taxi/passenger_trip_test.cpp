@@ -203,7 +203,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_EQ(textOf("CompleteInfoText1"), "200");
   EXPECT_EQ(textOf("CompleteInfoText2"), "100");
   EXPECT_EQ(textOf("CompleteInfoText3"), "300");
-  EXPECT_EQ(get("NextBtn")["sprite"], "icon_play");
+  EXPECT_EQ(get("NextBtn")["sprite"], "ui/next_plate");
   EXPECT_FALSE(shown("GamePlayPannel"));
   EXPECT_FALSE(panelParameter("GamePlayPannel"));
   EXPECT_FALSE(shown("DoorPannel"));
