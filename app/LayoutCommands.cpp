@@ -10,6 +10,7 @@
 #include "platform/gl/ui_layout.h"
 #include "platform/sdl/ad_presenter.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_sdk_pump.h"
 
 namespace curbside {

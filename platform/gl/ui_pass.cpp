@@ -143,8 +143,9 @@ void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Colo
 
 void UiPass::polygon(const std::vector<Vec2>& px, Color c, GLuint texture, const UiRect* uvRect) {
   if (c.a <= 0.002f || px.size() < 3) return;
-  if (runs_.empty() || runs_.back().texture != texture)
-    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0});
+  // Polygons draw with the square build, blended.
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().rounded || runs_.back().opaque)
+    runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0, false, false});
   std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), al = byte(c.a);
   auto corner = [&](Vec2 p) {
     float u = solidUv_.x, v = solidUv_.y;
