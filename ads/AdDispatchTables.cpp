@@ -4,8 +4,9 @@
 //
 // Wiring a row is one line: replace its empty step `{}` by the step in its comment, and
 // include the screen's header. For example:
-//   {stored(InterstitialKind::Pause), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
-//   {stored(RewardKind::MainMenuFreeCoins), coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
+//   {stored(InterstitialKind::Pause), continueOn<&CanavasMannager::MyGPMannager_Instance,
+//   &CanavasMannager::PasueAfterAdsShowFun>}, {stored(RewardKind::MainMenuFreeCoins), coinsThen<kFreeCoinsReward,
+//   &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
 #include "ads/AdDispatchTables.h"
 
 #include "menus/Garage.h"
@@ -20,7 +21,8 @@ AdKindTable& interstitialKinds() {
       {stored(K::MainMenuExit), continueOn<&MainMenuMannager::instance, &MainMenuMannager::ExitAfterAdsFun>},
       {stored(K::ModeStart), continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
       {stored(K::Pause), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::PasueAfterAdsShowFun>},
-      {stored(K::GameOver), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>},
+      {stored(K::GameOver),
+       continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::GameOverAfterAdShowFun>},
       {stored(K::MissionComplete),
        continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::CompleteAfterAdShowFun>},
   };
@@ -33,7 +35,8 @@ AdKindTable& rewardKinds() {
       {stored(K::MainMenuFreeCoins),
        coinsThen<kFreeCoinsReward, &MainMenuMannager::instance, &MainMenuMannager::GetFreeCoinsHidePannel>},
       {stored(K::ExtraTime), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::ExteraTimecomplete>},
-      {stored(K::ExtraFuel), continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>},
+      {stored(K::ExtraFuel),
+       continueOn<&CanavasMannager::MyGPMannager_Instance, &CanavasMannager::FeulCompleteFunction>},
       // The same continuation as the interstitial of the mode screen.
       {stored(K::ModeStart), continueOn<&LevelModeMannager::LM_Instance, &LevelModeMannager::RewardNoAfterAdsFun>},
       {stored(K::GamePlayFreeCoins),

@@ -32,8 +32,6 @@ AdKindTable::Override::Override(AdKindTable& table, int kind, Step step)
 }
 
 AdKindTable::Override::~Override() {
-  if (hadRow_)
-    table_.steps_[kind_] = std::move(previous_);
-  else
-    table_.steps_.erase(kind_);
+  if (hadRow_) table_.steps_[kind_] = std::move(previous_);
+  else table_.steps_.erase(kind_);
 }

@@ -23,8 +23,7 @@ constexpr std::array<std::pair<ScreenAnchor, const char*>, 7> kAnchors{{
     {ScreenAnchor::Center, "Center"},
 }};
 
-bool readText(const nlohmann::json& v, const std::string& key, std::optional<std::string>& out,
-              std::string& error) {
+bool readText(const nlohmann::json& v, const std::string& key, std::optional<std::string>& out, std::string& error) {
   if (!v.is_string()) {
     error = "'" + key + "' must be a text";
     return false;
@@ -33,8 +32,7 @@ bool readText(const nlohmann::json& v, const std::string& key, std::optional<std
   return true;
 }
 
-bool readAnchor(const nlohmann::json& v, const std::string& key,
-                std::optional<ScreenAnchor>& out, std::string& error) {
+bool readAnchor(const nlohmann::json& v, const std::string& key, std::optional<ScreenAnchor>& out, std::string& error) {
   auto anchor = v.is_string() ? AdsConfiguration::anchorByName(v.get<std::string>()) : std::nullopt;
   if (!anchor) {
     error = "'" + key + "' must be one of Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center";
@@ -110,8 +108,7 @@ std::optional<AdsConfiguration> AdsConfiguration::parse(const std::string& text,
   return c;
 }
 
-std::optional<AdsConfiguration> AdsConfiguration::load(const std::filesystem::path& file,
-                                                       std::string& error) {
+std::optional<AdsConfiguration> AdsConfiguration::load(const std::filesystem::path& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot be read";

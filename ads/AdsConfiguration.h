@@ -14,8 +14,7 @@
 
 class AdsConfiguration {
  public:
-  std::optional<std::string> appID, bannerID, rectangleBannerID, interstitialID, rewardedVideoID,
-      AppOpenADID;
+  std::optional<std::string> appID, bannerID, rectangleBannerID, interstitialID, rewardedVideoID, AppOpenADID;
   std::optional<bool> enableTestMode;
   // Hashed device identifiers: 32 upper-case hexadecimal digits each.
   std::optional<std::vector<std::string>> testDeviceIds;

@@ -24,10 +24,8 @@ void GDPRScript::fields(engine::FieldVisitor& v) {
 }
 
 void GDPRScript::operations(engine::Operations<GDPRScript>& o) {
-  o("ShowLocalConsent", &GDPRScript::ShowLocalConsent)
-   ("Accept", &GDPRScript::Accept)
-   ("PrivacyPolicy", &GDPRScript::PrivacyPolicy)
-   ("TermsAndConditions", &GDPRScript::TermsAndConditions);
+  o("ShowLocalConsent", &GDPRScript::ShowLocalConsent)("Accept", &GDPRScript::Accept)(
+      "PrivacyPolicy", &GDPRScript::PrivacyPolicy)("TermsAndConditions", &GDPRScript::TermsAndConditions);
 }
 
 engine::ConsentSdk* GDPRScript::sdk() const { return engine::consentSdk(object().engine()); }

@@ -22,8 +22,7 @@ constexpr const char* kInitComplete = "Ads SDK initialization complete.";
 
 std::string dateText(const engine::LocalDateTime& t) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return buf;
 }
 
@@ -54,8 +53,7 @@ void MyAdmobAds_Manager::fields(engine::FieldVisitor& v) {
   bool largeView = largebannerView != nullptr;
   v("largebannerView", largeView);
   v("LargeBannerOnceLoaded", LargeBannerOnceLoaded);
-  bool interstitial = _interstitialAd != nullptr, rewarded = _rewardedAd != nullptr,
-       appOpen = _appOpenAd != nullptr;
+  bool interstitial = _interstitialAd != nullptr, rewarded = _rewardedAd != nullptr, appOpen = _appOpenAd != nullptr;
   v("_interstitialAd", interstitial);
   v("_rewardedAd", rewarded);
   auto timeoutSeconds = static_cast<float>(TIMEOUT.count());
@@ -78,34 +76,20 @@ void MyAdmobAds_Manager::fields(engine::FieldVisitor& v) {
 
 void MyAdmobAds_Manager::operations(engine::Operations<MyAdmobAds_Manager>& o) {
   using M = MyAdmobAds_Manager;
-  o("InitializeAds", &M::InitializeAds)
-   ("IntializationOfMediation", &M::IntializationOfMediation)
-   ("AdBreakEnable", &M::AdBreakEnable)
-   ("AdBreakDisable", &M::AdBreakDisable)
-   ("AdBreakOpenAdEnable", &M::AdBreakOpenAdEnable)
-   ("AdBreakOpenAdDisable", &M::AdBreakOpenAdDisable)
-   ("LogResponseInfo", &M::LogResponseInfo)
-   ("RequestRewardedVideo", &M::RequestRewardedVideo)
-   ("ShowRewardBasedVideo", &M::ShowRewardBasedVideo)
-   ("Rewarded_admob", &M::Rewarded_admob)
-   ("RewardBasedDestroyAd", &M::RewardBasedDestroyAd)
-   ("GiveReward", &M::GiveReward)
-   ("RequestInterstitial", &M::RequestInterstitial)
-   ("ShowInterstitial", &M::ShowInterstitial)
-   ("Intersitiol_admob", &M::Intersitiol_admob)
-   ("DestroyAdInterstitial", &M::DestroyAdInterstitial)
-   ("GiveInterstialAds", &M::GiveInterstialAds)
-   ("RequestAppOpenAd", &M::RequestAppOpenAd)
-   ("ShowAppOpenAd", &M::ShowAppOpenAd)
-   ("AppOpen_admob", &M::AppOpen_admob)
-   ("DestroyAppOpenAd", &M::DestroyAppOpenAd)
-   ("GiveOpenAds", &M::GiveOpenAds)
-   ("ShowGamePlayAdmobBanner", &M::ShowGamePlayAdmobBanner)
-   ("HideGamePlayAdmobBanner", &M::HideGamePlayAdmobBanner)
-   ("DestroyGamePlayBanner", &M::DestroyGamePlayBanner)
-   ("ShowLargeAdmobBanner", &M::ShowLargeAdmobBanner)
-   ("HideLargeAdmobBanner", &M::HideLargeAdmobBanner)
-   ("DestroyLargeBanner", &M::DestroyLargeBanner);
+  o("InitializeAds", &M::InitializeAds)("IntializationOfMediation", &M::IntializationOfMediation)(
+      "AdBreakEnable", &M::AdBreakEnable)("AdBreakDisable", &M::AdBreakDisable)(
+      "AdBreakOpenAdEnable", &M::AdBreakOpenAdEnable)("AdBreakOpenAdDisable", &M::AdBreakOpenAdDisable)(
+      "LogResponseInfo", &M::LogResponseInfo)("RequestRewardedVideo", &M::RequestRewardedVideo)(
+      "ShowRewardBasedVideo", &M::ShowRewardBasedVideo)("Rewarded_admob", &M::Rewarded_admob)(
+      "RewardBasedDestroyAd", &M::RewardBasedDestroyAd)("GiveReward", &M::GiveReward)(
+      "RequestInterstitial", &M::RequestInterstitial)("ShowInterstitial", &M::ShowInterstitial)(
+      "Intersitiol_admob", &M::Intersitiol_admob)("DestroyAdInterstitial", &M::DestroyAdInterstitial)(
+      "GiveInterstialAds", &M::GiveInterstialAds)("RequestAppOpenAd", &M::RequestAppOpenAd)(
+      "ShowAppOpenAd", &M::ShowAppOpenAd)("AppOpen_admob", &M::AppOpen_admob)("DestroyAppOpenAd", &M::DestroyAppOpenAd)(
+      "GiveOpenAds", &M::GiveOpenAds)("ShowGamePlayAdmobBanner", &M::ShowGamePlayAdmobBanner)(
+      "HideGamePlayAdmobBanner", &M::HideGamePlayAdmobBanner)("DestroyGamePlayBanner", &M::DestroyGamePlayBanner)(
+      "ShowLargeAdmobBanner", &M::ShowLargeAdmobBanner)("HideLargeAdmobBanner", &M::HideLargeAdmobBanner)(
+      "DestroyLargeBanner", &M::DestroyLargeBanner);
 }
 
 void MyAdmobAds_Manager::resetForTests() {
@@ -177,10 +161,8 @@ void MyAdmobAds_Manager::onFirstFrame() {
   }
   LargeBannerOnceLoaded = false;
   GamePlayBannerOnceLoaded = false;
-  if (IsInternetConnection())
-    InitializeAds();
-  else
-    _isInitialized = false;  // offline at start-up: no initialization in this run
+  if (IsInternetConnection()) InitializeAds();
+  else _isInitialized = false;  // offline at start-up: no initialization in this run
 }
 
 void MyAdmobAds_Manager::onQuit() {

@@ -158,8 +158,8 @@ class MyAdmobAds_Manager : public engine::BehaviourOf<MyAdmobAds_Manager> {
   void CreateLargeBannerView();
   void ListenToAdEventsLargeAdmobBanner();
   void RequestLargeBanner();
-  void createBannerView(ViewField view, const std::string& adUnitId, engine::AdSize size,
-                        engine::ScreenAnchor anchor, const char* label, void (MyAdmobAds_Manager::*listen)());
+  void createBannerView(ViewField view, const std::string& adUnitId, engine::AdSize size, engine::ScreenAnchor anchor,
+                        const char* label, void (MyAdmobAds_Manager::*listen)());
   void listenToBanner(ViewField view, FlagField onceLoaded);
   void requestBanner(ViewField view, void (MyAdmobAds_Manager::*create)());
   void setBannerVisible(ViewField view, FlagField onceLoaded, bool visible);

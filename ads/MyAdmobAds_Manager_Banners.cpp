@@ -121,10 +121,8 @@ void MyAdmobAds_Manager::setBannerVisible(ViewField view, FlagField onceLoaded, 
   if (!IsInternetConnection() || !CheckInitialization() || !(this->*onceLoaded)) return;
   auto& v = this->*view;
   if (!v) return;
-  if (visible)
-    v->show();
-  else
-    v->hide();
+  if (visible) v->show();
+  else v->hide();
 }
 
 void MyAdmobAds_Manager::destroyBanner(ViewField view) {

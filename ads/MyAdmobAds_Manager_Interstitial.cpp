@@ -31,8 +31,8 @@ void MyAdmobAds_Manager::RequestInterstitial() {
   if (_interstitialAd) DestroyAdInterstitial();
   info("Loading interstitial ad.");
   sdk()->loadInterstitialAd(interstitialID, engine::AdRequest{},
-                            [self = engine::Ref<MyAdmobAds_Manager>(*this)](
-                                std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> err) {
+                            [self = engine::Ref<MyAdmobAds_Manager>(*this)](std::shared_ptr<engine::InterstitialAd> ad,
+                                                                            std::optional<engine::AdError> err) {
                               if (auto* m = self.get()) m->OnInterstitialLoaded(std::move(ad), std::move(err));
                             });
 }
@@ -106,14 +106,13 @@ void MyAdmobAds_Manager::RequestAppOpenAd() {
   if (_appOpenAd) DestroyAppOpenAd();
   info("Loading app open ad.");
   sdk()->loadAppOpenAd(AppOpenADID, engine::AdRequest{},
-                       [self = engine::Ref<MyAdmobAds_Manager>(*this)](
-                           std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> err) {
+                       [self = engine::Ref<MyAdmobAds_Manager>(*this)](std::shared_ptr<engine::AppOpenAd> ad,
+                                                                       std::optional<engine::AdError> err) {
                          if (auto* m = self.get()) m->OnAppOpenLoaded(std::move(ad), std::move(err));
                        });
 }
 
-void MyAdmobAds_Manager::OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad,
-                                         std::optional<engine::AdError> err) {
+void MyAdmobAds_Manager::OnAppOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> err) {
   if (err) {
     error("App open ad failed to load an ad with error : " + err->text());
     GiveOpenAds();

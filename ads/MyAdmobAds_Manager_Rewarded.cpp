@@ -13,9 +13,7 @@
 namespace {
 
 // The shortest text that reads back as the same number ("1", "2.5").
-std::string numberText(double v) {
-  return engine::shortestText(v);
-}
+std::string numberText(double v) { return engine::shortestText(v); }
 
 }  // namespace
 
@@ -24,14 +22,13 @@ void MyAdmobAds_Manager::RequestRewardedVideo() {
   if (_rewardedAd) RewardBasedDestroyAd();
   info("Loading rewarded ad.");
   sdk()->loadRewardedAd(rewardedVideoID, engine::AdRequest{},
-                        [self = engine::Ref<MyAdmobAds_Manager>(*this)](
-                            std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> err) {
+                        [self = engine::Ref<MyAdmobAds_Manager>(*this)](std::shared_ptr<engine::RewardedAd> ad,
+                                                                        std::optional<engine::AdError> err) {
                           if (auto* m = self.get()) m->OnRewardedLoaded(std::move(ad), std::move(err));
                         });
 }
 
-void MyAdmobAds_Manager::OnRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad,
-                                          std::optional<engine::AdError> err) {
+void MyAdmobAds_Manager::OnRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> err) {
   if (err) {
     error("Rewarded ad failed to load an ad with error : " + err->text());
     return;
@@ -82,6 +79,4 @@ void MyAdmobAds_Manager::RewardBasedDestroyAd() {
   destroyFullScreenAd(std::exchange(_rewardedAd, nullptr));
 }
 
-void MyAdmobAds_Manager::GiveReward() {
-  rewardKinds().run(object().engine().prefs().getInt(keys::RewardedVideoType));
-}
+void MyAdmobAds_Manager::GiveReward() { rewardKinds().run(object().engine().prefs().getInt(keys::RewardedVideoType)); }

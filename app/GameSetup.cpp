@@ -28,8 +28,7 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
   e->prefs().open(dataDir, [&log](const std::string& line) { log.error(line); });
 
   auto ads = engine::SimulatedAdNetwork::create();
-  auto consent = engine::SimulatedConsentService::create(
-      dataDir, [&log](const std::string& line) { log.error(line); });
+  auto consent = engine::SimulatedConsentService::create(dataDir, [&log](const std::string& line) { log.error(line); });
   engine::SimulationSettings settings;
   std::vector<std::string> args = options.simulation;
   if (auto bad = settings.takeArguments(args)) {

@@ -134,7 +134,8 @@ int runMain(int argc, char** argv) {
     wo.autoRenderScale = playerAtTheWindow && !options->renderScale;
     auto created = engine::SdlPlatform::create(*engine, wo, error);
     if (!created) {
-      std::cerr << "curbside: cannot open a window: " << error << " (use --headless --script FILE to run without one)\n";
+      std::cerr << "curbside: cannot open a window: " << error
+                << " (use --headless --script FILE to run without one)\n";
       return 1;
     }
     window = created.get();

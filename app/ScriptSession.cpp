@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -58,12 +58,12 @@ constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59
 std::optional<engine::LocalDateTime> parseDateTime(const std::string& text) {
   engine::LocalDateTime t;
   int used = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
-                  &t.minute, &t.second, &used) != 6 ||
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second,
+                  &used) != 6 ||
       static_cast<std::size_t>(used) != text.size())
     return std::nullopt;
-  if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.hour < 0 || t.hour > 23 ||
-      t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+  if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
+      t.minute > 59 || t.second < 0 || t.second > 59)
     return std::nullopt;
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
@@ -81,8 +81,7 @@ std::optional<engine::LocalDateTime> secondsAfter(const engine::LocalDateTime& t
 
 }  // namespace
 
-ScriptSession::ScriptSession(engine::Engine& engine, float frameTime)
-    : engine_(engine), frameTime_(frameTime) {}
+ScriptSession::ScriptSession(engine::Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {}
 
 std::string ScriptSession::answerText(const Json& answer) {
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -93,12 +92,9 @@ std::optional<Json> ScriptSession::run(const std::string& line) {
   if (first == std::string::npos || line[first] == '#') return std::nullopt;
   Tokens t = tokenize(line);
   Json answer;
-  if (!t.error.empty())
-    answer = fail(t.error);
-  else if (quit_)
-    answer = fail("the game has quit");
-  else
-    answer = dispatch(t.words);
+  if (!t.error.empty()) answer = fail(t.error);
+  else if (quit_) answer = fail("the game has quit");
+  else answer = dispatch(t.words);
   if (!answer.value("ok", false)) anyFailed_ = true;
   return answer;
 }
@@ -151,8 +147,7 @@ Json ScriptSession::dispatch(const Words& w) {
     return ok();
   }
   if (auto it = extra_.find(c); it != extra_.end()) return it->second(Words(w.begin() + 1, w.end()));
-  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" ||
-      c == "timings" || c == "quit")
+  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" || c == "timings" || c == "quit")
     return fail("'" + c + "' takes no arguments");
   return fail("unknown command '" + c + "'");
 }
@@ -163,8 +158,7 @@ long ScriptSession::framesIn(double seconds) const {
 
 Json ScriptSession::runFrames(long count) {
   // A quit signal ends a long run at once; the runner then quits as the game does.
-  for (long i = 0; i < count && !engine_.system().quitRequested() && !quitSignal(); ++i)
-    engine_.frame(frameTime_);
+  for (long i = 0; i < count && !engine_.system().quitRequested() && !quitSignal(); ++i) engine_.frame(frameTime_);
   if (engine_.system().quitRequested()) quit_ = true;
   return Json{{"ok", true}, {"frame", engine_.clock().frame}, {"time", engine_.clock().time}};
 }
@@ -282,10 +276,8 @@ Json ScriptSession::cmdCall(const Words& w) {
 
 Json ScriptSession::cmdKey(const Words& w) {
   if (w.size() != 3) return usage("key up|down|left|right press|release");
-  static const std::map<std::string, engine::Key> keys{{"up", engine::Key::Up},
-                                                       {"down", engine::Key::Down},
-                                                       {"left", engine::Key::Left},
-                                                       {"right", engine::Key::Right}};
+  static const std::map<std::string, engine::Key> keys{
+      {"up", engine::Key::Up}, {"down", engine::Key::Down}, {"left", engine::Key::Left}, {"right", engine::Key::Right}};
   auto k = keys.find(w[1]);
   if (k == keys.end()) return fail("unknown key '" + w[1] + "' (up, down, left, right)");
   if (w[2] != "press" && w[2] != "release") return fail("'" + w[2] + "' is neither press nor release");
@@ -318,10 +310,9 @@ Json ScriptSession::cmdWheel(const Words& w) {
 }
 
 Json ScriptSession::cmdNet(const Words& w) {
-  static const std::map<std::string, engine::Reachability> kinds{
-      {"none", engine::Reachability::None},
-      {"carrier", engine::Reachability::Carrier},
-      {"lan", engine::Reachability::Lan}};
+  static const std::map<std::string, engine::Reachability> kinds{{"none", engine::Reachability::None},
+                                                                 {"carrier", engine::Reachability::Carrier},
+                                                                 {"lan", engine::Reachability::Lan}};
   auto k = w.size() == 2 ? kinds.find(w[1]) : kinds.end();
   if (k == kinds.end()) return usage("net none|carrier|lan");
   engine_.system().reachability = k->second;
@@ -436,9 +427,14 @@ Json ScriptSession::cmdInspect(const Words& w) {
 
 Json ScriptSession::cmdFlags() {
   using F = MyStaticMannager;
-  return Json{{"ok", true},          {"IsHumanMove", F::IsHumanMove}, {"GameStart", F::GameStart},
-              {"DrawLineBool", F::DrawLineBool}, {"Timmer", F::Timmer}, {"miliSec", F::miliSec},
-              {"seconds", F::seconds}, {"minutes", F::minutes}};
+  return Json{{"ok", true},
+              {"IsHumanMove", F::IsHumanMove},
+              {"GameStart", F::GameStart},
+              {"DrawLineBool", F::DrawLineBool},
+              {"Timmer", F::Timmer},
+              {"miliSec", F::miliSec},
+              {"seconds", F::seconds},
+              {"minutes", F::minutes}};
 }
 
 Json ScriptSession::cmdEngine() {
@@ -481,9 +477,7 @@ Json ScriptSession::cmdTimings() {
               {"slowestFrameMs", t.slowestFrame}};
 }
 
-Json ScriptSession::cmdUrls() {
-  return Json{{"ok", true}, {"urls", engine_.system().takeOpenedUrls()}};
-}
+Json ScriptSession::cmdUrls() { return Json{{"ok", true}, {"urls", engine_.system().takeOpenedUrls()}}; }
 
 Json ScriptSession::cmdDate(const Words& w) {
   auto& sys = engine_.system();

@@ -48,8 +48,7 @@ Tokens tokenize(std::string_view line) {
   if (auto bad = firstInvalidUtf8(line)) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(line[*bad]));
-    out.error = "the line is not valid UTF-8 (byte " + std::to_string(*bad + 1) + " is " + hex +
-                "); nothing was done";
+    out.error = "the line is not valid UTF-8 (byte " + std::to_string(*bad + 1) + " is " + hex + "); nothing was done";
     return out;
   }
   std::size_t i = 0, n = line.size();
@@ -84,8 +83,8 @@ Tokens tokenize(std::string_view line) {
         case '\\': word += '\\'; break;
         default:
           // The whole character, however many bytes it takes, goes into the message.
-          out.error = "unknown escape \\" + std::string(line.substr(i, utf8SequenceLength(line, i))) +
-                      " in a quoted word";
+          out.error =
+              "unknown escape \\" + std::string(line.substr(i, utf8SequenceLength(line, i))) + " in a quoted word";
           return out;
       }
       ++i;

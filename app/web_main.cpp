@@ -16,8 +16,8 @@
 #include "app/GameSetup.h"
 #include "app/ScriptSession.h"
 #include "platform/sdl/render_scale_tuner.h"
-#include "platform/store/preference_files.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/store/preference_files.h"
 #include "platform/web/web_motion.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_saves.h"
@@ -29,7 +29,7 @@ using curbside::Json;
 using curbside::ScriptSession;
 
 constexpr const char* kSaveFolder = "/saves/curbside";  // web/page.js mounts /saves
-constexpr const char* kFont = "/fonts/DejaVuSans.ttf";   // packed with the assets
+constexpr const char* kFont = "/fonts/DejaVuSans.ttf";  // packed with the assets
 constexpr float kLongestFrame = 0.1f;
 
 struct WebGame {
@@ -128,8 +128,13 @@ Json onScreen(const curbside::Words& args) {
     if (item.object != target) continue;
     float s = layout.scale() * css;
     float x = item.rect.x * s, y = static_cast<float>(h) * css - (item.rect.y + item.rect.h) * s;
-    return Json{{"ok", true}, {"x", x}, {"y", y}, {"width", item.rect.w * s}, {"height", item.rect.h * s},
-                {"centerX", x + item.rect.w * s / 2}, {"centerY", y + item.rect.h * s / 2}};
+    return Json{{"ok", true},
+                {"x", x},
+                {"y", y},
+                {"width", item.rect.w * s},
+                {"height", item.rect.h * s},
+                {"centerX", x + item.rect.w * s / 2},
+                {"centerY", y + item.rect.h * s / 2}};
   }
   return ScriptSession::fail("'" + args[0] + "' is not on screen");
 }

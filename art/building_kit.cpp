@@ -37,8 +37,9 @@ void BuildingKit::building(const Walls& into, Vec3 base, Vec2 size, int storeys,
   float top = kShopHeight + kStoreyHeight * static_cast<float>(storeys);
   into.shops.place({});
   into.shops.color({1, 1, 1, 1});
-  ring(into.shops, base, size, 0, kShopHeight,
-       [](float u, float y) { return Vec2{u / 12, (kShopHeight - y) / kShopHeight}; });
+  ring(into.shops, base, size, 0, kShopHeight, [](float u, float y) {
+    return Vec2{u / 12, (kShopHeight - y) / kShopHeight};
+  });
   if (storeys > 0) {
     into.walls.place({});
     into.walls.color(tint);
@@ -59,11 +60,13 @@ void BuildingKit::building(const Walls& into, Vec3 base, Vec2 size, int storeys,
   r.box(base + Vec3{-size.x * 0.5f + t * 0.5f, top + h * 0.5f, 0}, {t, h, size.y - 2 * t}, 2, false);
   // Rooftop plant: a box, and on some buildings a water tank.
   r.color({0.6f, 0.6f, 0.62f, 1});
-  Vec3 unit = base + Vec3{(scatter(seed, 1) - 0.5f) * size.x * 0.4f, top + 0.6f, (scatter(seed, 2) - 0.5f) * size.y * 0.4f};
+  Vec3 unit =
+      base + Vec3{(scatter(seed, 1) - 0.5f) * size.x * 0.4f, top + 0.6f, (scatter(seed, 2) - 0.5f) * size.y * 0.4f};
   r.box(unit, {2.2f, 1.2f, 1.6f}, 2, false);
   if (scatter(seed, 3) > 0.5f && size.x > 8 && size.y > 8) {
     r.color({0.45f, 0.33f, 0.25f, 1});
-    r.cylinder(base + Vec3{-(scatter(seed, 1) - 0.5f) * size.x * 0.4f, top, -(scatter(seed, 2) - 0.5f) * size.y * 0.4f}, 1.1f, 2.4f, 7);
+    r.cylinder(base + Vec3{-(scatter(seed, 1) - 0.5f) * size.x * 0.4f, top, -(scatter(seed, 2) - 0.5f) * size.y * 0.4f},
+               1.1f, 2.4f, 7);
   }
 }
 

@@ -58,14 +58,10 @@ struct Lines {
 
 Lines linesOf(CarKit::Style style, float hl) {
   switch (style) {
-    case CarKit::Style::Hatchback:
-      return {0.96f, 1.52f, -hl + 0.16f, hl - 1.0f, -hl + 0.34f, hl - 1.8f, 0.2f, false};
-    case CarKit::Style::Van:
-      return {1.0f, 2.02f, -hl + 0.03f, hl - 0.62f, -hl + 0.06f, hl - 1.12f, 0.14f, true};
-    case CarKit::Style::Coupe:
-      return {0.9f, 1.32f, -hl + 0.85f, hl - 1.25f, -hl + 1.5f, hl - 2.05f, 0.24f, false};
-    case CarKit::Style::Saloon:
-      break;
+    case CarKit::Style::Hatchback: return {0.96f, 1.52f, -hl + 0.16f, hl - 1.0f, -hl + 0.34f, hl - 1.8f, 0.2f, false};
+    case CarKit::Style::Van: return {1.0f, 2.02f, -hl + 0.03f, hl - 0.62f, -hl + 0.06f, hl - 1.12f, 0.14f, true};
+    case CarKit::Style::Coupe: return {0.9f, 1.32f, -hl + 0.85f, hl - 1.25f, -hl + 1.5f, hl - 2.05f, 0.24f, false};
+    case CarKit::Style::Saloon: break;
   }
   return {0.98f, 1.48f, -hl + 0.6f, hl - 1.05f, -hl + 1.15f, hl - 1.95f, 0.2f, false};
 }
@@ -75,18 +71,17 @@ Lines linesOf(CarKit::Style style, float hl) {
 std::vector<Vec2> lowerOutline(CarKit::Style style, float hl, float sill, float belt) {
   switch (style) {
     case CarKit::Style::Hatchback:
-      return {{-hl, sill + 0.05f}, {-hl - 0.03f, 0.84f}, {-hl + 0.16f, belt}, {hl - 0.95f, belt},
+      return {{-hl, sill + 0.05f}, {-hl - 0.03f, 0.84f}, {-hl + 0.16f, belt},       {hl - 0.95f, belt},
               {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
     case CarKit::Style::Van:
       return {{-hl, sill + 0.05f}, {-hl - 0.02f, belt}, {hl - 0.6f, belt},
               {hl - 0.08f, 0.78f}, {hl, 0.55f},         {hl - 0.04f, sill + 0.04f}};
     case CarKit::Style::Coupe:
-      return {{-hl, sill + 0.02f}, {-hl - 0.04f, 0.74f}, {-hl + 0.5f, belt}, {hl - 1.15f, belt},
+      return {{-hl, sill + 0.02f}, {-hl - 0.04f, 0.74f}, {-hl + 0.5f, belt},        {hl - 1.15f, belt},
               {hl - 0.1f, 0.7f},   {hl, 0.5f},           {hl - 0.05f, sill + 0.02f}};
-    case CarKit::Style::Saloon:
-      break;
+    case CarKit::Style::Saloon: break;
   }
-  return {{-hl, sill + 0.05f}, {-hl - 0.04f, 0.82f}, {-hl + 0.55f, belt}, {hl - 1.0f, belt},
+  return {{-hl, sill + 0.05f}, {-hl - 0.04f, 0.82f}, {-hl + 0.55f, belt},       {hl - 1.0f, belt},
           {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
 }
 
@@ -113,10 +108,10 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
     trim.polygon({{sd * cw, belt, c0}, {sd * cw, belt, c1}, {sd * roofW, roofY, r1}, {sd * roofW, roofY, r0}},
                  {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {sd, 0.15f, 0});
   }
-  trim.polygon({{-cw, belt, c1}, {cw, belt, c1}, {roofW, roofY, r1}, {-roofW, roofY, r1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-               normalized(Vec3{0, c1 - r1, roofY - belt}));
-  trim.polygon({{-cw, belt, c0}, {cw, belt, c0}, {roofW, roofY, r0}, {-roofW, roofY, r0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-               normalized(Vec3{0, r0 - c0, -(roofY - belt)}));
+  trim.polygon({{-cw, belt, c1}, {cw, belt, c1}, {roofW, roofY, r1}, {-roofW, roofY, r1}},
+               {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, normalized(Vec3{0, c1 - r1, roofY - belt}));
+  trim.polygon({{-cw, belt, c0}, {cw, belt, c0}, {roofW, roofY, r0}, {-roofW, roofY, r0}},
+               {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, normalized(Vec3{0, r0 - c0, -(roofY - belt)}));
   body.polygon({{-roofW, roofY, r0}, {roofW, roofY, r0}, {roofW, roofY, r1}, {-roofW, roofY, r1}},
                {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.2f}}, Vec3::up());
   if (L.paintedRear) {
@@ -126,7 +121,8 @@ void CarKit::body(MeshBuilder& body, MeshBuilder& trim, const Size& s, bool taxi
     float panelEnd = r1 - 0.35f, top = roofY - 0.02f, px = cw + 0.015f, back = c0 - 0.01f;
     const std::vector<Vec2> plain = {{0.1f, 0.2f}, {0.9f, 0.2f}, {0.9f, 0.2f}, {0.1f, 0.2f}};
     for (float sd : {-1.0f, 1.0f}) {
-      std::vector<Vec3> side = {{sd * px, belt, back}, {sd * px, belt, panelEnd}, {sd * px, top, panelEnd}, {sd * px, top, back}};
+      std::vector<Vec3> side = {
+          {sd * px, belt, back}, {sd * px, belt, panelEnd}, {sd * px, top, panelEnd}, {sd * px, top, back}};
       if (sd < 0) side = {side[3], side[2], side[1], side[0]};
       body.polygon(side, plain, {sd, 0, 0});
     }

@@ -15,10 +15,10 @@
 namespace engine {
 namespace {
 
-constexpr float kBlock = 48;      // block side, pavement included
-constexpr float kRoad = 10;       // road width
+constexpr float kBlock = 48;  // block side, pavement included
+constexpr float kRoad = 10;   // road width
 constexpr float kPitch = kBlock + kRoad;
-constexpr float kWalk = 3.5f;     // pavement in front of the buildings
+constexpr float kWalk = 3.5f;  // pavement in front of the buildings
 
 MaterialRef material(const std::string& name, const std::string& texture, Material::Kind kind = Material::Kind::Lit) {
   MaterialRef m = sharedMaterial(name, kind);
@@ -64,7 +64,8 @@ void block(Engine& e, const Materials& m, int bx, int bz, Vec2 mn, int seed) {
   if (park) {
     StreetKit::grass(street, {mn.x + kWalk, mn.y + kWalk}, {mx.x - kWalk, mx.y - kWalk});
     for (int i = 0; i < 14; ++i) {
-      Vec3 at{mn.x + 8 + scatter(seed, 40, i) * (kBlock - 16), StreetKit::kKerbHeight, mn.y + 8 + scatter(seed, 41, i) * (kBlock - 16)};
+      Vec3 at{mn.x + 8 + scatter(seed, 40, i) * (kBlock - 16), StreetKit::kKerbHeight,
+              mn.y + 8 + scatter(seed, 41, i) * (kBlock - 16)};
       StreetKit::tree(furniture, at, 6 + scatter(seed, 42, i) * 4, seed * 31 + i);
     }
   } else {
@@ -85,10 +86,22 @@ void block(Engine& e, const Materials& m, int bx, int bz, Vec2 mn, int seed) {
         Vec3 base;
         Vec2 size;
         switch (side) {
-          case 0: base = {mn.x + kWalk + c, StreetKit::kKerbHeight, mn.y + kWalk + depth * 0.5f}; size = {w, depth}; break;
-          case 1: base = {mn.x + kWalk + c, StreetKit::kKerbHeight, mx.y - kWalk - depth * 0.5f}; size = {w, depth}; break;
-          case 2: base = {mn.x + kWalk + depth * 0.5f, StreetKit::kKerbHeight, mn.y + kWalk + c}; size = {depth, w}; break;
-          default: base = {mx.x - kWalk - depth * 0.5f, StreetKit::kKerbHeight, mn.y + kWalk + c}; size = {depth, w}; break;
+          case 0:
+            base = {mn.x + kWalk + c, StreetKit::kKerbHeight, mn.y + kWalk + depth * 0.5f};
+            size = {w, depth};
+            break;
+          case 1:
+            base = {mn.x + kWalk + c, StreetKit::kKerbHeight, mx.y - kWalk - depth * 0.5f};
+            size = {w, depth};
+            break;
+          case 2:
+            base = {mn.x + kWalk + depth * 0.5f, StreetKit::kKerbHeight, mn.y + kWalk + c};
+            size = {depth, w};
+            break;
+          default:
+            base = {mx.x - kWalk - depth * 0.5f, StreetKit::kKerbHeight, mn.y + kWalk + c};
+            size = {depth, w};
+            break;
         }
         BuildingKit::building(into, base, size, storeys, tint, seed * 97 + side * 13 + lot);
         x += w;
@@ -101,10 +114,22 @@ void block(Engine& e, const Materials& m, int bx, int bz, Vec2 mn, int seed) {
       float t = 6 + static_cast<float>(i) * 12;
       Vec3 at, inward;
       switch (side) {
-        case 0: at = {mn.x + t, StreetKit::kKerbHeight, mn.y + 1.2f}; inward = {0, 0, 1}; break;
-        case 1: at = {mx.x - t, StreetKit::kKerbHeight, mx.y - 1.2f}; inward = {0, 0, -1}; break;
-        case 2: at = {mn.x + 1.2f, StreetKit::kKerbHeight, mx.y - t}; inward = {1, 0, 0}; break;
-        default: at = {mx.x - 1.2f, StreetKit::kKerbHeight, mn.y + t}; inward = {-1, 0, 0}; break;
+        case 0:
+          at = {mn.x + t, StreetKit::kKerbHeight, mn.y + 1.2f};
+          inward = {0, 0, 1};
+          break;
+        case 1:
+          at = {mx.x - t, StreetKit::kKerbHeight, mx.y - 1.2f};
+          inward = {0, 0, -1};
+          break;
+        case 2:
+          at = {mn.x + 1.2f, StreetKit::kKerbHeight, mx.y - t};
+          inward = {1, 0, 0};
+          break;
+        default:
+          at = {mx.x - 1.2f, StreetKit::kKerbHeight, mn.y + t};
+          inward = {-1, 0, 0};
+          break;
       }
       if (i % 2 == 0) {
         StreetKit::tree(furniture, at + inward * 0.3f, 5.5f + scatter(seed, 50 + side, i) * 2, seed * 7 + side * 5 + i);
@@ -122,8 +147,8 @@ void block(Engine& e, const Materials& m, int bx, int bz, Vec2 mn, int seed) {
   addMesh(e, "Block " + id + " lamps", heads.build(), m.lamp, false);
 }
 
-SceneObject& car(Engine& e, const std::string& name, const Materials& m, const std::string& body, const std::string& wheel,
-                 bool taxi, Vec3 at, float yaw) {
+SceneObject& car(Engine& e, const std::string& name, const Materials& m, const std::string& body,
+                 const std::string& wheel, bool taxi, Vec3 at, float yaw) {
   CarKit::Size size;
   MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel");
   CarKit::body(bodyB, trimB, size, taxi);
@@ -188,7 +213,8 @@ void hud(Engine& e) {
   text(coins, "CoinText", at({0.5f, 0.5f}, {24, 0}, {220, 60}), "1200", 36);
   SceneObject* fuel = image(&canvas, "Fuel", at({1, 1}, {-190, -50}, {320, 64}), "rounded", shade);
   image(fuel, "FuelIcon", at({0, 0.5f}, {34, 0}, {40, 40}), "ui/fuel", {1, 1, 1, 1});
-  auto& bar = *image(fuel, "FuelBar", at({0, 0.5f}, {180, 0}, {236, 22}), "rounded", {0.3f, 0.85f, 0.35f, 1})->get<Image>();
+  auto& bar =
+      *image(fuel, "FuelBar", at({0, 0.5f}, {180, 0}, {236, 22}), "rounded", {0.3f, 0.85f, 0.35f, 1})->get<Image>();
   bar.filled = true;
   bar.fillAmount = 0.7f;
   text(&canvas, "Timer", at({0.5f, 1}, {0, -50}, {300, 60}), "2:30", 44);
@@ -196,7 +222,9 @@ void hud(Engine& e) {
     SceneObject* b = image(&canvas, name, l, "rounded", plate);
     b->add<Button>().layout = l;
     float side = std::min(l.size.x, l.size.y) * 0.62f;
-    image(b, name + "Icon", at({0.5f, 0.5f}, {0, 0}, {side, side}), icon, {1, 1, 1, 0.95f})->get<Image>()->raycastTarget = false;
+    image(b, name + "Icon", at({0.5f, 0.5f}, {0, 0}, {side, side}), icon, {1, 1, 1, 0.95f})
+        ->get<Image>()
+        ->raycastTarget = false;
     return b;
   };
   control("LeftBtn", at({0, 0}, {110, 110}, {150, 150}), "ui/arrow_left", {1, 1, 1, 0.3f});
@@ -246,8 +274,8 @@ DemoTown::Built DemoTown::build(Engine& e, const Options& options) {
         if (scatter(7, i * 31 + j, k) < 0.7f) continue;
         std::size_t pick = static_cast<std::size_t>(parked++);
         Vec3 at{line(i) + 3.9f, 0, static_cast<float>(j) * kPitch + 9 + static_cast<float>(k) * 13};
-        car(e, "Parked " + std::to_string(pick), m, bodies[1 + pick % (bodies.size() - 1)], wheels[pick % wheels.size()],
-            false, at, 0);
+        car(e, "Parked " + std::to_string(pick), m, bodies[1 + pick % (bodies.size() - 1)],
+            wheels[pick % wheels.size()], false, at, 0);
       }
   town.taxi = &car(e, "Taxi", m, bodies[0], wheels[0], true, {line(1) + 2.0f, 0, 20}, 0);
 

@@ -12,8 +12,8 @@ namespace engine {
 class DemoTown {
  public:
   struct Options {
-    int blocks = 5;          // blocks along each side of the grid
-    bool hud = true;         // on-screen controls and texts
+    int blocks = 5;   // blocks along each side of the grid
+    bool hud = true;  // on-screen controls and texts
   };
   struct Built {
     SceneObject* taxi = nullptr;

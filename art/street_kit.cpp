@@ -34,7 +34,8 @@ void StreetKit::road(MeshBuilder& b, Vec3 from, Vec3 to, float width, float clea
   Vec3 a = from + f * clearEnds, c = to - f * clearEnds;
   float run = len - 2 * clearEnds;
   b.color(kMarking);
-  for (float side : {-1.0f, 1.0f}) strip(b, a + r * (side * (width * 0.5f - 0.35f)), c + r * (side * (width * 0.5f - 0.35f)), 0.12f, kPaintHeight);
+  for (float side : {-1.0f, 1.0f})
+    strip(b, a + r * (side * (width * 0.5f - 0.35f)), c + r * (side * (width * 0.5f - 0.35f)), 0.12f, kPaintHeight);
   Color yellowish{0.95f, 0.82f, 0.25f, 1};
   b.color(yellowish);
   for (float s = 1; s + 3 <= run; s += 6) strip(b, a + f * s, a + f * (s + 3), 0.15f, kPaintHeight);
@@ -79,7 +80,8 @@ void StreetKit::pavement(MeshBuilder& b, Vec2 mn, Vec2 mx) {
 void StreetKit::grass(MeshBuilder& b, Vec2 mn, Vec2 mx) {
   b.place({});
   b.color(kGrass);
-  b.box({(mn.x + mx.x) * 0.5f, kKerbHeight * 0.5f + 0.01f, (mn.y + mx.y) * 0.5f}, {mx.x - mn.x, kKerbHeight, mx.y - mn.y}, 2, false);
+  b.box({(mn.x + mx.x) * 0.5f, kKerbHeight * 0.5f + 0.01f, (mn.y + mx.y) * 0.5f},
+        {mx.x - mn.x, kKerbHeight, mx.y - mn.y}, 2, false);
 }
 
 void StreetKit::parkingBay(MeshBuilder& b, Vec3 centre, float width, float length, float yaw, Color paint) {
@@ -147,7 +149,8 @@ void StreetKit::tree(MeshBuilder& b, Vec3 base, float height, int seed) {
   // Two overlapping clumps of leaves, the upper one smaller and a little off centre.
   for (int i = 0; i < 2; ++i) {
     float k = 0.85f + scatter(seed, 10 + i) * 0.3f;
-    Vec3 at{(scatter(seed, 20 + i) - 0.5f) * crown * 0.5f * static_cast<float>(i), trunk + crown * (0.8f + 0.55f * static_cast<float>(i)),
+    Vec3 at{(scatter(seed, 20 + i) - 0.5f) * crown * 0.5f * static_cast<float>(i),
+            trunk + crown * (0.8f + 0.55f * static_cast<float>(i)),
             (scatter(seed, 30 + i) - 0.5f) * crown * 0.5f * static_cast<float>(i)};
     b.color({leaf.r * k, leaf.g * k, leaf.b * k, 1});
     float r = crown * (i == 1 ? 0.8f : 1.05f);

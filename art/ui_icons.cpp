@@ -24,7 +24,7 @@ bool roundedBox(float x, float y, float cx, float cy, float hw, float hh, float 
 bool triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
   auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
   float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
@@ -40,7 +40,8 @@ void paint(const std::string& name, Shape shape, Color color = {1, 1, 1, 1}, int
         int hits = 0;
         for (int sy = 0; sy < k; ++sy)
           for (int sx = 0; sx < k; ++sx) {
-            float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) * 2 - static_cast<float>(wide)) / n;
+            float x =
+                ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) * 2 - static_cast<float>(wide)) / n;
             float y = 1 - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / n * 2;
             hits += shape(x, y) ? 1 : 0;
           }
@@ -73,7 +74,8 @@ bool horn(float x, float y) {
   bool mouth = roundedBox(x, y, -0.72f, 0, 0.14f, 0.13f, 0.04f);
   bool bell = quadrilateral(x, y, {-0.6f, -0.16f}, {0.12f, -0.55f}, {0.12f, 0.55f}, {-0.6f, 0.16f});
   float a = std::atan2(y, x - 0.05f);
-  bool waves = std::fabs(a) < 0.65f && (ring(x, y, 0.05f, 0, 0.42f, 0.54f) || ring(x, y, 0.05f, 0, 0.7f, 0.82f)) && x > 0.2f;
+  bool waves =
+      std::fabs(a) < 0.65f && (ring(x, y, 0.05f, 0, 0.42f, 0.54f) || ring(x, y, 0.05f, 0, 0.7f, 0.82f)) && x > 0.2f;
   return mouth || bell || waves;
 }
 
@@ -84,7 +86,8 @@ bool notes(float x, float y) {
     return u * u / (0.26f * 0.26f) + v * v / (0.18f * 0.18f) <= 1;
   };
   bool heads = head(-0.42f, -0.55f) || head(0.42f, -0.4f);
-  bool stems = roundedBox(x, y, -0.2f, 0.05f, 0.055f, 0.6f, 0.02f) || roundedBox(x, y, 0.64f, 0.2f, 0.055f, 0.6f, 0.02f);
+  bool stems =
+      roundedBox(x, y, -0.2f, 0.05f, 0.055f, 0.6f, 0.02f) || roundedBox(x, y, 0.64f, 0.2f, 0.055f, 0.6f, 0.02f);
   bool beam = quadrilateral(x, y, {-0.255f, 0.42f}, {0.695f, 0.58f}, {0.695f, 0.8f}, {-0.255f, 0.64f});
   return heads || stems || beam;
 }
@@ -92,8 +95,8 @@ bool notes(float x, float y) {
 // The steering wheel of the scheme button: a rim, a cross bar and a hub.
 bool wheel(float x, float y) {
   float r = std::hypot(x, y);
-  return (r > 0.62f && r < 0.86f) || (r < 0.66f && std::fabs(y) < 0.11f) || (r < 0.66f && y < 0 && std::fabs(x) < 0.1f) ||
-         r < 0.24f;
+  return (r > 0.62f && r < 0.86f) || (r < 0.66f && std::fabs(y) < 0.11f) ||
+         (r < 0.66f && y < 0 && std::fabs(x) < 0.1f) || r < 0.24f;
 }
 
 // A phone held on its side, tipped: the tilt scheme.
@@ -143,15 +146,14 @@ void UiIcons::registerAll() {
   });
   paint("ui/pedal", pedal(0.5f, 0.85f));
   paint("ui/brake", pedal(0.8f, 0.55f));
-  paint(
-      "ui/coin",
-      [](float x, float y) {
-        float r = std::sqrt(x * x + y * y);
-        bool ring = r > 0.62f && r < 0.7f;
-        bool mark = roundedBox(x, y, 0, 0, 0.12f, 0.38f, 0.06f);
-        return r < 0.9f && !ring && !mark;
-      },
-      {1, 0.8f, 0.2f, 1});
+  paint("ui/coin",
+        [](float x, float y) {
+          float r = std::sqrt(x * x + y * y);
+          bool ring = r > 0.62f && r < 0.7f;
+          bool mark = roundedBox(x, y, 0, 0, 0.12f, 0.38f, 0.06f);
+          return r < 0.9f && !ring && !mark;
+        },
+        {1, 0.8f, 0.2f, 1});
   paint("ui/horn", horn);
   paint("ui/radio", notes);
   paint("ui/gear_drive", upright(false));
@@ -159,11 +161,11 @@ void UiIcons::registerAll() {
   // The scheme button's icons fill its plate: they keep a margin.
   const float schemeShare = 0.6f;
   paint("ui/control_buttons", padded(
-                                                  [](float x, float y) {
-                                                    return triangle(x, y, -0.9f, 0, -0.15f, 0.62f, -0.15f, -0.62f) ||
-                                                           triangle(x, y, 0.9f, 0, 0.15f, 0.62f, 0.15f, -0.62f);
-                                                  },
-                                                  schemeShare));
+                                  [](float x, float y) {
+                                    return triangle(x, y, -0.9f, 0, -0.15f, 0.62f, -0.15f, -0.62f) ||
+                                           triangle(x, y, 0.9f, 0, 0.15f, 0.62f, 0.15f, -0.62f);
+                                  },
+                                  schemeShare));
   paint("ui/control_wheel", padded(wheel, schemeShare));
   paint("ui/control_tilt", padded(phone, schemeShare));
   paint("ui/map_taxi", pointer);
@@ -180,7 +182,8 @@ void UiIcons::registerAll() {
   paint("ui/fuel", [](float x, float y) {
     bool body = roundedBox(x, y, -0.15f, -0.1f, 0.45f, 0.75f, 0.1f);
     bool window = roundedBox(x, y, -0.15f, 0.25f, 0.28f, 0.2f, 0.05f);
-    bool hose = roundedBox(x, y, 0.45f, 0.05f, 0.07f, 0.45f, 0.05f) || roundedBox(x, y, 0.38f, 0.45f, 0.14f, 0.07f, 0.05f);
+    bool hose =
+        roundedBox(x, y, 0.45f, 0.05f, 0.07f, 0.45f, 0.05f) || roundedBox(x, y, 0.38f, 0.45f, 0.14f, 0.07f, 0.05f);
     bool base = roundedBox(x, y, -0.15f, -0.85f, 0.6f, 0.08f, 0.04f);
     return (body && !window) || hose || base;
   });

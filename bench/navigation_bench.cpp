@@ -38,8 +38,8 @@ struct Town {
       const float width = 14.0f + static_cast<float>(i % 7), depth = 12.0f + static_cast<float>(i % 5);
       const float height = 6.0f + static_cast<float>((i * 7) % 19);
       auto& b = e.create("Building " + std::to_string(i));
-      b.setPosition({-180.0f + 40.0f * static_cast<float>(i % 10), height / 2,
-                     -180.0f + 40.0f * static_cast<float>(i / 10)});
+      b.setPosition(
+          {-180.0f + 40.0f * static_cast<float>(i % 10), height / 2, -180.0f + 40.0f * static_cast<float>(i / 10)});
       b.setEuler({0, static_cast<float>((i * 13) % 30), 0});
       b.add<engine::BoxCollider>().size = {width, height, depth};
     }

@@ -31,8 +31,7 @@ struct City {
     // The road: a 400 m square in 20 m tiles.
     const int n = 20;
     for (int z = 0; z <= n; ++z)
-      for (int x = 0; x <= n; ++x)
-        road->vertices.push_back({-200.0f + 20.0f * x, 0, -200.0f + 20.0f * z});
+      for (int x = 0; x <= n; ++x) road->vertices.push_back({-200.0f + 20.0f * x, 0, -200.0f + 20.0f * z});
     for (int z = 0; z < n; ++z)
       for (int x = 0; x < n; ++x) {
         std::uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
@@ -41,8 +40,7 @@ struct City {
     e.create("Road").add<engine::MeshCollider>().mesh = road;
     for (int i = 0; i < 300; ++i) {  // buildings on a grid, the streets between them
       SceneObject& b = e.create("Building");
-      float x = -190.0f + 20.0f * static_cast<float>(i % 20),
-            z = -190.0f + 26.0f * static_cast<float>(i / 20);
+      float x = -190.0f + 20.0f * static_cast<float>(i % 20), z = -190.0f + 26.0f * static_cast<float>(i / 20);
       b.setPosition({x + 60, 4, z});
       b.add<engine::BoxCollider>().size = {8, 8, 8};
     }
@@ -64,8 +62,7 @@ struct City {
     body.setMass(1200);
     body.setCenterOfMass({0, 0.35f, 0.1f});
     const char* tags[] = {"FL", "FR", "BL", "BR"};
-    Vec3 spots[] = {
-        {-0.8f, 0.45f, 1.35f}, {0.8f, 0.45f, 1.35f}, {-0.8f, 0.45f, -1.35f}, {0.8f, 0.45f, -1.35f}};
+    Vec3 spots[] = {{-0.8f, 0.45f, 1.35f}, {0.8f, 0.45f, 1.35f}, {-0.8f, 0.45f, -1.35f}, {0.8f, 0.45f, -1.35f}};
     for (int i = 0; i < 4; ++i) {
       SceneObject& w = e.create(std::string("Wheel") + tags[i], &taxi);
       w.setLocalPosition(spots[i]);

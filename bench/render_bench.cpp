@@ -77,7 +77,8 @@ void BM_TownFrame_1280x720_MiniMap(benchmark::State& state) {
   map.center = {10, 0, 20};
   map.route = {{10, 0, 20}, {120, 0, -90}};
   for (int i = 0; i < 5; ++i)
-    map.marks.push_back({{40.0f * static_cast<float>(i) - 80, 0, 60}, "ui/fuel", {0.5f, 0.8f, 1, 1}, 30, 0, false, i == 0});
+    map.marks.push_back(
+        {{40.0f * static_cast<float>(i) - 80, 0, 60}, "ui/fuel", {0.5f, 0.8f, 1, 1}, 30, 0, false, i == 0});
   map.marks.push_back({{10, 0, 20}, "ui/map_taxi", {1, 0.8f, 0.1f, 1}, 34, 0, true, false});
   for (auto _ : state) {
     map.heading += 1;  // the map turns with the taxi every frame

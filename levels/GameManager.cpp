@@ -27,12 +27,8 @@ void GameManager::fields(engine::FieldVisitor& v) {
 
 void GameManager::operations(engine::Operations<GameManager>& o) {
   using G = GameManager;
-  o("Level_check", &G::Level_check)
-   ("Level_win", &G::Level_win)
-   ("windelay", &G::windelay)
-   ("Level_fail", &G::Level_fail)
-   ("pause", &G::pause)
-   ("resume", &G::resume);
+  o("Level_check", &G::Level_check)("Level_win", &G::Level_win)("windelay", &G::windelay)("Level_fail", &G::Level_fail)(
+      "pause", &G::pause)("resume", &G::resume);
 }
 
 engine::SceneObject* GameManager::vehicleInPlay() const {

@@ -21,7 +21,7 @@ class GameManager : public engine::BehaviourOf<GameManager> {
   std::vector<engine::Ref<engine::SceneObject>> playerVehicles;
   int currentVehicle = 0;
   std::vector<engine::Ref<engine::SceneObject>> spwanpoint;  // only the first is used
-  int leveltounlock = 2;  // levels open once this one is won
+  int leveltounlock = 2;                                     // levels open once this one is won
   engine::Ref<engine::SceneObject> PausePanel, winpanel, failpanel, congarts_panel;
 
   void fields(engine::FieldVisitor& v) override;

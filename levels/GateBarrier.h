@@ -11,7 +11,7 @@ class GateBarrier : public engine::BehaviourOf<GateBarrier> {
  public:
   static constexpr const char* kClassName = "GateBarrier";
 
-  engine::Ref<engine::SceneObject> leaf;  // a child of the gate
+  engine::Ref<engine::SceneObject> leaf;          // a child of the gate
   engine::Vec3 closedPosition{}, openPosition{};  // the leaf's local pose at either end
   engine::Vec3 closedEuler{}, openEuler{};
   float swingSeconds = 0.8f;

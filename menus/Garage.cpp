@@ -69,20 +69,13 @@ void Garage::fields(engine::FieldVisitor& v) {
 
 void Garage::operations(engine::Operations<Garage>& o) {
   using G = Garage;
-  o("LeftBtnFuntion", &G::LeftBtnFuntion)
-   ("RightBtnFunction", &G::RightBtnFunction)
-   ("BuyBtnFunction", &G::BuyBtnFunction)
-   ("SelectTaxiBtnFuntion", &G::SelectTaxiBtnFuntion)
-   ("BackBtnFunction", &G::BackBtnFunction)
-   ("ChangeColorMainBtnFunction", &G::ChangeColorMainBtnFunction)
-   ("ChangeWheelMainBtnFunction", &G::ChangeWheelMainBtnFunction)
-   ("BuyColorBtnFunction", &G::BuyColorBtnFunction)
-   ("BuyWheelBtnFunction", &G::BuyWheelBtnFunction)
-   ("ChangeColorBtnFunction", &G::ChangeColorBtnFunction)
-   ("ChangeWheelBtnFunction", &G::ChangeWheelBtnFunction)
-   ("GetFreeCoinsShowPannel", &G::GetFreeCoinsShowPannel)
-   ("GetFreeCoinsBtn", &G::GetFreeCoinsBtn)
-   ("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel);
+  o("LeftBtnFuntion", &G::LeftBtnFuntion)("RightBtnFunction", &G::RightBtnFunction)(
+      "BuyBtnFunction", &G::BuyBtnFunction)("SelectTaxiBtnFuntion", &G::SelectTaxiBtnFuntion)(
+      "BackBtnFunction", &G::BackBtnFunction)("ChangeColorMainBtnFunction", &G::ChangeColorMainBtnFunction)(
+      "ChangeWheelMainBtnFunction", &G::ChangeWheelMainBtnFunction)("BuyColorBtnFunction", &G::BuyColorBtnFunction)(
+      "BuyWheelBtnFunction", &G::BuyWheelBtnFunction)("ChangeColorBtnFunction", &G::ChangeColorBtnFunction)(
+      "ChangeWheelBtnFunction", &G::ChangeWheelBtnFunction)("GetFreeCoinsShowPannel", &G::GetFreeCoinsShowPannel)(
+      "GetFreeCoinsBtn", &G::GetFreeCoinsBtn)("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel);
 }
 
 engine::SceneObject* Garage::taxi(int index) const {
@@ -208,10 +201,8 @@ void Garage::ChangeWheelMainBtnFunction() {
 void Garage::buySlot(SlotKey key, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers) {
   if (!at(markers, slot)) return;  // no such slot in this garage
   auto& prefs = engine::prefs();
-  if (Wallet(prefs).spendCoins(kSlotPrice))
-    prefs.setInt(key(slot), kSlotBought);
-  else
-    notEnoughMoney();
+  if (Wallet(prefs).spendCoins(kSlotPrice)) prefs.setInt(key(slot), kSlotBought);
+  else notEnoughMoney();
   refreshMarkers(key, markers);
 }
 

@@ -37,8 +37,7 @@ class Garage : public engine::BehaviourOf<Garage> {
   engine::Ref<engine::Text> TaxiPriceText;
   std::vector<engine::MaterialRef> TaxibodyMaterial;   // taxis 0 to 3
   std::vector<engine::MaterialRef> TaxiWheelMaterial;  // taxis 0 to 3
-  std::vector<engine::TextureRef> TaxiOnebodyTexture, TaxiTwobodyTexture, TaxiThreebodyTexture,
-      TaxiFourbodyTexture;
+  std::vector<engine::TextureRef> TaxiOnebodyTexture, TaxiTwobodyTexture, TaxiThreebodyTexture, TaxiFourbodyTexture;
   std::vector<engine::TextureRef> TaxiWheelTexture;  // shared by all taxis
   std::vector<engine::Ref<engine::SceneObject>> MyColorLock;
   std::vector<engine::Ref<engine::SceneObject>> MyWheelLock;

@@ -21,12 +21,9 @@ void LevelModeMannager::fields(engine::FieldVisitor& v) {
 
 void LevelModeMannager::operations(engine::Operations<LevelModeMannager>& o) {
   using L = LevelModeMannager;
-  o("PickDroupLevel", &L::PickDroupLevel)
-   ("RewardNoBtnFunction", &L::RewardNoBtnFunction)
-   ("RewardYesBtnFunction", &L::RewardYesBtnFunction)
-   ("RewardNoAfterAdsFun", &L::RewardNoAfterAdsFun)
-   ("BackBtnFun", &L::BackBtnFun)
-   ("OnClickBtnSoundFunction", &L::OnClickBtnSoundFunction);
+  o("PickDroupLevel", &L::PickDroupLevel)("RewardNoBtnFunction", &L::RewardNoBtnFunction)(
+      "RewardYesBtnFunction", &L::RewardYesBtnFunction)("RewardNoAfterAdsFun", &L::RewardNoAfterAdsFun)(
+      "BackBtnFun", &L::BackBtnFun)("OnClickBtnSoundFunction", &L::OnClickBtnSoundFunction);
 }
 
 void LevelModeMannager::onFirstFrame() {

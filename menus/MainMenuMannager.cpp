@@ -44,20 +44,13 @@ void MainMenuMannager::fields(engine::FieldVisitor& v) {
 
 void MainMenuMannager::operations(engine::Operations<MainMenuMannager>& o) {
   using M = MainMenuMannager;
-  o("PlayBtnFuntion", &M::PlayBtnFuntion)
-   ("GarageBtnFuntion", &M::GarageBtnFuntion)
-   ("SettingBtn", &M::SettingBtn)
-   ("ExitBtnFuntion", &M::ExitBtnFuntion)
-   ("ExitAfterAdsFun", &M::ExitAfterAdsFun)
-   ("YesBtnFunction", &M::YesBtnFunction)
-   ("BackForAllBtn", &M::BackForAllBtn)
-   ("GetFreeCoinsShowPannel", &M::GetFreeCoinsShowPannel)
-   ("GetFreeCoinsBtn", &M::GetFreeCoinsBtn)
-   ("GetFreeCoinsHidePannel", &M::GetFreeCoinsHidePannel)
-   ("SoundSliderBtnFuntion", &M::SoundSliderBtnFuntion)
-   ("MusicSliderBtnFunction", &M::MusicSliderBtnFunction)
-   ("ChangeControllerBtnFunction", &M::ChangeControllerBtnFunction)
-   ("PrivecyBtnFunction", &M::PrivecyBtnFunction);
+  o("PlayBtnFuntion", &M::PlayBtnFuntion)("GarageBtnFuntion", &M::GarageBtnFuntion)("SettingBtn", &M::SettingBtn)(
+      "ExitBtnFuntion", &M::ExitBtnFuntion)("ExitAfterAdsFun", &M::ExitAfterAdsFun)(
+      "YesBtnFunction", &M::YesBtnFunction)("BackForAllBtn", &M::BackForAllBtn)(
+      "GetFreeCoinsShowPannel", &M::GetFreeCoinsShowPannel)("GetFreeCoinsBtn", &M::GetFreeCoinsBtn)(
+      "GetFreeCoinsHidePannel", &M::GetFreeCoinsHidePannel)("SoundSliderBtnFuntion", &M::SoundSliderBtnFuntion)(
+      "MusicSliderBtnFunction", &M::MusicSliderBtnFunction)(
+      "ChangeControllerBtnFunction", &M::ChangeControllerBtnFunction)("PrivecyBtnFunction", &M::PrivecyBtnFunction);
 }
 
 void MainMenuMannager::setPanel(const engine::Ref<engine::SceneObject>& panel, bool active) {

@@ -20,10 +20,10 @@ void MyMusicGamePlayMannager::fields(engine::FieldVisitor& v) {
     for (auto& c : list) out.push_back(name(c));
     return out;
   };
-  std::string click = name(ClickSoundClip), door = name(DoorClip), horn = name(HornSoundclip),
-              fuel = name(FuelClip), fail = name(GameFailClip), complete = name(CompleteClip),
-              check = name(CheckPointClip), bonus = name(ExtraBonusClip), wait = name(Waitingclip),
-              where = name(WhereDoYouWantClip), menu = name(MainMenuClip);
+  std::string click = name(ClickSoundClip), door = name(DoorClip), horn = name(HornSoundclip), fuel = name(FuelClip),
+              fail = name(GameFailClip), complete = name(CompleteClip), check = name(CheckPointClip),
+              bonus = name(ExtraBonusClip), wait = name(Waitingclip), where = name(WhereDoYouWantClip),
+              menu = name(MainMenuClip);
   std::vector<std::string> takeMe = names(TakeMeToTheStop), radio = names(RadioClips);
   v("ClickSoundClip", click);
   v("DoorClip", door);
@@ -42,19 +42,13 @@ void MyMusicGamePlayMannager::fields(engine::FieldVisitor& v) {
 
 void MyMusicGamePlayMannager::operations(engine::Operations<MyMusicGamePlayMannager>& o) {
   using M = MyMusicGamePlayMannager;
-  o("PlayOnClickSoundBtnFunction", &M::PlayOnClickSoundBtnFunction)
-   ("DoorOpenCloseSoundFunction", &M::DoorOpenCloseSoundFunction)
-   ("TaxiHornSoundFunction", &M::TaxiHornSoundFunction)
-   ("FuelSoundFunction", &M::FuelSoundFunction)
-   ("GameFailSoundFunction", &M::GameFailSoundFunction)
-   ("CompleteSoundFunction", &M::CompleteSoundFunction)
-   ("CheckPointSoundFunction", &M::CheckPointSoundFunction)
-   ("FinalPointSoundFunction", &M::FinalPointSoundFunction)
-   ("IamWaitingClipFunction", &M::IamWaitingClipFunction)
-   ("WheredoyouwantClipFunction", &M::WheredoyouwantClipFunction)
-   ("MissionSoundFunction", &M::MissionSoundFunction)
-   ("ChangeMusicClipBtnFunction", &M::ChangeMusicClipBtnFunction)
-   ("PlayMainMenuMusic", &M::PlayMainMenuMusic);
+  o("PlayOnClickSoundBtnFunction", &M::PlayOnClickSoundBtnFunction)(
+      "DoorOpenCloseSoundFunction", &M::DoorOpenCloseSoundFunction)("TaxiHornSoundFunction", &M::TaxiHornSoundFunction)(
+      "FuelSoundFunction", &M::FuelSoundFunction)("GameFailSoundFunction", &M::GameFailSoundFunction)(
+      "CompleteSoundFunction", &M::CompleteSoundFunction)("CheckPointSoundFunction", &M::CheckPointSoundFunction)(
+      "FinalPointSoundFunction", &M::FinalPointSoundFunction)("IamWaitingClipFunction", &M::IamWaitingClipFunction)(
+      "WheredoyouwantClipFunction", &M::WheredoyouwantClipFunction)("MissionSoundFunction", &M::MissionSoundFunction)(
+      "ChangeMusicClipBtnFunction", &M::ChangeMusicClipBtnFunction)("PlayMainMenuMusic", &M::PlayMainMenuMusic);
 }
 
 void MyMusicGamePlayMannager::onCreate() { instances::keepFirst(MyMusicGP_Instance, *this); }

@@ -16,8 +16,8 @@ class MyMusicGamePlayMannager : public engine::BehaviourOf<MyMusicGamePlayMannag
 
   engine::Ref<engine::AudioSource> MyAudioMusicSouce;
   engine::Ref<engine::AudioSource> MyAudioSource;
-  engine::ClipRef ClickSoundClip, DoorClip, HornSoundclip, FuelClip, GameFailClip, CompleteClip,
-      CheckPointClip, ExtraBonusClip, Waitingclip, WhereDoYouWantClip;
+  engine::ClipRef ClickSoundClip, DoorClip, HornSoundclip, FuelClip, GameFailClip, CompleteClip, CheckPointClip,
+      ExtraBonusClip, Waitingclip, WhereDoYouWantClip;
   std::vector<engine::ClipRef> TakeMeToTheStop;
   std::vector<engine::ClipRef> RadioClips;
   engine::ClipRef MainMenuClip;

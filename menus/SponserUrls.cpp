@@ -15,9 +15,8 @@ void SponserUrls::fields(engine::FieldVisitor& v) {
 }
 
 void SponserUrls::operations(engine::Operations<SponserUrls>& o) {
-  o("ChangeOneFunction", &SponserUrls::ChangeOneFunction)
-   ("ChangeTwoFunction", &SponserUrls::ChangeTwoFunction)
-   ("GameLinkBTnFunction", &SponserUrls::GameLinkBTnFunction);
+  o("ChangeOneFunction", &SponserUrls::ChangeOneFunction)("ChangeTwoFunction", &SponserUrls::ChangeTwoFunction)(
+      "GameLinkBTnFunction", &SponserUrls::GameLinkBTnFunction);
 }
 
 void SponserUrls::onFirstFrame() { ChangeOneFunction(); }

@@ -15,8 +15,8 @@ class SponserUrls : public engine::BehaviourOf<SponserUrls> {
   std::string GameTwoURL;
   std::string GameOneImage;  // sprite names
   std::string GameTwoImage;
-  float TIME = 5;            // seconds each game stays on the button
-  std::string ChangeURL;     // the address a press opens now
+  float TIME = 5;         // seconds each game stays on the button
+  std::string ChangeURL;  // the address a press opens now
 
   void fields(engine::FieldVisitor& v) override;
   static void operations(engine::Operations<SponserUrls>& o);

@@ -37,14 +37,9 @@ void Store_Manager::fields(engine::FieldVisitor& v) {
 
 void Store_Manager::operations(engine::Operations<Store_Manager>& o) {
   using S = Store_Manager;
-  o("NextVehicle", &S::NextVehicle)
-   ("PreviousVehicle", &S::PreviousVehicle)
-   ("BuyVehicle", &S::BuyVehicle)
-   ("PlayLevel", &S::PlayLevel)
-   ("ShowTotalCoins", &S::ShowTotalCoins)
-   ("setFalseNoCashimg", &S::setFalseNoCashimg)
-   ("SwitchVehicle", &S::SwitchVehicle)
-   ("ShowPriceCoins", &S::ShowPriceCoins);
+  o("NextVehicle", &S::NextVehicle)("PreviousVehicle", &S::PreviousVehicle)("BuyVehicle", &S::BuyVehicle)(
+      "PlayLevel", &S::PlayLevel)("ShowTotalCoins", &S::ShowTotalCoins)("setFalseNoCashimg", &S::setFalseNoCashimg)(
+      "SwitchVehicle", &S::SwitchVehicle)("ShowPriceCoins", &S::ShowPriceCoins);
 }
 
 void Store_Manager::onFirstFrame() {

@@ -32,12 +32,12 @@ struct AdError {
 
 // The codes a network reports. The first four are load errors; the rest come from a show.
 enum AdErrorCode : int {
-  kAdErrorInternal = 0,        // "Internal error."
-  kAdErrorInvalidRequest = 1,  // "Invalid request."
-  kAdErrorNetwork = 2,         // "Network error."
-  kAdErrorNoFill = 3,          // "No fill."
-  kAdErrorAlreadyShown = 4,    // a full-screen ad is shown once
-  kAdErrorNotReady = 5,        // shown although it cannot be shown
+  kAdErrorInternal = 0,           // "Internal error."
+  kAdErrorInvalidRequest = 1,     // "Invalid request."
+  kAdErrorNetwork = 2,            // "Network error."
+  kAdErrorNoFill = 3,             // "No fill."
+  kAdErrorAlreadyShown = 4,       // a full-screen ad is shown once
+  kAdErrorNotReady = 5,           // shown although it cannot be shown
   kAdErrorAnotherAdOnScreen = 6,  // one full-screen ad at a time
 };
 
@@ -59,9 +59,7 @@ struct Reward {
 struct ResponseInfo {
   std::string responseId;
   std::string mediationAdapterClassName;
-  std::string text() const {
-    return "response " + responseId + " from " + mediationAdapterClassName;
-  }
+  std::string text() const { return "response " + responseId + " from " + mediationAdapterClassName; }
 };
 
 // A plain ad request: the game never sets anything on it.
@@ -83,9 +81,7 @@ struct SampleAdUnitIds {
 // ---- Initialization ----------------------------------------------------------------
 
 enum class AdapterState { NotReady, Ready };
-inline const char* adapterStateName(AdapterState s) {
-  return s == AdapterState::Ready ? "Ready" : "NotReady";
-}
+inline const char* adapterStateName(AdapterState s) { return s == AdapterState::Ready ? "Ready" : "NotReady"; }
 
 // One mediation adapter's answer to the initialization.
 struct AdapterStatus {
@@ -216,8 +212,7 @@ class AdsSdk {
   virtual SampleAdUnitIds sampleAdUnitIds() const = 0;
 
   // `label` names the view for diagnostics and the script protocol ("gameplay", "large").
-  virtual std::shared_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size,
-                                                       ScreenAnchor anchor,
+  virtual std::shared_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size, ScreenAnchor anchor,
                                                        const std::string& label) = 0;
 
   virtual void loadInterstitialAd(const std::string& adUnitId, const AdRequest& request,

@@ -18,7 +18,10 @@ class Animator final : public ComponentOf<Animator> {
     return it != params_.end() && it->second;
   }
   // Plays a named state at once (for animators driven by state rather than parameters).
-  void play(const std::string& state) { state_ = state; ++plays_; }
+  void play(const std::string& state) {
+    state_ = state;
+    ++plays_;
+  }
   const std::string& state() const { return state_; }
   int plays() const { return plays_; }
   const std::map<std::string, bool>& params() const { return params_; }

@@ -1,6 +1,6 @@
 // Reads sound clips from the assets folder. WAV (16-bit PCM, any channel count, mixed
-// down to mono) and Ogg Vorbis (decoded by stb_vorbis) are read here; a missing or unreadable file gives a silent clip and one
-// error line, so a lost asset never stops the game.
+// down to mono) and Ogg Vorbis (decoded by stb_vorbis) are read here; a missing or unreadable file gives a silent clip
+// and one error line, so a lost asset never stops the game.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -65,7 +65,8 @@ bool readOgg(const std::vector<unsigned char>& d, AudioClip& clip) {
   clip.samples.resize(static_cast<std::size_t>(frames));
   for (std::size_t f = 0; f < clip.samples.size(); ++f) {
     float sum = 0;
-    for (int c = 0; c < channels; ++c) sum += pcm[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] / 32768.0f;
+    for (int c = 0; c < channels; ++c)
+      sum += pcm[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] / 32768.0f;
     clip.samples[f] = sum / static_cast<float>(channels);
   }
   std::free(pcm);

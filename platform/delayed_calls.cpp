@@ -7,8 +7,7 @@
 
 namespace engine {
 
-void DelayedCalls::schedule(Behaviour& target, std::string_view operation, double due,
-                            double interval) {
+void DelayedCalls::schedule(Behaviour& target, std::string_view operation, double due, double interval) {
   calls_.push_back({Ref<Behaviour>(target), std::string(operation), due, interval, nextOrder_++});
 }
 
@@ -17,15 +16,12 @@ void DelayedCalls::cancelAll(const Behaviour& target) {
 }
 
 void DelayedCalls::cancel(const Behaviour& target, std::string_view operation) {
-  std::erase_if(calls_, [&](const Call& c) {
-    return c.target.get() == &target && c.operation == operation;
-  });
+  std::erase_if(calls_, [&](const Call& c) { return c.target.get() == &target && c.operation == operation; });
 }
 
 bool DelayedCalls::pending(const Behaviour& target, std::string_view operation) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-    return c.target.get() == &target && c.operation == operation;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.target.get() == &target && c.operation == operation; });
 }
 
 void DelayedCalls::fireDue(double now) {
@@ -35,9 +31,7 @@ void DelayedCalls::fireDue(double now) {
     auto best = calls_.end();
     for (auto it = calls_.begin(); it != calls_.end(); ++it) {
       if (it->order >= horizon || it->due > now + 1e-9) continue;
-      if (best == calls_.end() || it->due < best->due ||
-          (it->due == best->due && it->order < best->order))
-        best = it;
+      if (best == calls_.end() || it->due < best->due || (it->due == best->due && it->order < best->order)) best = it;
     }
     if (best == calls_.end()) return;
     Call call = *best;

@@ -107,8 +107,8 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
   std::unordered_map<const Object*, Object*> map;
   std::vector<Component*> copies;
   bool wasBuilding = std::exchange(building_, true);
-  std::function<SceneObject&(const SceneObject&, SceneObject*)> copyTree =
-      [&](const SceneObject& src, SceneObject* dstParent) -> SceneObject& {
+  std::function<SceneObject&(const SceneObject&, SceneObject*)> copyTree = [&](const SceneObject& src,
+                                                                               SceneObject* dstParent) -> SceneObject& {
     SceneObject& dst = create(src.name_, dstParent);
     dst.tag_ = src.tag_;
     dst.active_ = src.active_;
@@ -133,8 +133,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
   return root;
 }
 
-SceneObject& Engine::instantiate(const SceneObject& original, Vec3 position, Quat rotation,
-                                 SceneObject* parent) {
+SceneObject& Engine::instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
   bool wasBuilding = std::exchange(building_, true);
   SceneObject& o = instantiate(original, parent);
   o.setPosition(position);
@@ -169,9 +168,7 @@ SceneObject* Engine::findObject(const std::function<bool(SceneObject&)>& fn) con
 }
 
 SceneObject* Engine::find(std::string_view name, bool includeInactive) const {
-  return findObject([&](SceneObject& o) {
-    return o.name_ == name && (includeInactive || o.activeInHierarchy());
-  });
+  return findObject([&](SceneObject& o) { return o.name_ == name && (includeInactive || o.activeInHierarchy()); });
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
@@ -219,10 +216,8 @@ void Engine::refreshActive(SceneObject& root) {
       bool now = c.activeAndEnabled();
       if (now == c.lastActive_ || o.destroyPending_) continue;
       c.lastActive_ = now;
-      if (b)
-        now ? b->onEnable() : b->onDisable();
-      else
-        c.onActiveChanged(now);
+      if (b) now ? b->onEnable() : b->onDisable();
+      else c.onActiveChanged(now);
     }
   });
 }
@@ -244,10 +239,8 @@ void Engine::destroyNow(SceneObject& object) {
       auto* b = dynamic_cast<Behaviour*>(&c);
       if (c.lastActive_) {
         c.lastActive_ = false;
-        if (b)
-          b->onDisable();
-        else
-          c.onActiveChanged(false);
+        if (b) b->onDisable();
+        else c.onActiveChanged(false);
       }
       if (b && b->created_) b->onDestroy();
     }
@@ -263,10 +256,8 @@ void Engine::destroyNow(SceneObject& object) {
   auto gone = [&](Behaviour* b) { return b && dying.count(b); };
   std::replace_if(behaviours_.begin(), behaviours_.end(), gone, nullptr);
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
-  if (SceneObject* p = object.parent_)
-    p->children_.erase(std::find(p->children_.begin(), p->children_.end(), &object));
-  else
-    roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
+  if (SceneObject* p = object.parent_) p->children_.erase(std::find(p->children_.begin(), p->children_.end(), &object));
+  else roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
   for (auto* o : tree) objects_.erase(o);
 }
 
@@ -276,8 +267,7 @@ void Engine::destroyPending() {
     for (auto& ref : batch)
       if (SceneObject* o = ref.get()) destroyNow(*o);  // empty if it went with its parent
   }
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                    behaviours_.end());
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   calls_.prune();
 }
 
@@ -334,8 +324,7 @@ void Engine::switchScene(int index) {
   building_ = true;
   scenes_.builder(index)(*this);
   building_ = false;
-  std::vector<SceneObject*> fresh(roots_.begin() + static_cast<std::ptrdiff_t>(firstNew),
-                                  roots_.end());
+  std::vector<SceneObject*> fresh(roots_.begin() + static_cast<std::ptrdiff_t>(firstNew), roots_.end());
   for (auto* r : fresh) wake(*r);
   if (pendingAsync_) {
     pendingAsync_->progress = 1;
@@ -354,8 +343,7 @@ void Engine::runFirstFrames() {
     b->started_ = true;
     b->onFirstFrame();
   }
-  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
-                                  [](Behaviour* b) { return !b || b->started_; }),
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Behaviour* b) { return !b || b->started_; }),
                    unstarted_.end());
 }
 
@@ -398,8 +386,8 @@ struct Stopwatch {
 
 void Engine::frame(float unscaledDeltaTime) {
   Stopwatch watch;
-  double before = timings_.input + timings_.physics + timings_.logic + timings_.agents +
-                  timings_.draw + timings_.cleanup;
+  double before =
+      timings_.input + timings_.physics + timings_.logic + timings_.agents + timings_.draw + timings_.cleanup;
   clock_.unscaledDeltaTime = unscaledDeltaTime;
   clock_.unscaledTime += unscaledDeltaTime;
   float scaled = unscaledDeltaTime * clock_.timeScale;
@@ -446,8 +434,8 @@ void Engine::frame(float unscaledDeltaTime) {
   prefs_.tick(clock_.unscaledTime);
   ++clock_.frame;
   timings_.cleanup += watch.lap();
-  double total = timings_.input + timings_.physics + timings_.logic + timings_.agents +
-                 timings_.draw + timings_.cleanup;
+  double total =
+      timings_.input + timings_.physics + timings_.logic + timings_.agents + timings_.draw + timings_.cleanup;
   timings_.slowestFrame = std::max(timings_.slowestFrame, total - before);
   ++timings_.frames;
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -30,9 +30,9 @@ enum class TriggerPhase { Enter, Stay, Leave };
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
-  virtual void beforeFrame(Engine&) {}               // input events, SDK events
-  virtual void physicsStep(Engine&, float dt) {}     // step the world, report triggers
-  virtual void afterFrameUpdates(Engine&) {}         // e.g. walking agents
+  virtual void beforeFrame(Engine&) {}            // input events, SDK events
+  virtual void physicsStep(Engine&, float dt) {}  // step the world, report triggers
+  virtual void afterFrameUpdates(Engine&) {}      // e.g. walking agents
   virtual void draw(Engine&) {}
   virtual void endOfFrame(Engine&) {}
 };
@@ -110,8 +110,7 @@ class Engine {
   // A copy of a template object and its children; references inside the template point
   // into the copy. The copy belongs to the active scene.
   SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-  SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation,
-                           SceneObject* parent = nullptr);
+  SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
   // Marks the object and its children for destruction at the end of the frame.
   void destroy(SceneObject& object);
   // The object's root survives scene loads from now on.
@@ -193,8 +192,8 @@ class Engine {
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;  // owner
-  std::vector<SceneObject*> roots_;                     // roots in creation order
-  std::vector<Behaviour*> behaviours_;                  // creation order; null when gone
+  std::vector<SceneObject*> roots_;                                               // roots in creation order
+  std::vector<Behaviour*> behaviours_;                                            // creation order; null when gone
   std::vector<Behaviour*> unstarted_;
   std::vector<Ref<SceneObject>> toDestroy_;
   std::vector<StartedSound> sounds_;

@@ -47,10 +47,8 @@ class JsonVisitor final : public FieldVisitor {
 
  private:
   void put(nlohmann::ordered_json v) {
-    if (stack_.empty())
-      result[name_] = std::move(v);
-    else
-      stack_.back().push_back(std::move(v));
+    if (stack_.empty()) result[name_] = std::move(v);
+    else stack_.back().push_back(std::move(v));
   }
   std::string name_;
   std::vector<nlohmann::ordered_json> stack_;
@@ -142,8 +140,7 @@ nlohmann::ordered_json fieldsToJson(Component& c) {
   return v.result;
 }
 
-SceneObject* objectInField(Component& c, std::string_view field, std::optional<std::size_t> index,
-                           std::string& error) {
+SceneObject* objectInField(Component& c, std::string_view field, std::optional<std::size_t> index, std::string& error) {
   RefFinder f(field, index);
   c.fields(f);
   if (!f.found) {
@@ -151,8 +148,8 @@ SceneObject* objectInField(Component& c, std::string_view field, std::optional<s
     return nullptr;
   }
   if (index && *index >= f.size) {
-    error = "index " + std::to_string(*index) + " is out of range (" + std::string(field) +
-            " has " + std::to_string(f.size) + ")";
+    error = "index " + std::to_string(*index) + " is out of range (" + std::string(field) + " has " +
+            std::to_string(f.size) + ")";
     return nullptr;
   }
   if (!f.isRef) {

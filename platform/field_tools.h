@@ -19,8 +19,7 @@ nlohmann::ordered_json fieldsToJson(Component& c);
 // The scene object a reference field (or one element of a reference array) points to.
 // nullptr and a reason in `error` when the field is missing, not a reference, out of
 // range or empty.
-SceneObject* objectInField(Component& c, std::string_view field, std::optional<std::size_t> index,
-                           std::string& error);
+SceneObject* objectInField(Component& c, std::string_view field, std::optional<std::size_t> index, std::string& error);
 
 // "field" or "field[i]" for every reference field or element that points nowhere.
 std::vector<std::string> emptyReferences(Component& c);

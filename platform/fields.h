@@ -47,10 +47,10 @@ class FieldVisitor {
   void visit(Vec3& v) { value(v); }
   void visit(Color& v) { value(v); }
   template <class T>
-    requires std::is_base_of_v<RefBase, T>
+  requires std::is_base_of_v<RefBase, T>
   void visit(T& v) { value(static_cast<RefBase&>(v)); }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void visit(E& v) {
     int i = static_cast<int>(v);
     value(i);

@@ -14,8 +14,14 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh() : id_(nextMeshId()) {}
 Mesh::Mesh(std::string n) : name(std::move(n)), id_(nextMeshId()) {}
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
-      indices(o.indices), bounds_(o.bounds_), id_(nextMeshId()) {}
+    : name(o.name),
+      positions(o.positions),
+      normals(o.normals),
+      uvs(o.uvs),
+      colors(o.colors),
+      indices(o.indices),
+      bounds_(o.bounds_),
+      id_(nextMeshId()) {}
 
 void Mesh::changed() {
   ++version_;
@@ -46,8 +52,7 @@ void Mesh::recalculateNormals() {
 
 bool Mesh::valid() const {
   std::size_t n = positions.size();
-  if (normals.size() != n || (!uvs.empty() && uvs.size() != n) || (!colors.empty() && colors.size() != n))
-    return false;
+  if (normals.size() != n || (!uvs.empty() && uvs.size() != n) || (!colors.empty() && colors.size() != n)) return false;
   if (indices.size() % 3) return false;
   for (auto i : indices)
     if (i >= n) return false;

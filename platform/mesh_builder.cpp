@@ -90,7 +90,8 @@ void MeshBuilder::cylinder(Vec3 base, float r, float height, int sides, bool lid
   std::uint32_t ring = static_cast<std::uint32_t>(mesh_->positions.size());
   for (int i = 0; i < sides; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
-    vertex(centre + Vec3{std::sin(a) * r, 0, std::cos(a) * r}, n, {0.5f + std::sin(a) * 0.5f, 0.5f - std::cos(a) * 0.5f});
+    vertex(centre + Vec3{std::sin(a) * r, 0, std::cos(a) * r}, n,
+           {0.5f + std::sin(a) * 0.5f, 0.5f - std::cos(a) * 0.5f});
   }
   for (int i = 0; i < sides; ++i)
     triangle(mid, ring + static_cast<std::uint32_t>(i), ring + static_cast<std::uint32_t>((i + 1) % sides));
@@ -164,7 +165,8 @@ void MeshBuilder::ball(Vec3 c, Vec3 radii, int bands, int sides) {
       float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(sides);
       Vec3 d{std::sin(lat) * std::sin(lon), std::cos(lat), std::sin(lat) * std::cos(lon)};
       Vec3 n = normalized(Vec3{d.x / radii.x, d.y / radii.y, d.z / radii.z});
-      vertex(c + scale(d, radii), n, {static_cast<float>(s) / static_cast<float>(sides), static_cast<float>(b) / static_cast<float>(bands)});
+      vertex(c + scale(d, radii), n,
+             {static_cast<float>(s) / static_cast<float>(sides), static_cast<float>(b) / static_cast<float>(bands)});
     }
   }
   auto row = static_cast<std::uint32_t>(sides + 1);

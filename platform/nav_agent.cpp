@@ -7,9 +7,7 @@
 namespace engine {
 namespace {
 
-NavigationSystem* navigationOf(const Component& c) {
-  return c.object().engine().subsystem<NavigationSystem>();
-}
+NavigationSystem* navigationOf(const Component& c) { return c.object().engine().subsystem<NavigationSystem>(); }
 
 }  // namespace
 
@@ -21,9 +19,7 @@ bool NavAgent::setDestination(Vec3 target) {
   return nav && nav->setDestination(*this, target);
 }
 
-Vec3 NavAgent::destination() const {
-  return hasDestination_ ? destination_ : object().position();
-}
+Vec3 NavAgent::destination() const { return hasDestination_ ? destination_ : object().position(); }
 
 float NavAgent::remainingDistance() const {
   NavigationSystem* nav = activeAndEnabled() ? navigationOf(*this) : nullptr;
@@ -65,10 +61,8 @@ void NavAgent::report(nlohmann::ordered_json& out) const {
 void NavAgent::onActiveChanged(bool nowActive) {
   NavigationSystem* nav = navigationOf(*this);
   if (!nav) return;
-  if (nowActive)
-    nav->agentJoined(*this);
-  else
-    nav->agentLeft(*this);
+  if (nowActive) nav->agentJoined(*this);
+  else nav->agentLeft(*this);
 }
 
 void NavAgent::onDetached() {

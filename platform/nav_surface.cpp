@@ -6,9 +6,7 @@
 namespace engine {
 namespace {
 
-NavigationSystem* navigationOf(const Component& c) {
-  return c.object().engine().subsystem<NavigationSystem>();
-}
+NavigationSystem* navigationOf(const Component& c) { return c.object().engine().subsystem<NavigationSystem>(); }
 
 }  // namespace
 

@@ -20,11 +20,11 @@ class NavAgent;
 
 // What one build did.
 struct NavBuildStats {
-  bool ok = false;           // built, and the mesh holds walkable polygons
-  int tiles = 0;             // tiles of the surface's grid
-  int tilesRebuilt = 0;      // tiles whose input had changed and were built again
-  int tilesWithMesh = 0;     // tiles that hold walkable polygons
-  double milliseconds = 0;   // wall time of the whole build
+  bool ok = false;          // built, and the mesh holds walkable polygons
+  int tiles = 0;            // tiles of the surface's grid
+  int tilesRebuilt = 0;     // tiles whose input had changed and were built again
+  int tilesWithMesh = 0;    // tiles that hold walkable polygons
+  double milliseconds = 0;  // wall time of the whole build
 };
 
 // The walkable ground of the scene. The colliders of this object and of its children
@@ -41,9 +41,9 @@ class NavSurface final : public ComponentOf<NavSurface> {
   float agentClimb = 0.35f;   // highest step walked up (kerbs), metres
   float agentSlope = 45.0f;   // steepest walkable slope, degrees
   // Resolution of the mesh and the size of its tiles (only changed tiles are rebuilt).
-  float cellSize = 0.2f;      // metres, horizontally
-  float cellHeight = 0.1f;    // metres, vertically
-  float tileSize = 16.0f;     // metres, rounded to whole cells; a tile builds in ~4 ms
+  float cellSize = 0.2f;    // metres, horizontally
+  float cellHeight = 0.1f;  // metres, vertically
+  float tileSize = 16.0f;   // metres, rounded to whole cells; a tile builds in ~4 ms
 
   // Builds the mesh, or brings it up to date by rebuilding only the tiles whose input
   // changed. False (and an error line) when nothing walkable could be built.
@@ -63,12 +63,12 @@ class NavSurface final : public ComponentOf<NavSurface> {
 // frame, on the ground, facing the way it walks.
 class NavAgent final : public ComponentOf<NavAgent> {
  public:
-  float speed = 1.4f;              // top speed, metres per second
-  float acceleration = 8.0f;       // metres per second squared
-  float angularSpeed = 360.0f;     // turning, degrees per second
-  float stoppingDistance = 0.1f;   // stops this close to the destination, metres
-  float radius = 0.3f;             // room kept from other agents, metres
-  float height = 1.8f;             // metres
+  float speed = 1.4f;             // top speed, metres per second
+  float acceleration = 8.0f;      // metres per second squared
+  float angularSpeed = 360.0f;    // turning, degrees per second
+  float stoppingDistance = 0.1f;  // stops this close to the destination, metres
+  float radius = 0.3f;            // room kept from other agents, metres
+  float height = 1.8f;            // metres
 
   // Walks to the point of the mesh nearest `target`. False (the agent stays; an error
   // line once) when there is no mesh or the target is not near it; false without a

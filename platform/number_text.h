@@ -5,9 +5,9 @@
 // for every number the game writes.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -14,8 +14,7 @@ void PhysicsSystem::adoptExisting(Engine& engine) {
       } else if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && !body->world_.value) {
         body->world_.value = this;
         enter(*body);
-      } else if (auto* wheel = dynamic_cast<WheelCollider*>(c.get());
-                 wheel && !wheel->world_.value) {
+      } else if (auto* wheel = dynamic_cast<WheelCollider*>(c.get()); wheel && !wheel->world_.value) {
         wheel->world_.value = this;
         enter(*wheel);
       }

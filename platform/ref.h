@@ -53,9 +53,7 @@ class RefBase {
     slot_ = o ? o->slot() : 0;
     serial_ = o ? o->serial() : 0;
   }
-  friend bool sameTarget(const RefBase& a, const RefBase& b) {
-    return a.target() == b.target();
-  }
+  friend bool sameTarget(const RefBase& a, const RefBase& b) { return a.target() == b.target(); }
 
  private:
   std::uint32_t slot_ = 0;
@@ -70,8 +68,7 @@ class Ref final : public RefBase {
   Ref(T* p) { set(p); }
   Ref(T& p) { set(&p); }
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) { set(other.get()); }
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) { set(other.get()); }
 
   // The referenced object, or nullptr once it has been destroyed.
   T* get() const { return static_cast<T*>(target()); }

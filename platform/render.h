@@ -216,7 +216,7 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
 // swaps the sky material here). Ambient light follows the sky's colours.
 class RenderSettings {
  public:
-  static inline MaterialRef skybox;        // a Material of kind Sky; none: the camera's background
+  static inline MaterialRef skybox;  // a Material of kind Sky; none: the camera's background
   static inline float ambientIntensity = 1;
   static inline float fogDensity = 0.004f;  // exponential fog towards the horizon colour
   static void reset();

@@ -54,9 +54,7 @@ void RigidBody::setFreezeRotation(bool on) {
   changed();
 }
 
-Vec3 RigidBody::velocity() const {
-  return world_.value ? world_.value->velocity(*this) : velocity_;
-}
+Vec3 RigidBody::velocity() const { return world_.value ? world_.value->velocity(*this) : velocity_; }
 
 void RigidBody::setVelocity(Vec3 v) {
   if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return;

@@ -51,15 +51,12 @@ void Behaviour::invokeRepeating(std::string_view operation, float delaySeconds, 
                   std::string(operation) + "\"");
     return;
   }
-  e.delayedCalls().schedule(*this, operation, e.clock().time + std::max(0.0f, delaySeconds),
-                            interval);
+  e.delayedCalls().schedule(*this, operation, e.clock().time + std::max(0.0f, delaySeconds), interval);
 }
 
 void Behaviour::cancelInvoke() { object().engine().delayedCalls().cancelAll(*this); }
 
-void Behaviour::cancelInvoke(std::string_view operation) {
-  object().engine().delayedCalls().cancel(*this, operation);
-}
+void Behaviour::cancelInvoke(std::string_view operation) { object().engine().delayedCalls().cancel(*this, operation); }
 
 bool Behaviour::isInvoking(std::string_view operation) const {
   return object().engine().delayedCalls().pending(*this, operation);
@@ -135,9 +132,7 @@ Quat SceneObject::rotation() const {
   return (parent_->rotation() * localRot_).normalized();
 }
 
-void SceneObject::setPosition(Vec3 p) {
-  localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
+void SceneObject::setPosition(Vec3 p) { localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
 
 void SceneObject::setRotation(Quat q) {
   q = q.normalized();

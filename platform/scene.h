@@ -68,9 +68,7 @@ class Component : public Object {
 template <class T, class Base = Component>
 class ComponentOf : public Base {
  public:
-  std::unique_ptr<Component> clone() const override {
-    return std::make_unique<T>(static_cast<const T&>(*this));
-  }
+  std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 class Behaviour;
@@ -108,8 +106,7 @@ class Operations {
   }
   // An operation with one int argument (0 when the caller gives none).
   Operations& operator()(std::string name, void (T::*fn)(int)) {
-    table_.add(std::move(name),
-               [fn](Behaviour& b, std::optional<int> a) { (static_cast<T&>(b).*fn)(a.value_or(0)); });
+    table_.add(std::move(name), [fn](Behaviour& b, std::optional<int> a) { (static_cast<T&>(b).*fn)(a.value_or(0)); });
     return *this;
   }
 
@@ -126,18 +123,18 @@ class Behaviour : public Component {
   virtual Behaviour* publishedInstance() const { return nullptr; }
 
   // Life cycle, in the order the engine calls them.
-  virtual void onCreate() {}        // once, when the object is first live and active
-  virtual void onEnable() {}        // each time it becomes active and enabled
-  virtual void onFirstFrame() {}    // once, before its first frame update
-  virtual void onPhysicsStep() {}   // every fixed step while active and enabled
-  virtual void onFrame() {}         // every frame while active and enabled
-  virtual void onAfterFrame() {}    // every frame, after all frame updates
+  virtual void onCreate() {}       // once, when the object is first live and active
+  virtual void onEnable() {}       // each time it becomes active and enabled
+  virtual void onFirstFrame() {}   // once, before its first frame update
+  virtual void onPhysicsStep() {}  // every fixed step while active and enabled
+  virtual void onFrame() {}        // every frame while active and enabled
+  virtual void onAfterFrame() {}   // every frame, after all frame updates
   virtual void onTriggerEnter(Collider& other) {}
   virtual void onTriggerStay(Collider& other) {}
   virtual void onTriggerLeave(Collider& other) {}
-  virtual void onDisable() {}       // each time it stops being active and enabled
-  virtual void onDestroy() {}       // once, when it is destroyed (if it was ever created)
-  virtual void onQuit() {}          // when the application quits
+  virtual void onDisable() {}  // each time it stops being active and enabled
+  virtual void onDestroy() {}  // once, when it is destroyed (if it was ever created)
+  virtual void onQuit() {}     // when the application quits
 
   // Calls a public operation by its literal name. False if the class has no such operation.
   bool callOperation(std::string_view name, std::optional<int> arg = std::nullopt);
@@ -148,7 +145,7 @@ class Behaviour : public Component {
   // does not declare is refused with an error log line.
   void invoke(std::string_view operation, float delaySeconds);
   void invokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds);
-  void cancelInvoke();                        // all pending calls of this behaviour
+  void cancelInvoke();  // all pending calls of this behaviour
   void cancelInvoke(std::string_view operation);
   bool isInvoking(std::string_view operation) const;
 
@@ -170,19 +167,15 @@ class BehaviourOf : public Behaviour {
  public:
   const char* className() const override { return T::kClassName; }
   const OperationTable& operations() const override { return table(); }
-  std::unique_ptr<Component> clone() const override {
-    return std::make_unique<T>(static_cast<const T&>(*this));
-  }
+  std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
   Behaviour* publishedInstance() const override {
-    if constexpr (requires { T::published(); })
-      return T::published();
-    else
-      return nullptr;
+    if constexpr (requires { T::published(); }) return T::published();
+    else return nullptr;
   }
   static const OperationTable& table() {
     static const OperationTable t = [] {
       OperationTable table;
-      if constexpr (requires(Operations<T>& o) { T::operations(o); }) {
+      if constexpr (requires(Operations<T> & o) { T::operations(o); }) {
         Operations<T> o(table);
         T::operations(o);
       }
@@ -203,7 +196,7 @@ class SceneObject final : public Object {
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void setActive(bool on);
-  bool persistent() const;            // survives scene loads (its root was kept)
+  bool persistent() const;  // survives scene loads (its root was kept)
   bool beingDestroyed() const { return destroyPending_; }
 
   // Tree.

@@ -43,8 +43,8 @@ inline std::string kindOf(mode_t mode) {
 
 }  // namespace small_file_detail
 
-inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t maxBytes,
-                                  std::string& contents, std::string& error) {
+inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents,
+                                         std::string& error) {
   contents.clear();
   struct stat st;
   if (::stat(file.c_str(), &st) != 0) {

@@ -83,8 +83,7 @@ LocalDateTime dateAt(std::int64_t secondsSince1970) {
   const auto s = static_cast<std::time_t>(secondsSince1970);
   std::tm out{};
   gmtime_r(&s, &out);
-  return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec,
-          static_cast<double>(s)};
+  return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec, static_cast<double>(s)};
 }
 
 LocalDateTime System::now() const {
@@ -98,8 +97,7 @@ LocalDateTime System::now() const {
   std::time_t s = std::time(nullptr);
   std::tm tm{};
   localtime_r(&s, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-          static_cast<double>(s)};
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<double>(s)};
 }
 
 void System::fixTime(std::optional<LocalDateTime> t, double clockAtFix) {
@@ -119,8 +117,7 @@ bool System::openUrl(const std::string& url) {
   // The address is one argument of the opener; no shell ever sees it.
   pid_t pid = 0;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-    return false;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap the opener when it is done
   return true;
 #endif

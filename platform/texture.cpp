@@ -47,12 +47,20 @@ TextureRef readPng(const std::string& name) {
 Texture::Texture() : id_(nextTextureId()) {}
 
 Texture::Texture(std::string n, int w, int h)
-    : name(std::move(n)), width(std::max(w, 1)), height(std::max(h, 1)),
-      pixels(static_cast<std::size_t>(width) * height * 4, 255), id_(nextTextureId()) {}
+    : name(std::move(n)),
+      width(std::max(w, 1)),
+      height(std::max(h, 1)),
+      pixels(static_cast<std::size_t>(width) * height * 4, 255),
+      id_(nextTextureId()) {}
 
 Texture::Texture(const Texture& o)
-    : name(o.name), width(o.width), height(o.height), pixels(o.pixels), repeat(o.repeat),
-      smooth(o.smooth), id_(nextTextureId()) {}
+    : name(o.name),
+      width(o.width),
+      height(o.height),
+      pixels(o.pixels),
+      repeat(o.repeat),
+      smooth(o.smooth),
+      id_(nextTextureId()) {}
 
 void Texture::setPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;

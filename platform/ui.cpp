@@ -10,8 +10,8 @@ namespace engine {
 
 void Event::add(Behaviour& target, std::string operation, std::optional<int> argument) {
   if (!target.hasOperation(operation))
-    throw std::logic_error(std::string("handler wired to a missing operation: ") +
-                           target.className() + "." + operation);
+    throw std::logic_error(std::string("handler wired to a missing operation: ") + target.className() + "." +
+                           operation);
   handlers_.push_back({Ref<Behaviour>(target), std::move(operation), argument, {}});
 }
 
@@ -33,8 +33,7 @@ void visitHandlers(FieldVisitor& v, const char* name, Event& e) {
   for (auto& h : e.handlers()) targets.push_back(h.target);
   // Only the targets are re-targeted; the handler list itself is fixed by the scene.
   v(name, targets);
-  for (std::size_t i = 0; i < targets.size() && i < e.handlers().size(); ++i)
-    e.handlers()[i].target = targets[i];
+  for (std::size_t i = 0; i < targets.size() && i < e.handlers().size(); ++i) e.handlers()[i].target = targets[i];
 }
 }  // namespace
 

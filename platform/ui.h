@@ -40,8 +40,8 @@ class Event {
 struct RectLayout {
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
-  Vec2 position{0, 0};   // offset of the pivot from the anchor point
-  Vec2 size{100, 100};   // extra size beyond the anchors' span
+  Vec2 position{0, 0};  // offset of the pivot from the anchor point
+  Vec2 size{100, 100};  // extra size beyond the anchors' span
 };
 
 // A part of the screen that a widget keeps out of (where a banner shows): `size` canvas
@@ -84,9 +84,9 @@ class Text final : public ComponentOf<Text, Widget> {
 
 class Image final : public ComponentOf<Image, Widget> {
  public:
-  std::string sprite;   // a sprite by name
-  float fillAmount = 1; // 0..1, for bars and gauges
-  bool filled = false;  // drawn cut to fillAmount, as fillMethod says
+  std::string sprite;    // a sprite by name
+  float fillAmount = 1;  // 0..1, for bars and gauges
+  bool filled = false;   // drawn cut to fillAmount, as fillMethod says
   // Horizontal: from the left edge; Radial: clockwise round the middle from the top (rings).
   enum class FillMethod { Horizontal, Radial } fillMethod = FillMethod::Horizontal;
   Color color{1, 1, 1, 1};
@@ -109,9 +109,9 @@ class MiniMap final : public ComponentOf<MiniMap, Widget> {
     Vec3 at;
     std::string sprite;
     Color color{1, 1, 1, 1};
-    float size = 24;         // canvas units
-    float heading = 0;       // the sprite turns with this yaw (a pointer); 0 with the map's up
-    bool turns = false;      // whether heading applies
+    float size = 24;     // canvas units
+    float heading = 0;   // the sprite turns with this yaw (a pointer); 0 with the map's up
+    bool turns = false;  // whether heading applies
     bool pinToRim = false;
   };
   Vec3 center{};
@@ -159,8 +159,8 @@ namespace engine {
 // wheel needs no frame update of its own.
 class SteeringWheel final : public ComponentOf<SteeringWheel, Widget> {
  public:
-  float maximumAngle = 450;    // degrees either way
-  float returnSpeed = 400;     // degrees per second back to the centre
+  float maximumAngle = 450;  // degrees either way
+  float returnSpeed = 400;   // degrees per second back to the centre
   // Holds the wheel at an angle (clamped to the maximum).
   void hold(float degrees);
   void release();
@@ -171,7 +171,7 @@ class SteeringWheel final : public ComponentOf<SteeringWheel, Widget> {
  private:
   double now() const;
   bool held_ = false;
-  float angle_ = 0;        // while held; at release, the angle let go
+  float angle_ = 0;  // while held; at release, the angle let go
   double releasedAt_ = 0;
 };
 

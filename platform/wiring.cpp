@@ -28,10 +28,8 @@ bool wiringHolds(bool holds, const char* what, const char* file, int line) {
     std::fflush(stderr);
     std::abort();
   }
-  if (Engine::exists())
-    Engine::current().log().error(message);
-  else
-    std::fprintf(stderr, "%s\n", message.c_str());
+  if (Engine::exists()) Engine::current().log().error(message);
+  else std::fprintf(stderr, "%s\n", message.c_str());
   return false;
 }
 

@@ -23,4 +23,5 @@ bool wiringFailuresFatal();
 
 }  // namespace engine
 
-#define CURBSIDE_WIRED(condition, what) (::engine::wiringHolds(static_cast<bool>(condition), (what), __FILE__, __LINE__))
+#define CURBSIDE_WIRED(condition, what) \
+  (::engine::wiringHolds(static_cast<bool>(condition), (what), __FILE__, __LINE__))

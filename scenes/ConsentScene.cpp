@@ -30,11 +30,11 @@ void buildConsent(engine::Engine& e) {
   consent.SplashScreen = "Splash";
 
   auto& c = overlay(e, screen, "LocalConsent", "Your privacy matters", {760, 470});
-  text(e, c, "Body",
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}},
-        "Curbside is free to play because it shows ads. To show them, we and our advertising partners "
-        "use your device's advertising identifier and measure how the ads do. Accept to go on driving; "
-        "the links below tell you how your data is used.", 26, kSoft);
+  text(e, c, "Body", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}},
+       "Curbside is free to play because it shows ads. To show them, we and our advertising partners "
+       "use your device's advertising identifier and measure how the ads do. Accept to go on driving; "
+       "the links below tell you how your data is used.",
+       26, kSoft);
   button(e, c, "PrivacyPolicyBtn", pin({0.5f, 0}, {-170, 140}, {300, 50}), "Privacy Policy", Style::Link, 26)
       .onClick.add(consent, "PrivacyPolicy");
   button(e, c, "TermsBtn", pin({0.5f, 0}, {170, 140}, {300, 50}), "Terms & Conditions", Style::Link, 26)

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "art/car_kit.h"
-#include "platform/mesh_builder.h"
 #include "art/street_kit.h"
 #include "art/town_textures.h"
+#include "platform/mesh_builder.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
-#include "scenes/town/AmbientPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
+#include "scenes/town/AmbientPiece.h"
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/vehicles/TaxiLiveries.h"
 #include "scenes/vehicles/TaxiPiece.h"
@@ -62,9 +62,8 @@ constexpr float kKerbWidth = 0.3f, kKerbHeight = 0.15f;
 constexpr float kGroundSize = 1280;
 constexpr int kGroundCells = 32;
 // The slope on the east straight: (z, height) along the road.
-const std::vector<Vec2> kSlopeProfile{{-30, 0},   {-25, 0.1f}, {-20, 0.4f}, {-15, 0.8f}, {-10, 1.2f},
-                                      {-5, 1.45f}, {5, 1.45f},  {10, 1.2f},  {15, 0.8f},  {20, 0.4f},
-                                      {25, 0.1f},  {30, 0}};
+const std::vector<Vec2> kSlopeProfile{{-30, 0},   {-25, 0.1f}, {-20, 0.4f}, {-15, 0.8f}, {-10, 1.2f}, {-5, 1.45f},
+                                      {5, 1.45f}, {10, 1.2f},  {15, 0.8f},  {20, 0.4f},  {25, 0.1f},  {30, 0}};
 
 const Vec3 kChaseOffset{0, 3, -8};
 
@@ -246,8 +245,8 @@ void addFloatingArrow(engine::Engine& e, Vec3 over) {
   auto& holder = e.create("FloatingArrowHolder");
   holder.setPosition({over.x, kFloatingArrowTop, over.z});
   auto& arrow = e.create("FloatingArrow", &holder);
-  arrow.add<engine::MeshRenderer>(b.build(), glowing("DriveTest/Marker", {0.1f, 0.5f, 0.15f, 1}, true))
-      .castShadows = false;
+  arrow.add<engine::MeshRenderer>(b.build(), glowing("DriveTest/Marker", {0.1f, 0.5f, 0.15f, 1}, true)).castShadows =
+      false;
   auto& bob = holder.add<UpDownAnimation>();
   bob.apple = arrow;
   bob.speed = kFloatingArrowSpeed;
@@ -301,7 +300,6 @@ void addRoadsideTree(engine::Engine& e) {
   top.add<engine::MeshRenderer>(leaves.build(), grain());
   crown.add<BabaDrivingScript>().Chids = top;
 }
-
 
 void buildAmbientWorld(engine::Engine& e, engine::SceneObject& canvas, Vec3 rank) {
   addRampLights(e);

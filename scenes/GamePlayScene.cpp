@@ -12,20 +12,20 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/wiring.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
+#include "scenes/gameplay/PassengerPiece.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/town/CheckpointCoursePiece.h"
 #include "scenes/town/FuelStationPiece.h"
-#include "scenes/gameplay/GamePlayHudPiece.h"
-#include "scenes/vehicles/GamePlayTaxiPiece.h"
-#include "scenes/gameplay/PassengerPiece.h"
 #include "scenes/town/StopPiece.h"
-#include "scenes/vehicles/TaxiLiveries.h"
-#include "scenes/town/TownDressingPiece.h"
-#include "scenes/town/TownPiece.h"
 #include "scenes/town/TownBatch.h"
+#include "scenes/town/TownDressingPiece.h"
 #include "scenes/town/TownMaterials.h"
+#include "scenes/town/TownPiece.h"
 #include "scenes/town/TownPlan.h"
+#include "scenes/vehicles/GamePlayTaxiPiece.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "state/MyStaticMannager.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
@@ -125,7 +125,6 @@ engine::SceneObject& sun(engine::Engine& e, engine::Text* clock) {
   engine::RenderSettings::skybox = cycle.day;
   return o;
 }
-
 
 // What reads the scene for the HUD: the minimap, the distance beside the arrow, the
 // bay's per cent while a ring shows and the low-fuel flash.

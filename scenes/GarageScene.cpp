@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "art/car_kit.h"
+#include "art/town_textures.h"
 #include "menus/Garage.h"
 #include "menus/GarageChoiceMarks.h"
 #include "menus/GarageSwatches.h"
 #include "platform/animator.h"
-#include "art/car_kit.h"
-#include "art/town_textures.h"
 #include "platform/render.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
@@ -159,8 +159,8 @@ engine::SceneObject& buildTaxi(engine::Engine& e, int index) {
 // A grid of choice swatches, each covered by its lock marker (a buy button) until its
 // slot is bought.
 void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int count, const char* slotName,
-                const char* lockName, const char* choose, const char* buy,
-                const std::vector<std::string>& sprites, std::vector<engine::Ref<engine::SceneObject>>& markers,
+                const char* lockName, const char* choose, const char* buy, const std::vector<std::string>& sprites,
+                std::vector<engine::Ref<engine::SceneObject>>& markers,
                 std::vector<engine::Ref<engine::Image>>* swatchImages,
                 std::vector<engine::Ref<engine::SceneObject>>* wornMarks) {
   float gridW = kSwatchColumns * kSwatchSize + (kSwatchColumns - 1) * kSwatchGap;
@@ -218,7 +218,8 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   area.onDrag.add(orbit, "OnDrag");
   area.onPointerUp.add(orbit, "OnPointerUp");
 
-  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26).onClick.add(g, "BackBtnFunction");
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26)
+      .onClick.add(g, "BackBtnFunction");
   text(e, screen, "Title", pin({0.5f, 1}, {0, -24}, {500, 64}), "GARAGE", 54, kTaxiYellow);
   g.TotalCoins = coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56}));
   iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {56, 56}), "menu/video", Style::Go)
@@ -231,7 +232,8 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   auto& buy = button(e, screen, "BuyBtn", pin({0.5f, 0}, {0, 40}, {320, 80}), "BUY", Style::Go, 40);
   buy.onClick.add(g, "BuyBtnFunction");
   g.BuyBtn = buy.object();
-  auto& select = button(e, screen, "SelectBtn", pin({0.5f, 0}, {0, 40}, {380, 80}), "DRIVE THIS TAXI", Style::Primary, 34);
+  auto& select =
+      button(e, screen, "SelectBtn", pin({0.5f, 0}, {0, 40}, {380, 80}), "DRIVE THIS TAXI", Style::Primary, 34);
   select.onClick.add(g, "SelectTaxiBtnFuntion");
   g.SelectBtn = select.object();
   g.TaxiPriceText = coinCounter(e, screen, "TaxiPriceText", pin({0.5f, 0}, {0, 134}, {220, 52}));

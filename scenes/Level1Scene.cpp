@@ -11,8 +11,8 @@ namespace scenes {
 
 void buildLevel1(engine::Engine& e) {
   const float w = 10;
-  LevelFlow flow = addLevelFlow(e, {1, kLevelTitles[0], "Drive through both gates to the finish", {0, 0.05f, 0}, 0, 2,
-                                    levelSceneName(2)});
+  LevelFlow flow = addLevelFlow(
+      e, {1, kLevelTitles[0], "Drive through both gates to the finish", {0, 0.05f, 0}, 0, 2, levelSceneName(2)});
   HarbourCourse c(e);
   c.road({0, 0, -15}, {0, 0, 200}, w);
   c.gate("Gate1", {0, 0, 60}, 0, w);

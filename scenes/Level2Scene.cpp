@@ -11,8 +11,8 @@ namespace scenes {
 
 void buildLevel2(engine::Engine& e) {
   const float w = 8;
-  LevelFlow flow = addLevelFlow(e, {2, kLevelTitles[1], "Brake before every corner", {0, 0.05f, 0}, 0, 3,
-                                    levelSceneName(3)});
+  LevelFlow flow =
+      addLevelFlow(e, {2, kLevelTitles[1], "Brake before every corner", {0, 0.05f, 0}, 0, 3, levelSceneName(3)});
   HarbourCourse c(e);
   const engine::Vec3 path[] = {{0, 0, -12}, {0, 0, 60}, {40, 0, 60}, {40, 0, 110}, {0, 0, 110}, {0, 0, 180}};
   for (std::size_t i = 0; i + 1 < std::size(path); ++i) c.road(path[i], path[i + 1], w);

@@ -11,7 +11,8 @@ namespace scenes {
 
 void buildLevel3(engine::Engine& e) {
   const float w = 9;
-  LevelFlow flow = addLevelFlow(e, {3, kLevelTitles[2], "Park in the green bay", {0, 0.05f, 0}, 0, 4, levelSceneName(4)});
+  LevelFlow flow =
+      addLevelFlow(e, {3, kLevelTitles[2], "Park in the green bay", {0, 0.05f, 0}, 0, 4, levelSceneName(4)});
   HarbourCourse c(e);
   c.road({0, 0, -12}, {0, 0, 84}, w);
   c.quay({-32, 82}, {32, 132}, 0, true);
@@ -34,7 +35,8 @@ void buildLevel3(engine::Engine& e) {
   c.conesAlong({-w * 0.5f, 0, 76}, {-w * 0.5f - 5, 0, 82}, 1.5f);
   c.conesAlong({w * 0.5f, 0, 76}, {w * 0.5f + 5, 0, 82}, 1.5f);
   c.quay({45, 40}, {90, 150}, 0, false);
-  for (int i = 0; i < 6; ++i) c.container({55 + static_cast<float>(i % 2) * 14, 0, 55 + static_cast<float>(i) * 16}, 0, i, 1 + i % 3);
+  for (int i = 0; i < 6; ++i)
+    c.container({55 + static_cast<float>(i % 2) * 14, 0, 55 + static_cast<float>(i) * 16}, 0, i, 1 + i % 3);
   c.shore(-220, 220, 200, false, 17);
   connectCourse(flow, finish, c.build({-35, -20}, {35, 135}));
 }

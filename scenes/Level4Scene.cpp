@@ -11,8 +11,8 @@ namespace scenes {
 
 void buildLevel4(engine::Engine& e) {
   const float w = 8, bridge = 6, top = 6;
-  LevelFlow flow = addLevelFlow(e, {4, kLevelTitles[3], "Climb the ramp and cross the bridge", {0, 0.05f, 0}, 0, 5,
-                                    levelSceneName(5)});
+  LevelFlow flow = addLevelFlow(
+      e, {4, kLevelTitles[3], "Climb the ramp and cross the bridge", {0, 0.05f, 0}, 0, 5, levelSceneName(5)});
   HarbourCourse c(e);
   c.road({0, 0, -12}, {0, 0, 45}, w);
   c.road({0, 0, 45}, {0, top, 95}, w);

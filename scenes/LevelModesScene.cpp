@@ -47,29 +47,32 @@ void buildLevelModes(engine::Engine& e) {
   auto& modes = panel(e, screen, "LevelModePannel", fill());
   m.LevelModePannel = modes;
   text(e, modes, "Title", pin({0.5f, 1}, {0, -40}, {800, 70}), "CHOOSE YOUR SHIFT", 56, kTaxiYellow);
-  modeCard(e, modes, "PassengerModeBtn", -370, "PASSENGERS", "Pick up callers and drive them to their stops against the clock.",
-           "menu/taxi", {0.99f, 0.77f, 0.13f, 0.85f})
+  modeCard(e, modes, "PassengerModeBtn", -370, "PASSENGERS",
+           "Pick up callers and drive them to their stops against the clock.", "menu/taxi",
+           {0.99f, 0.77f, 0.13f, 0.85f})
       .onClick.add(m, "PickDroupLevel", kPassengerMode);
   modeCard(e, modes, "FreeDriveBtn", 0, "FREE DRIVE", "Cruise the city at your own pace: no calls, no clock.",
            "menu/road", {0.18f, 0.7f, 0.35f, 0.85f})
       .onClick.add(m, "PickDroupLevel", kFreeDriving);
-  auto& levels = modeCard(e, modes, "LevelModeBtn", 370, "LEVELS", "Beat the challenge levels with the cars of the level store.",
-                          "menu/flag", {0.35f, 0.45f, 0.95f, 0.85f});
+  auto& levels =
+      modeCard(e, modes, "LevelModeBtn", 370, "LEVELS", "Beat the challenge levels with the cars of the level store.",
+               "menu/flag", {0.35f, 0.45f, 0.95f, 0.85f});
   auto& store = levels.object().add<SceneLoadButton>();
   store.SceneName = kVehicleStore;
   levels.onClick.add(store, "LoadSceneBtnFunction");
-  auto& reward = button(e, modes, "RewardYesBtn", pin({0.5f, 0}, {0, 48}, {560, 64}), "WATCH A VIDEO: REPLAY YOUR LAST SHIFT",
-                        Style::Go, 26);
+  auto& reward = button(e, modes, "RewardYesBtn", pin({0.5f, 0}, {0, 48}, {560, 64}),
+                        "WATCH A VIDEO: REPLAY YOUR LAST SHIFT", Style::Go, 26);
   reward.onClick.add(m, "RewardYesBtnFunction");
 
-  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26).onClick.add(m, "BackBtnFun");
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26)
+      .onClick.add(m, "BackBtnFun");
   m.TotalCoinsText = coinCounter(e, screen, "TotalCoinsText", pin({1, 1}, {-24, -24}, {220, 56}));
 
   auto& loading = panel(e, screen, "LoadingPannel", fill(), {0.05f, 0.05f, 0.09f, 1});
   image(e, loading, "Emblem", pin({0.5f, 0.5f}, {0, 80}, {260, 260}), "menu/taxi");
   text(e, loading, "Loading", pin({0.5f, 0.5f}, {0, -60}, {600, 70}), "LOADING...", 48, kTaxiYellow);
   text(e, loading, "Hint", pin({0.5f, 0}, {0, 60}, {1000, 40}),
-        "Tip: park with all four wheels inside the bay to pick up a passenger.", 24, kSoft);
+       "Tip: park with all four wheels inside the bay to pick up a passenger.", 24, kSoft);
   loading.setActive(false);
   m.LoadingPannel = loading;
 }

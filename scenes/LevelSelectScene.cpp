@@ -4,9 +4,9 @@
 #include "levels/LevelSelector.h"
 #include "platform/render.h"
 #include "scenes/LevelScenes.h"
-#include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/levels/HarbourCourse.h"
 #include "scenes/levels/LevelFlowPiece.h"
+#include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/UiKit.h"
 
 namespace scenes {
@@ -40,7 +40,8 @@ void buildLevelSelect(engine::Engine& e) {
                          {0.03f, 0.05f, 0.09f, 0.55f});
   band.raycastTarget = false;
   ui::text(e, canvas, "ListTitle", ui::pin({0.5f, 1}, {0, -60}, {700, 80}), "SELECT LEVEL", 58);
-  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey, ui::kLevelInk);
+  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey,
+                               ui::kLevelInk);
   ui::loadsScene(back, "VehicleStore");
 
   auto& selector = e.create("LevelSelector").add<LevelSelector>();
@@ -49,8 +50,10 @@ void buildLevelSelect(engine::Engine& e) {
   for (int n = 1; n <= kLevelCount; ++n) {
     std::string name = "LevelBtn" + std::to_string(n);
     // A dark plate behind the card: a locked card shows faded against it.
-    ui::image(e, canvas, name + "Plate", ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "rounded", {0.06f, 0.07f, 0.1f, 0.9f});
-    auto& b = ui::plateButton(e, canvas, name, ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "", ui::kLevelGold, ui::kLevelInk);
+    ui::image(e, canvas, name + "Plate", ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "rounded",
+              {0.06f, 0.07f, 0.1f, 0.9f});
+    auto& b = ui::plateButton(e, canvas, name, ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "", ui::kLevelGold,
+                              ui::kLevelInk);
     ui::text(e, b.object(), name + "Number", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 120}}, std::to_string(n), 110,
              ui::kLevelInk);
     ui::text(e, b.object(), name + "Title", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-16, 60}}, kLevelTitles[n - 1], 26,

@@ -91,7 +91,7 @@ void buildExit(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager&
   auto& c = overlay(e, screen, "ExitPannel", "LEAVING ALREADY?", {640, 340});
   m.ExitPannel = *c.parent();
   text(e, c, "Question", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 20}, {-80, 90}},
-        "Your passengers will miss you. Do you really want to quit?", 28, kSoft);
+       "Your passengers will miss you. Do you really want to quit?", 28, kSoft);
   button(e, c, "YesBtn", pin({0.5f, 0}, {-130, 50}, {220, 68}), "QUIT", Style::Danger, 30)
       .onClick.add(m, "YesBtnFunction");
   button(e, c, "ExitBackBtn", pin({0.5f, 0}, {130, 50}, {240, 68}), "KEEP DRIVING", Style::Go, 26)

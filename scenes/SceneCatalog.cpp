@@ -8,11 +8,11 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/GarageScene.h"
 #include "scenes/LevelModesScene.h"
+#include "scenes/LevelScenes.h"
+#include "scenes/LevelSelectScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneChecks.h"
 #include "scenes/SplashScene.h"
-#include "scenes/LevelScenes.h"
-#include "scenes/LevelSelectScene.h"
 #include "scenes/VehicleStoreScene.h"
 
 namespace scenes {

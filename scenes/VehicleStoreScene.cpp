@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "menus/Store_Manager.h"
-#include "platform/mesh_builder.h"
 #include "art/town_textures.h"
 #include "art/ui_icons.h"
+#include "menus/Store_Manager.h"
+#include "platform/mesh_builder.h"
 #include "platform/render.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/UiKit.h"
@@ -101,7 +101,8 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
   plate.sprite = "rounded";
   plate.color = {0.05f, 0.06f, 0.1f, 0.72f};
   plate.raycastTarget = false;
-  ui::text(e, card, std::string(v.name) + "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-20, 50}}, v.title, 34, ui::kLevelGold);
+  ui::text(e, card, std::string(v.name) + "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-20, 50}}, v.title, 34,
+           ui::kLevelGold);
   const LevelVehicle* strongest = &levelVehicles().back();
   struct Stat {
     const char* label;
@@ -112,12 +113,13 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
                         {"STEERING", v.tuning.maxSteerAngle / 32.0f}};
   float y = -84;
   for (const Stat& s : stats) {
-    auto& label = ui::text(e, card, std::string(v.name) + s.label, {{0, 1}, {0, 1}, {0, 1}, {22, y}, {130, 30}}, s.label, 20);
+    auto& label =
+        ui::text(e, card, std::string(v.name) + s.label, {{0, 1}, {0, 1}, {0, 1}, {22, y}, {130, 30}}, s.label, 20);
     label.align = engine::Text::Align::Left;
-    ui::image(e, card, std::string(v.name) + s.label + "Back", {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}}, "rounded",
-              {1, 1, 1, 0.18f});
-    auto& bar = ui::image(e, card, std::string(v.name) + s.label + "Bar", {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}},
-                          "", ui::kLevelGreen);
+    ui::image(e, card, std::string(v.name) + s.label + "Back", {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}},
+              "rounded", {1, 1, 1, 0.18f});
+    auto& bar = ui::image(e, card, std::string(v.name) + s.label + "Bar",
+                          {{0, 1}, {0, 1}, {0, 1}, {150, y - 8}, {150, 14}}, "", ui::kLevelGreen);
     bar.filled = true;
     bar.fillAmount = std::clamp(s.amount, 0.05f, 1.0f);
     y -= 46;
@@ -126,7 +128,8 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
 
 engine::Button& arrowButton(engine::Engine& e, engine::SceneObject& canvas, const char* name, Vec2 anchor, Vec2 offset,
                             const char* icon) {
-  auto& b = ui::plateButton(e, canvas, name, ui::pin(anchor, offset, {110, 110}), "", {0.95f, 0.95f, 0.97f, 0.9f}, ui::kLevelInk);
+  auto& b = ui::plateButton(e, canvas, name, ui::pin(anchor, offset, {110, 110}), "", {0.95f, 0.95f, 0.97f, 0.9f},
+                            ui::kLevelInk);
   ui::image(e, b.object(), std::string(name) + "Icon", ui::pin({0.5f, 0.5f}, {0, 0}, {64, 64}), icon, ui::kLevelInk);
   return b;
 }
@@ -150,16 +153,18 @@ void buildVehicleStore(engine::Engine& e) {
   auto& canvas = ui::canvas(e);
   for (std::size_t i = 0; i < store.vehicle.size(); ++i) addSpecs(e, *store.vehicle[i].get(), levelVehicles()[i]);
 
-  auto& title = ui::text(e, canvas, "StoreTitle", ui::pin({0.5f, 1}, {0, -56}, {700, 70}), "VEHICLE STORE", 54, ui::kWhite);
+  auto& title =
+      ui::text(e, canvas, "StoreTitle", ui::pin({0.5f, 1}, {0, -56}, {700, 70}), "VEHICLE STORE", 54, ui::kWhite);
   auto& cashPlate = ui::image(e, canvas, "CashPlate", ui::pin({1, 1}, {-170, -60}, {260, 76}), "rounded",
                               {0.05f, 0.06f, 0.1f, 0.78f});
   ui::image(e, cashPlate.object(), "CashIcon", ui::pin({0, 0.5f}, {42, 0}, {48, 48}), "ui/coin", ui::kWhite);
-  auto& cash = ui::text(e, cashPlate.object(), "CashText", {{0, 0}, {1, 0.7f}, {0.5f, 0.5f}, {30, 0}, {-80, 0}}, "0", 36,
-                        ui::kLevelGold);
+  auto& cash = ui::text(e, cashPlate.object(), "CashText", {{0, 0}, {1, 0.7f}, {0.5f, 0.5f}, {30, 0}, {-80, 0}}, "0",
+                        36, ui::kLevelGold);
   auto& caption = ui::text(e, cashPlate.object(), "CashCaption", {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-80, 0}},
                            "CASH", 16, {1, 1, 1, 0.7f});
 
-  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey, ui::kLevelInk);
+  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey,
+                               ui::kLevelInk);
   ui::loadsScene(back, "LevelModes");
 
   auto& previous = arrowButton(e, canvas, "PreviousBtn", {0, 0.5f}, {390, 0}, "ui/arrow_left");
@@ -171,9 +176,11 @@ void buildVehicleStore(engine::Engine& e) {
                              {0.05f, 0.06f, 0.1f, 0.8f});
   auto& price = ui::text(e, canvas, "PriceText", ui::pin({0.5f, 0}, {0, 196}, {320, 64}), "", 36, ui::kLevelGold);
 
-  auto& buy = ui::plateButton(e, canvas, "BuyBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::kLevelGold, ui::kLevelInk, 40);
+  auto& buy = ui::plateButton(e, canvas, "BuyBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::kLevelGold,
+                              ui::kLevelInk, 40);
   buy.onClick.add(store, "BuyVehicle");
-  auto& play = ui::plateButton(e, canvas, "PlayBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::kLevelGreen, ui::kLevelInk, 40);
+  auto& play = ui::plateButton(e, canvas, "PlayBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::kLevelGreen,
+                               ui::kLevelInk, 40);
   play.onClick.add(store, "PlayLevel");
   ui::loadsScene(play, "LevelSelect");
 
@@ -181,8 +188,8 @@ void buildVehicleStore(engine::Engine& e) {
                            {0.8f, 0.2f, 0.18f, 0.95f});
   ui::text(e, notice.object(), "NotEnoughCashText", ui::fill(), "Not enough cash!", 40);
 
-  for (engine::SceneObject* o : {&previous.object(), &next.object(), &priceTag.object(), &buy.object(), &play.object(),
-                                 &notice.object()})
+  for (engine::SceneObject* o :
+       {&previous.object(), &next.object(), &priceTag.object(), &buy.object(), &play.object(), &notice.object()})
     o->setActive(false);
 
   store.playButton = play.object();

@@ -26,12 +26,12 @@ inline constexpr char TaxiValue[] = "TaxiValue";    // the taxi the garage is sh
 inline constexpr char LevelMode[] = "LevelMode";    // 0 passenger trips, anything else free driving
 
 // ---- The run on the game-play screen ----
-inline constexpr char ParkingValue[] = "ParkingValue";  // 0: the next bay is a pickup, 1: the drop-off
-inline constexpr char TankFull[] = "TankFull";          // 1: the next frame refills the tank
-inline constexpr char PauseInterAd[] = "PauseInterAd";  // 1: the next pause shows an interstitial first
-inline constexpr char JobMoney[] = "JobMoney";          // fare part of the last trip
-inline constexpr char TimeBonuce[] = "TimeBonuce";      // bonus part of the last trip
-inline constexpr char TotalRevenue[] = "TotalRevenue";  // the last trip's whole fare
+inline constexpr char ParkingValue[] = "ParkingValue";    // 0: the next bay is a pickup, 1: the drop-off
+inline constexpr char TankFull[] = "TankFull";            // 1: the next frame refills the tank
+inline constexpr char PauseInterAd[] = "PauseInterAd";    // 1: the next pause shows an interstitial first
+inline constexpr char JobMoney[] = "JobMoney";            // fare part of the last trip
+inline constexpr char TimeBonuce[] = "TimeBonuce";        // bonus part of the last trip
+inline constexpr char TotalRevenue[] = "TotalRevenue";    // the last trip's whole fare
 inline constexpr char TotalTripTime[] = "TotalTripTime";  // trips completed over all runs
 
 // ---- Ad requests (the kinds are in state/AdKinds.h) ----
@@ -44,9 +44,9 @@ inline constexpr int levelreachedAbsent = 1;                // what "levelreache
 inline constexpr char currentVehicle[] = "currentVehicle";  // the vehicle chosen in the vehicle store
 
 // ---- Keys built from an index (the index is never negative: callers check it first) ----
-std::string ColorLock(int slot);         // "ColorLock3": 2 once body-colour slot 3 is bought
-std::string WheelLock(int slot);         // "WheelLock3": 2 once wheel slot 3 is bought
-std::string purchasedVehicle(int i);     // "purchasedVehicle2": 1 once store vehicle 2 is owned
+std::string ColorLock(int slot);      // "ColorLock3": 2 once body-colour slot 3 is bought
+std::string WheelLock(int slot);      // "WheelLock3": 2 once wheel slot 3 is bought
+std::string purchasedVehicle(int i);  // "purchasedVehicle2": 1 once store vehicle 2 is owned
 // The textures chosen for the garage's taxi at `taxi` (0 to kTaxisWithLooks - 1); the key
 // carries taxi + 1: taxi 0 is "TaxiNumber1ForBody" and "TaxiNumber1ForWheel".
 inline constexpr int kTaxisWithLooks = 4;  // only the first four taxis keep a colour and wheels

@@ -15,13 +15,13 @@ class Wallet {
   explicit Wallet(engine::PreferenceStore& store = engine::prefs()) : store_(store) {}
 
   int coins() const;
-  void addCoins(int amount);            // an earning: a fare, a checkpoint, a reward
-  void chargeCoins(int amount);         // taken whatever the balance (refuelling)
-  bool spendCoins(int price);           // a purchase: false, and nothing taken, if coins < price
+  void addCoins(int amount);     // an earning: a fare, a checkpoint, a reward
+  void chargeCoins(int amount);  // taken whatever the balance (refuelling)
+  bool spendCoins(int price);    // a purchase: false, and nothing taken, if coins < price
 
   int cash() const;
-  void addCash(int amount);             // a level's prize
-  bool spendCash(int price);            // a purchase in the vehicle store
+  void addCash(int amount);   // a level's prize
+  bool spendCash(int price);  // a purchase in the vehicle store
 
  private:
   engine::PreferenceStore& store_;

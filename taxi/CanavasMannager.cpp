@@ -71,54 +71,34 @@ void CanavasMannager::fields(engine::FieldVisitor& v) {
 void CanavasMannager::operations(engine::Operations<CanavasMannager>& o) {
   using C = CanavasMannager;
   // The run.
-  o("GameOverFunction", &C::GameOverFunction)
-   ("GameOverWaitFunction", &C::GameOverWaitFunction)
-   ("GameOverAfterAdShowFun", &C::GameOverAfterAdShowFun)
-   ("MainMenuBtnFunction", &C::MainMenuBtnFunction)
-   ("RestartBtnFunction", &C::RestartBtnFunction);
+  o("GameOverFunction", &C::GameOverFunction)("GameOverWaitFunction", &C::GameOverWaitFunction)(
+      "GameOverAfterAdShowFun", &C::GameOverAfterAdShowFun)("MainMenuBtnFunction", &C::MainMenuBtnFunction)(
+      "RestartBtnFunction", &C::RestartBtnFunction);
   // Calls and pickup.
-  o("DrawLineFunction", &C::DrawLineFunction)
-   ("PessagerCallingFunction", &C::PessagerCallingFunction)
-   ("YesCallingBtnFunction", &C::YesCallingBtnFunction)
-   ("NoCallingBtnFunction", &C::NoCallingBtnFunction)
-   ("PessangerPickUpFunction", &C::PessangerPickUpFunction)
-   ("OpenDoorParkBtnFunction", &C::OpenDoorParkBtnFunction)
-   ("CloseDoorParkBtnFunction", &C::CloseDoorParkBtnFunction)
-   ("PickUpStopFunction", &C::PickUpStopFunction);
+  o("DrawLineFunction", &C::DrawLineFunction)("PessagerCallingFunction", &C::PessagerCallingFunction)(
+      "YesCallingBtnFunction", &C::YesCallingBtnFunction)("NoCallingBtnFunction", &C::NoCallingBtnFunction)(
+      "PessangerPickUpFunction", &C::PessangerPickUpFunction)("OpenDoorParkBtnFunction", &C::OpenDoorParkBtnFunction)(
+      "CloseDoorParkBtnFunction", &C::CloseDoorParkBtnFunction)("PickUpStopFunction", &C::PickUpStopFunction);
   // Destination, drop-off and fare.
-  o("SelectFinalPointFunction", &C::SelectFinalPointFunction)
-   ("FinalStopFunction", &C::FinalStopFunction)
-   ("OpenDoorFinalBtnFunction", &C::OpenDoorFinalBtnFunction)
-   ("HidePassengerFunction", &C::HidePassengerFunction)
-   ("CloseDoorFinalBtnFunction", &C::CloseDoorFinalBtnFunction)
-   ("MissionCompleteFunction", &C::MissionCompleteFunction)
-   ("CompleteAfterAdShowFun", &C::CompleteAfterAdShowFun)
-   ("NextBtnFunction", &C::NextBtnFunction);
+  o("SelectFinalPointFunction", &C::SelectFinalPointFunction)("FinalStopFunction", &C::FinalStopFunction)(
+      "OpenDoorFinalBtnFunction", &C::OpenDoorFinalBtnFunction)("HidePassengerFunction", &C::HidePassengerFunction)(
+      "CloseDoorFinalBtnFunction", &C::CloseDoorFinalBtnFunction)(
+      "MissionCompleteFunction", &C::MissionCompleteFunction)("CompleteAfterAdShowFun", &C::CompleteAfterAdShowFun)(
+      "NextBtnFunction", &C::NextBtnFunction);
   // Fuel, countdown and continues.
-  o("FuelWaitFunction", &C::FuelWaitFunction)
-   ("ExteraFuelBtnFunction", &C::ExteraFuelBtnFunction)
-   ("FeulCompleteFunction", &C::FeulCompleteFunction)
-   ("ExteraTimeBtnFunction", &C::ExteraTimeBtnFunction)
-   ("ExteraTimecomplete", &C::ExteraTimecomplete)
-   ("GetFuelShowPannel", &C::GetFuelShowPannel)
-   ("GetFuelHidePannel", &C::GetFuelHidePannel)
-   ("GetExteraTimeShowPannel", &C::GetExteraTimeShowPannel)
-   ("GetExteraTimeHidePannel", &C::GetExteraTimeHidePannel);
+  o("FuelWaitFunction", &C::FuelWaitFunction)("ExteraFuelBtnFunction", &C::ExteraFuelBtnFunction)(
+      "FeulCompleteFunction", &C::FeulCompleteFunction)("ExteraTimeBtnFunction", &C::ExteraTimeBtnFunction)(
+      "ExteraTimecomplete", &C::ExteraTimecomplete)("GetFuelShowPannel", &C::GetFuelShowPannel)(
+      "GetFuelHidePannel", &C::GetFuelHidePannel)("GetExteraTimeShowPannel", &C::GetExteraTimeShowPannel)(
+      "GetExteraTimeHidePannel", &C::GetExteraTimeHidePannel);
   // Pause, settings and screen buttons.
-  o("PauseBtnFunction", &C::PauseBtnFunction)
-   ("PasueAfterAdsShowFun", &C::PasueAfterAdsShowFun)
-   ("ResumeBtnFunction", &C::ResumeBtnFunction)
-   ("SettingBtnFunction", &C::SettingBtnFunction)
-   ("BackSettingBtnFunc", &C::BackSettingBtnFunc)
-   ("SoundSliderBtnFuntion", &C::SoundSliderBtnFuntion)
-   ("MusicSliderBtnFunction", &C::MusicSliderBtnFunction)
-   ("DefultMusicValue", &C::DefultMusicValue)
-   ("ChangeControllerBtnFunction", &C::ChangeControllerBtnFunction)
-   ("RadioBtnFunction", &C::RadioBtnFunction)
-   ("HronBtnFunction", &C::HronBtnFunction)
-   ("GetFreeCoinShowPannel", &C::GetFreeCoinShowPannel)
-   ("GetFreeCoinHidePannel", &C::GetFreeCoinHidePannel)
-   ("GetFreeCoinsBtnFunction", &C::GetFreeCoinsBtnFunction);
+  o("PauseBtnFunction", &C::PauseBtnFunction)("PasueAfterAdsShowFun", &C::PasueAfterAdsShowFun)(
+      "ResumeBtnFunction", &C::ResumeBtnFunction)("SettingBtnFunction", &C::SettingBtnFunction)(
+      "BackSettingBtnFunc", &C::BackSettingBtnFunc)("SoundSliderBtnFuntion", &C::SoundSliderBtnFuntion)(
+      "MusicSliderBtnFunction", &C::MusicSliderBtnFunction)("DefultMusicValue", &C::DefultMusicValue)(
+      "ChangeControllerBtnFunction", &C::ChangeControllerBtnFunction)("RadioBtnFunction", &C::RadioBtnFunction)(
+      "HronBtnFunction", &C::HronBtnFunction)("GetFreeCoinShowPannel", &C::GetFreeCoinShowPannel)(
+      "GetFreeCoinHidePannel", &C::GetFreeCoinHidePannel)("GetFreeCoinsBtnFunction", &C::GetFreeCoinsBtnFunction);
 }
 
 void CanavasMannager::onCreate() { instances::replaceOlder(MyGPMannager_Instance, *this); }

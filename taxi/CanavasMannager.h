@@ -61,9 +61,9 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   std::vector<ObjectRef> MyBusEndPos;         // each taxi's seat point
   ObjectRef MainCamera;
   ObjectRef DoorCamera;
-  std::vector<ObjectRef> PickupStops;         // the 40 stops
-  std::vector<ObjectRef> Pessangers;          // the passenger figures
-  std::vector<ObjectRef> PessangersPos;       // a standing point per stop
+  std::vector<ObjectRef> PickupStops;    // the 40 stops
+  std::vector<ObjectRef> Pessangers;     // the passenger figures
+  std::vector<ObjectRef> PessangersPos;  // a standing point per stop
   ObjectRef SteeringBtn;
   ObjectRef UIBtn;
   ObjectRef TiltBtn;
@@ -71,9 +71,9 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   engine::Ref<engine::Slider> MyMusicSlider;
   engine::Ref<engine::Slider> MySoundSlider;
   std::vector<TextRef> TotalCoins;
-  int indexP = 0;  // current pickup stop and its standing point
-  int index = 0;   // current passenger figure
-  std::vector<TextRef> CompleteInfoText;      // the four figures of the trip-complete panel
+  int indexP = 0;                         // current pickup stop and its standing point
+  int index = 0;                          // current passenger figure
+  std::vector<TextRef> CompleteInfoText;  // the four figures of the trip-complete panel
   engine::Ref<engine::Animator> MyCanvasAnimator;
   ObjectRef MyNavMeshSurface;
   ObjectRef PumpFuelObjects;

@@ -51,8 +51,8 @@ void CanavasMannager::SelectFinalPointFunction() {
   if (inRange(kDestinationOf.size(), p)) {
     int d = kDestinationOf[static_cast<std::size_t>(p)];
     // A scene with fewer stops, standing points or figures than the trip needs: no trip.
-    if (!inRange(PickupStops.size(), p) || !inRange(PickupStops.size(), d) ||
-        !inRange(PessangersPos.size(), d) || !inRange(Pessangers.size(), index))
+    if (!inRange(PickupStops.size(), p) || !inRange(PickupStops.size(), d) || !inRange(PessangersPos.size(), d) ||
+        !inRange(Pessangers.size(), index))
       return;
     engine::SceneObject* destination = at(PickupStops, d);
     if (auto* pickup = at(PickupStops, p)) pickup->setActive(false);

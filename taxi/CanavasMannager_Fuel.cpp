@@ -51,10 +51,8 @@ void CanavasMannager::fuelSteps() {
   if (FuelValues <= 0) emptyTank();
   if (FuelValues <= kLowAtOrBelow && gauge && !gauge->getBool("Low")) gauge->setBool("Low", true);
   bool stationsShown = activeInHierarchy(PumpFuelObjects);
-  if (FuelValues <= kStationsAtOrBelow && !stationsShown)
-    setActive(PumpFuelObjects, true);
-  else if (FuelValues > kStationsAtOrBelow && stationsShown)
-    setActive(PumpFuelObjects, false);
+  if (FuelValues <= kStationsAtOrBelow && !stationsShown) setActive(PumpFuelObjects, true);
+  else if (FuelValues > kStationsAtOrBelow && stationsShown) setActive(PumpFuelObjects, false);
 }
 
 void CanavasMannager::emptyTank() {

@@ -107,10 +107,8 @@ void CanavasMannager::setMusicVolume(float volume) {
 
 void CanavasMannager::requestInterstitial(InterstitialKind kind) {
   storeKind(kind);
-  if (auto* ads = MyAdmobAds_Manager::Instance.get())
-    ads->RequestInterstitial();
-  else
-    interstitialKinds().run(stored(kind));
+  if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestInterstitial();
+  else interstitialKinds().run(stored(kind));
 }
 
 void CanavasMannager::requestRewarded(RewardKind kind) {
@@ -121,8 +119,6 @@ void CanavasMannager::requestRewarded(RewardKind kind) {
 void CanavasMannager::showLargeBanner(bool show) {
   auto* ads = MyAdmobAds_Manager::Instance.get();
   if (!ads) return;
-  if (show)
-    ads->ShowLargeAdmobBanner();
-  else
-    ads->HideLargeAdmobBanner();
+  if (show) ads->ShowLargeAdmobBanner();
+  else ads->HideLargeAdmobBanner();
 }

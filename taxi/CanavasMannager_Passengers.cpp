@@ -40,8 +40,7 @@ void CanavasMannager::YesCallingBtnFunction() {
   int stop = random.range(0, static_cast<int>(PessangersPos.size()) - 1);
   int figure = random.range(0, static_cast<int>(Pessangers.size()) - 1);
   // An empty list draws 0, which is then out of range: no trip starts.
-  if (!inRange(PessangersPos.size(), stop) || !inRange(PickupStops.size(), stop) ||
-      !inRange(Pessangers.size(), figure))
+  if (!inRange(PessangersPos.size(), stop) || !inRange(PickupStops.size(), stop) || !inRange(Pessangers.size(), figure))
     return;
   indexP = stop;
   index = figure;

@@ -20,20 +20,20 @@ struct CountdownStart {
 inline constexpr CountdownStart kFirstCountdown{2, 60};      // the timer's first frame of a run ("2:60")
 inline constexpr CountdownStart kNextTripCountdown{2, 30};   // each trip after the Next button
 inline constexpr CountdownStart kExtraTimeCountdown{1, 30};  // the extra-time reward
-inline constexpr float kHundredthsPerSecond = 100;            // the countdown's third digit
+inline constexpr float kHundredthsPerSecond = 100;           // the countdown's third digit
 
 // ---- Delays between the steps of a trip (seconds) ----
-inline constexpr float kFirstCallDelay = 15;        // set-up of a run to its first call
+inline constexpr float kFirstCallDelay = 15;         // set-up of a run to its first call
 inline constexpr float kCallAfterDeclineDelay = 40;  // a declined call to the next one
-inline constexpr float kNextCallDelay = 20;         // Next, or a resume between trips, to the next call
-inline constexpr float kDoorsClosedDelay = 3;       // doors closed to the destination, or to the fare
-inline constexpr float kPassengerLeavesDelay = 10;  // doors open at the destination to the passenger gone
-inline constexpr float kGameOverAdDelay = 1.5f;     // game over to its interstitial
-inline constexpr float kRefuelStopSeconds = 5;      // a fuel stop holds the taxi this long
-inline constexpr float kPumpSoundDelay = 1;         // into the stop, the pump is heard
-inline constexpr float kWaitingMusicBack = 5;       // accepting a call to the music back
-inline constexpr float kDestinationMusicBack = 6;   // the destination shown to the music back
-inline constexpr float kTakeMeThereDelay = 2;       // the destination shown to the passenger naming it
+inline constexpr float kNextCallDelay = 20;          // Next, or a resume between trips, to the next call
+inline constexpr float kDoorsClosedDelay = 3;        // doors closed to the destination, or to the fare
+inline constexpr float kPassengerLeavesDelay = 10;   // doors open at the destination to the passenger gone
+inline constexpr float kGameOverAdDelay = 1.5f;      // game over to its interstitial
+inline constexpr float kRefuelStopSeconds = 5;       // a fuel stop holds the taxi this long
+inline constexpr float kPumpSoundDelay = 1;          // into the stop, the pump is heard
+inline constexpr float kWaitingMusicBack = 5;        // accepting a call to the music back
+inline constexpr float kDestinationMusicBack = 6;    // the destination shown to the music back
+inline constexpr float kTakeMeThereDelay = 2;        // the destination shown to the passenger naming it
 
 // ---- Volumes ----
 inline constexpr float kGameOverMusicVolume = 0.15f;  // the music under the fail panel

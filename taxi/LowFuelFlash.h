@@ -36,8 +36,9 @@ class LowFuelFlash : public engine::BehaviourOf<LowFuelFlash> {
     bool on = period > 0 && std::fmod(t, static_cast<double>(period)) < period * 0.5;
     for (std::size_t k = 0; k < images.size() && k < normal_.size(); ++k)
       if (engine::Image* i = images[k].get()) {
-        engine::Color c = low ? (on ? warning : engine::Color{warning.r * 0.45f, warning.g * 0.45f, warning.b * 0.45f, warning.a})
-                              : normal_[k];
+        engine::Color c =
+            low ? (on ? warning : engine::Color{warning.r * 0.45f, warning.g * 0.45f, warning.b * 0.45f, warning.a})
+                : normal_[k];
         i->color = c;
       }
   }

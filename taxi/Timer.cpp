@@ -16,9 +16,7 @@ namespace {
 const char* const kTimeOverMessage = "Time Over Play Again Or  Watch Video Ads To Get Extera Time.";
 
 // A countdown value as plain decimal digits: whole values print without a point.
-std::string plain(float v) {
-  return engine::shortestText(v);
-}
+std::string plain(float v) { return engine::shortestText(v); }
 
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* obj = o.get()) obj->setActive(on);

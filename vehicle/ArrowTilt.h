@@ -12,7 +12,7 @@ class ArrowTilt : public engine::BehaviourOf<ArrowTilt> {
   static constexpr const char* kClassName = "ArrowTilt";
 
   engine::Ref<engine::SceneObject> taxi;  // whose right axis the model tips about
-  float tilt = 35;                         // degrees
+  float tilt = 35;                        // degrees
 
   void fields(engine::FieldVisitor& v) override {
     v("taxi", taxi);

@@ -19,14 +19,14 @@ class CarImpacts : public engine::BehaviourOf<CarImpacts> {
   engine::ClipRef CrashClip;
 
   // Run time.
-  int Knocks = 0;          // knocks felt since the start
-  float LastKnock = 0;     // m/s of speed the last knock took, in one step
-  float ShakeLeft = 0;     // seconds of shake to go
+  int Knocks = 0;       // knocks felt since the start
+  float LastKnock = 0;  // m/s of speed the last knock took, in one step
+  float ShakeLeft = 0;  // seconds of shake to go
 
-  static constexpr float kKnock = 1.5f;        // m/s in one step that counts as a knock
-  static constexpr float kHardKnock = 10;      // m/s in one step that is as hard as it gets
-  static constexpr float kQuietTime = 0.25f;   // seconds after a knock before the next sounds
-  static constexpr float kShakeTime = 0.35f;   // seconds
+  static constexpr float kKnock = 1.5f;                          // m/s in one step that counts as a knock
+  static constexpr float kHardKnock = 10;                        // m/s in one step that is as hard as it gets
+  static constexpr float kQuietTime = 0.25f;                     // seconds after a knock before the next sounds
+  static constexpr float kShakeTime = 0.35f;                     // seconds
   static constexpr float kShakeSmall = 0.04f, kShakeBig = 0.3f;  // metres at the start
 
   void fields(engine::FieldVisitor& v) override;

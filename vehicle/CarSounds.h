@@ -30,7 +30,7 @@ class CarSounds : public engine::BehaviourOf<CarSounds> {
   static float RevsAt(float speed);
 
   static constexpr float kIdleVolume = 0.25f, kThrottleVolume = 0.3f;  // on top of idle
-  static constexpr float kSlideQuiet = 1.2f, kSlideLoud = 4.5f;         // m/s sideways
+  static constexpr float kSlideQuiet = 1.2f, kSlideLoud = 4.5f;        // m/s sideways
   static constexpr float kSquealVolume = 0.55f;
 
  private:

@@ -26,9 +26,8 @@ void ChangeTextures::fields(engine::FieldVisitor& v) {
   std::vector<std::string> body, wheel;
   for (auto& m : TaxibodyMaterial) body.push_back(m ? m->name : "");
   for (auto& m : TaxiWheelMaterial) wheel.push_back(m ? m->name : "");
-  auto one = names(TaxiOnebodyTexture), two = names(TaxiTwobodyTexture),
-       three = names(TaxiThreebodyTexture), four = names(TaxiFourbodyTexture),
-       wheels = names(TaxiWheelTexture);
+  auto one = names(TaxiOnebodyTexture), two = names(TaxiTwobodyTexture), three = names(TaxiThreebodyTexture),
+       four = names(TaxiFourbodyTexture), wheels = names(TaxiWheelTexture);
   v("TaxibodyMaterial", body);
   v("TaxiWheelMaterial", wheel);
   v("TaxiOnebodyTexture", one);
@@ -41,8 +40,8 @@ void ChangeTextures::fields(engine::FieldVisitor& v) {
 void ChangeTextures::onFirstFrame() {
   auto& prefs = engine::prefs();
   int n = prefs.getInt(keys::TaxiNumber);
-  const std::vector<engine::TextureRef>* bodies[] = {&TaxiOnebodyTexture, &TaxiTwobodyTexture,
-                                                     &TaxiThreebodyTexture, &TaxiFourbodyTexture};
+  const std::vector<engine::TextureRef>* bodies[] = {&TaxiOnebodyTexture, &TaxiTwobodyTexture, &TaxiThreebodyTexture,
+                                                     &TaxiFourbodyTexture};
   if (n < 0 || n >= keys::kTaxisWithLooks) return;
   const auto* bodyMat = at(TaxibodyMaterial, n);
   const auto* bodyTex = at(*bodies[n], prefs.getInt(keys::TaxiNumberForBody(n)));

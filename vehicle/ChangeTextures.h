@@ -11,8 +11,7 @@ class ChangeTextures : public engine::BehaviourOf<ChangeTextures> {
  public:
   static constexpr const char* kClassName = "ChangeTextures";
   std::vector<engine::MaterialRef> TaxibodyMaterial, TaxiWheelMaterial;  // taxi 1 to 4
-  std::vector<engine::TextureRef> TaxiOnebodyTexture, TaxiTwobodyTexture, TaxiThreebodyTexture,
-      TaxiFourbodyTexture;
+  std::vector<engine::TextureRef> TaxiOnebodyTexture, TaxiTwobodyTexture, TaxiThreebodyTexture, TaxiFourbodyTexture;
   std::vector<engine::TextureRef> TaxiWheelTexture;
 
   void fields(engine::FieldVisitor& v) override;

@@ -14,8 +14,8 @@ void DayNightSystem::fields(engine::FieldVisitor& v) {
   v("CurrentTime", CurrentTime);
   v("daylenghtMinutes", daylenghtMinutes);
   v("timetext", timetext);
-  std::string star = materialName(star_material), dayName = materialName(day),
-              nightName = materialName(night), overcastName = materialName(overcast);
+  std::string star = materialName(star_material), dayName = materialName(day), nightName = materialName(night),
+              overcastName = materialName(overcast);
   std::vector<std::string> buildings;
   for (auto& m : _BuildingMaterial) buildings.push_back(materialName(m));
   v("star_material", star);
@@ -58,10 +58,8 @@ void DayNightSystem::onFrame() {
   if (star_material) {
     float c = star_material->getFloat("_Cutoff");
     bool daytime = midday * 0.5f <= CurrentTime && CurrentTime <= midday * 1.5f;
-    if (daytime && c < 1)
-      star_material->setFloat("_Cutoff", (c * 100 + rotationSpeed * 3 * dt) * 0.01f);
-    else if (!daytime && c > 0.2f)
-      star_material->setFloat("_Cutoff", (c * 100 - rotationSpeed * 3 * dt) * 0.01f);
+    if (daytime && c < 1) star_material->setFloat("_Cutoff", (c * 100 + rotationSpeed * 3 * dt) * 0.01f);
+    else if (!daytime && c > 0.2f) star_material->setFloat("_Cutoff", (c * 100 - rotationSpeed * 3 * dt) * 0.01f);
   }
   // 5-6. Afternoon, and the end of the day.
   if (CurrentTime >= midday && AMPM != "PM") AMPM = "PM";

@@ -14,9 +14,9 @@ class DoorSwing : public engine::BehaviourOf<DoorSwing> {
   static constexpr const char* kClassName = "DoorSwing";
   engine::Ref<engine::Animator> animator;
   std::vector<engine::Ref<engine::SceneObject>> hinges;
-  float openAngle = -65;    // degrees about the hinge's up axis (negative: outwards on the right)
+  float openAngle = -65;  // degrees about the hinge's up axis (negative: outwards on the right)
   float degreesPerSecond = 130;
-  float angle = 0;          // where the doors are now
+  float angle = 0;  // where the doors are now
 
   void fields(engine::FieldVisitor& v) override {
     v("animator", animator);

@@ -16,9 +16,8 @@ void FollowCam::fields(engine::FieldVisitor& v) {
 }
 
 void FollowCam::operations(engine::Operations<FollowCam>& o) {
-  o("finsh_area", &FollowCam::finsh_area)
-   ("player_ins", &FollowCam::player_ins)
-   ("follow_speed_look", &FollowCam::follow_speed_look);
+  o("finsh_area", &FollowCam::finsh_area)("player_ins", &FollowCam::player_ins)("follow_speed_look",
+                                                                                &FollowCam::follow_speed_look);
 }
 
 void FollowCam::onFirstFrame() {
@@ -60,8 +59,7 @@ void FollowCam::LookAtTarget(const engine::SceneObject& taxi, float step) {
 
 void FollowCam::MoveToTarget(const engine::SceneObject& taxi, float step) {
   engine::SceneObject& cam = object();
-  engine::Vec3 goal = taxi.position() + taxi.forward() * offset.z + taxi.right() * offset.x +
-                      taxi.up() * offset.y;
+  engine::Vec3 goal = taxi.position() + taxi.forward() * offset.z + taxi.right() * offset.x + taxi.up() * offset.y;
   float f = std::clamp(followSpeed * step, 0.0f, 1.0f);
   engine::Vec3 current = cam.position();
   cam.setPosition(current + (goal - current) * f);

@@ -48,8 +48,8 @@ void MyCameraScript::onAfterFrame() {
   float speed = parentRigidbody ? engine::length(parentRigidbody->velocity()) : 0.0f;
   usedDistance = smoothing::smoothDampAngle(usedDistance, distance + speed * distanceMultiplier, zVelocity,
                                             distanceSnapTime, smoothing::kUnlimited, dt);
-  wantedPosition += engine::Quat::angleAxis(currentRotationAngle, engine::Vec3::up()) *
-                    engine::Vec3{0, 0, -usedDistance};
+  wantedPosition +=
+      engine::Quat::angleAxis(currentRotationAngle, engine::Vec3::up()) * engine::Vec3{0, 0, -usedDistance};
 
   cam.setPosition(wantedPosition);
   cam.lookAt(goal + lookAtVector);

@@ -9,7 +9,6 @@
 #include "platform/physics.h"
 #include "vehicle/Smoothing.h"
 
-
 void RG_RotateAround::fields(engine::FieldVisitor& v) {
   v("target", target);
   v("distance", distance);
@@ -33,10 +32,8 @@ void RG_RotateAround::fields(engine::FieldVisitor& v) {
 
 void RG_RotateAround::operations(engine::Operations<RG_RotateAround>& o) {
   using R = RG_RotateAround;
-  o("OnPointerDown", &R::OnPointerDown)
-   ("OnDrag", &R::OnDrag)
-   ("OnPointerUp", &R::OnPointerUp)
-   ("StartCounting", &R::StartCounting);
+  o("OnPointerDown", &R::OnPointerDown)("OnDrag", &R::OnDrag)("OnPointerUp", &R::OnPointerUp)("StartCounting",
+                                                                                              &R::StartCounting);
 }
 
 bool RG_RotateAround::mobile() const { return object().engine().system().mobilePlatform; }
@@ -117,10 +114,8 @@ void RG_RotateAround::OnPointerUp() {
   mouseUpPosition = pointerPosition();
   xMouseMoved = std::fabs(mouseUpPosition.x - mouseDownPosition.x);
   yMouseMoved = std::fabs(mouseUpPosition.y - mouseDownPosition.y);
-  if (xMouseMoved < 5 || yMouseMoved < 5)
-    isDrag = false;
-  else
-    invokeRepeating("StartCounting", 0.02f, 0.02f);
+  if (xMouseMoved < 5 || yMouseMoved < 5) isDrag = false;
+  else invokeRepeating("StartCounting", 0.02f, 0.02f);
 }
 
 void RG_RotateAround::StartCounting() {

@@ -22,12 +22,12 @@ class RG_RotateAround : public engine::BehaviourOf<RG_RotateAround> {
   float xSpeed = 250;
   float ySpeed = 120;
   float yMinLimit = -20, yMaxLimit = 80;
-  float rotationSpeed = 0;       // self-turning after all frame updates
-  float Rotationspeednew = 0.5f; // self-turning in the frame update
-  float x = 0, y = 0;            // orbit yaw and pitch, degrees
+  float rotationSpeed = 0;        // self-turning after all frame updates
+  float Rotationspeednew = 0.5f;  // self-turning in the frame update
+  float x = 0, y = 0;             // orbit yaw and pitch, degrees
   engine::Vec3 position{};
   engine::Quat rotation{};
-  static inline bool isDrag = false;          // shared by every orbit camera
+  static inline bool isDrag = false;  // shared by every orbit camera
   static inline bool isMousePressed = false;
   float counter = 0;
   engine::Vec3 mouseDownPosition{}, mouseUpPosition{};

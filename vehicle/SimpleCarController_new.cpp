@@ -118,12 +118,9 @@ void SimpleCarController_new::Steer_By_PaddleControl() {
     if (h < 1) h += TurnForce / kTurnOutDivisor;
   } else {
     float back = TurnForce / kTurnBackDivisor * kTurnBackFactor;
-    if (h > back)
-      h -= back;
-    else if (h < -back)
-      h += back;
-    else
-      h = 0;
+    if (h > back) h -= back;
+    else if (h < -back) h += back;
+    else h = 0;
   }
 }
 
@@ -137,10 +134,8 @@ void SimpleCarController_new::Steer_By_SteeringWheel() {
 void SimpleCarController_new::Steer_By_Tilt() {
   float x = engine::engine().input().acceleration().x;
   // Compared in single precision: a reading of exactly 0.1 is inside the dead zone.
-  if (x < -kTiltDeadZone || x > kTiltDeadZone)
-    m_horizontalInput = std::clamp(kTiltGain * x, -1.0f, 1.0f);
-  else
-    m_horizontalInput = 0;
+  if (x < -kTiltDeadZone || x > kTiltDeadZone) m_horizontalInput = std::clamp(kTiltGain * x, -1.0f, 1.0f);
+  else m_horizontalInput = 0;
 }
 
 void SimpleCarController_new::Steer() {

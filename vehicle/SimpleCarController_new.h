@@ -20,11 +20,11 @@ class SimpleCarController_new : public engine::BehaviourOf<SimpleCarController_n
   // Set per car in the scene.
   engine::Ref<engine::WheelCollider> WheelColl_FR, WheelColl_FL, WheelColl_BR, WheelColl_BL;
   engine::Ref<engine::SceneObject> Wheel_FR, Wheel_FL, Wheel_BR, Wheel_BL;
-  float MaxSteerAngle = 30;  // degrees at full steering input
-  float MotorForce = 0;      // its value at start is the base force
-  float BrakeForce = 0;      // torque on every wheel while braking
-  float TurnForce = 8;       // button steering: TurnForce/80 a step out, TurnForce/100 x 1.3 back
-  float Drag = 0;            // body damping while braking
+  float MaxSteerAngle = 30;              // degrees at full steering input
+  float MotorForce = 0;                  // its value at start is the base force
+  float BrakeForce = 0;                  // torque on every wheel while braking
+  float TurnForce = 8;                   // button steering: TurnForce/80 a step out, TurnForce/100 x 1.3 back
+  float Drag = 0;                        // body damping while braking
   engine::Ref<engine::SceneObject> COM;  // its local position is the centre of mass
 
   // Run time.

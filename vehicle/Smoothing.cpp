@@ -7,8 +7,7 @@
 
 namespace smoothing {
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
   float x = omega * deltaTime;
@@ -33,10 +32,8 @@ float deltaAngle(float current, float target) {
   return r > 180.0f ? r - 360.0f : r;
 }
 
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float maxSpeed, float deltaTime) {
-  return smoothDamp(current, current + deltaAngle(current, target), velocity, smoothTime, maxSpeed,
-                    deltaTime);
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  return smoothDamp(current, current + deltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float clampAngle(float angle, float min, float max) {

@@ -13,13 +13,11 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 // Moves `current` towards `target` as a damped spring that settles in about `smoothTime`
 // seconds; `velocity` carries the spring's speed from one call to the next. Never passes
 // the target: a step that would, lands on it and stops.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 // smoothDamp on an angle in degrees: heads for the target by the shorter way round, so
 // 350 -> 10 goes through 360 (that is 0), never back through 180.
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float maxSpeed, float deltaTime);
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 // The wrapped difference target - current, in -180..180.
 float deltaAngle(float current, float target);

@@ -37,13 +37,9 @@ void parado_manger::fields(engine::FieldVisitor& v) {
 
 void parado_manger::operations(engine::Operations<parado_manger>& o) {
   using P = parado_manger;
-  o("SwitchControl", &P::SwitchControl)
-   ("ChangeControls", &P::ChangeControls)
-   ("ChangeDirection", &P::ChangeDirection)
-   ("ToogleAccelerate", &P::ToogleAccelerate)
-   ("ToogleBrake", &P::ToogleBrake)
-   ("Toogleft", &P::Toogleft)
-   ("ToogleRight", &P::ToogleRight);
+  o("SwitchControl", &P::SwitchControl)("ChangeControls", &P::ChangeControls)("ChangeDirection", &P::ChangeDirection)(
+      "ToogleAccelerate", &P::ToogleAccelerate)("ToogleBrake", &P::ToogleBrake)("Toogleft", &P::Toogleft)(
+      "ToogleRight", &P::ToogleRight);
 }
 
 void parado_manger::onCreate() { instances::replaceOlder(GM, *this); }
@@ -63,8 +59,7 @@ void parado_manger::SwitchControl() {
   setActive(TiltBreak, scheme == Tilt);
   setActive(MainBreak, scheme != Tilt);
   if (auto* button = ControlBtn.get())
-    if (auto* image = button->get<engine::Image>();
-        image && static_cast<std::size_t>(scheme) < ControlSprite.size())
+    if (auto* image = button->get<engine::Image>(); image && static_cast<std::size_t>(scheme) < ControlSprite.size())
       image->sprite = ControlSprite[static_cast<std::size_t>(scheme)];
   AssignedControl = scheme;
 }

@@ -19,8 +19,8 @@ class parado_manger : public engine::BehaviourOf<parado_manger> {
   static inline engine::Ref<parado_manger> GM;  // newest manager, set on creation
   static engine::Behaviour* published() { return GM.get(); }
 
-  engine::Ref<engine::Button> For;  // select forward; shown while reversing
-  engine::Ref<engine::Button> Rev;  // select reverse; shown while driving forward
+  engine::Ref<engine::Button> For;              // select forward; shown while reversing
+  engine::Ref<engine::Button> Rev;              // select reverse; shown while driving forward
   engine::Ref<engine::SceneObject> ControlBtn;  // the scheme button, with an image
   engine::Ref<engine::SceneObject> LeftBtn, RightBtn;
   engine::Ref<engine::SceneObject> StreeingBtn;  // the steering-wheel widget

@@ -75,8 +75,8 @@ ShapeHandle ColliderShapes::make(const ColliderShape& s, Vec3 scale, std::string
   return out;
 }
 
-std::shared_ptr<ColliderShapes::BuiltMesh> ColliderShapes::meshFor(
-    const std::shared_ptr<const TriangleMesh>& mesh, std::string& problem) {
+std::shared_ptr<ColliderShapes::BuiltMesh> ColliderShapes::meshFor(const std::shared_ptr<const TriangleMesh>& mesh,
+                                                                   std::string& problem) {
   if (!mesh) {
     problem = "it has no mesh";
     return nullptr;
@@ -94,8 +94,7 @@ std::shared_ptr<ColliderShapes::BuiltMesh> ColliderShapes::meshFor(
     if (a >= v.size() || b >= v.size() || c >= v.size()) continue;
     if (!finite(v[a]) || !finite(v[b]) || !finite(v[c])) continue;
     if (length(cross(v[b] - v[a], v[c] - v[a])) < 1e-9f) continue;
-    built->indices.insert(built->indices.end(),
-                          {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+    built->indices.insert(built->indices.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
   }
   if (built->indices.empty()) {
     problem = "its mesh has no usable triangles";

@@ -29,8 +29,7 @@ class ColliderShapes {
 
  private:
   struct BuiltMesh;
-  std::shared_ptr<BuiltMesh> meshFor(const std::shared_ptr<const TriangleMesh>& mesh,
-                                     std::string& problem);
+  std::shared_ptr<BuiltMesh> meshFor(const std::shared_ptr<const TriangleMesh>& mesh, std::string& problem);
   std::vector<std::pair<const TriangleMesh*, std::weak_ptr<BuiltMesh>>> meshes_;
 };
 

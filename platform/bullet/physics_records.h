@@ -38,13 +38,12 @@ enum Group : int {
   kBodyTriggerGroup = 1 << 5,  // a trigger on a body's object or its children
   kWheelRayGroup = 1 << 6,
 };
-constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup |
-                             kBodyTriggerGroup | kWheelRayGroup;
+constexpr int kDynamicMask =
+    kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kBodyTriggerGroup | kWheelRayGroup;
 constexpr int kStaticMask = kDynamicGroup | kBodyTriggerGroup | kWheelRayGroup;
 constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup | kBodyTriggerGroup | kWheelRayGroup;
 constexpr int kTriggerMask = kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
-constexpr int kBodyTriggerMask =
-    kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kBodyTriggerGroup;
+constexpr int kBodyTriggerMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kBodyTriggerGroup;
 constexpr int kWheelRayMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
 
 struct BodyRecord;

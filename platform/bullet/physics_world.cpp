@@ -45,8 +45,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
   world_->setGravity(btVector3(0, kGravity, 0));
   world_->setForceUpdateAllAabbs(false);  // what moves is updated; moved statics by hand
   wheels_ = std::make_unique<WheelSolver>(*world_);
@@ -160,8 +160,8 @@ void PhysicsWorld::settingsChanged(RigidBody& b) {
       r->body->setAngularVelocity(btVector3(0, 0, 0));
     }
   }
-  if (b.mass() != r->builtMass || b.isKinematic() != r->builtKinematic ||
-      b.freezeRotation() != r->builtFreeze || !(b.centerOfMass() == r->builtCenterOfMass))
+  if (b.mass() != r->builtMass || b.isKinematic() != r->builtKinematic || b.freezeRotation() != r->builtFreeze ||
+      !(b.centerOfMass() == r->builtCenterOfMass))
     r->dirty = true;
 }
 
@@ -234,8 +234,7 @@ void PhysicsWorld::takeOut(ColliderRecord& r) {
     r.object.reset();
   }
   if (r.inCompound && r.body) {
-    std::replace(r.body->children.begin(), r.body->children.end(), &r,
-                 static_cast<ColliderRecord*>(nullptr));
+    std::replace(r.body->children.begin(), r.body->children.end(), &r, static_cast<ColliderRecord*>(nullptr));
     r.body->retired.push_back(std::move(r.bulletShape));  // the compound still points at it
     r.body->dirty = true;
   }
@@ -254,12 +253,10 @@ void PhysicsWorld::settle(ColliderRecord& r) {
   BodyRecord* body = recordOfBody(c.attachedBody());
   bool meshOnBody = body && !shape.isTrigger && shape.kind == ColliderShape::Kind::Mesh;
   bool child = body && !shape.isTrigger && !meshOnBody;
-  Vec3 s = child ? scale(lossyScale(body->component->object()),
-                         poseUnder(o, body->component->object()).scale)
+  Vec3 s = child ? scale(lossyScale(body->component->object()), poseUnder(o, body->component->object()).scale)
                  : lossyScale(o);
   r.parentSeen = o.parent();
-  if (r.resolved && r.body == body && r.inCompound == child && r.shape == shape && r.scale == s)
-    return;
+  if (r.resolved && r.body == body && r.inCompound == child && r.shape == shape && r.scale == s) return;
   takeOut(r);
   r.shape = shape;
   r.scale = s;
@@ -315,9 +312,8 @@ void PhysicsWorld::settle(WheelRecord& r) {
   }
   r.body = body;
   if (!body) return;
-  auto at =
-      std::lower_bound(body->wheels.begin(), body->wheels.end(), &r,
-                       [](const WheelRecord* a, const WheelRecord* b) { return a->id < b->id; });
+  auto at = std::lower_bound(body->wheels.begin(), body->wheels.end(), &r,
+                             [](const WheelRecord* a, const WheelRecord* b) { return a->id < b->id; });
   body->wheels.insert(at, &r);
   body->dirty = true;
 }
@@ -340,10 +336,8 @@ void PhysicsWorld::build(BodyRecord& r) {
   const float mass = b.mass();
   const bool kinematic = b.isKinematic();
   btVector3 inertia(0, 0, 0);
-  if (compound->getNumChildShapes() > 0)
-    compound->calculateLocalInertia(mass, inertia);
-  else
-    inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a ball of about half a metre
+  if (compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
+  else inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a ball of about half a metre
 
   btTransform t = bodyTransform(r);
   if (!r.body) {
@@ -363,8 +357,8 @@ void PhysicsWorld::build(BodyRecord& r) {
   body.setWorldTransform(t);
   body.setInterpolationWorldTransform(t);
 
-  int flags = body.getCollisionFlags() &
-              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
   body.setMassProps(kinematic ? 0.0f : mass, kinematic ? btVector3(0, 0, 0) : inertia);
@@ -391,8 +385,7 @@ void PhysicsWorld::build(BodyRecord& r) {
   body.setCcdMotionThreshold(ccd * 0.5f);
   body.setCcdSweptSphereRadius(ccd * 0.8f);
 
-  world_->addRigidBody(&body, kinematic ? kKinematicGroup : kDynamicGroup,
-                       kinematic ? kKinematicMask : kDynamicMask);
+  world_->addRigidBody(&body, kinematic ? kKinematicGroup : kDynamicGroup, kinematic ? kKinematicMask : kDynamicMask);
   r.inWorld = true;
   r.dirty = false;
   r.written = false;
@@ -451,8 +444,7 @@ void PhysicsWorld::bringIn() {
     ColliderRecord& r = *colliders_[i];
     Collider& c = *r.collider;
     SceneObject& o = c.object();
-    bool look =
-        !r.resolved || attachmentsStale_ || o.parent() != r.parentSeen || !(c.shape() == r.shape);
+    bool look = !r.resolved || attachmentsStale_ || o.parent() != r.parentSeen || !(c.shape() == r.shape);
     if (!look && r.object) look = !(lossyScale(o) == r.scale);
     if (!look && r.inCompound) {
       const SceneObject& top = r.body->component->object();
@@ -461,8 +453,7 @@ void PhysicsWorld::bringIn() {
     if (look) settle(r);
   }
   for (auto& w : wheelRecords_)
-    if (!w->resolved || attachmentsStale_ || w->wheel->object().parent() != w->parentSeen)
-      settle(*w);
+    if (!w->resolved || attachmentsStale_ || w->wheel->object().parent() != w->parentSeen) settle(*w);
   attachmentsStale_ = false;
   for (auto& b : bodies_)
     if (b->dirty) build(*b);
@@ -527,8 +518,7 @@ void PhysicsWorld::reportTriggers() {
   events_.clear();
   for (auto& p : ended_) events_.push_back({TriggerPhase::Leave, p.key, p.a->ref, p.b->ref});
   for (auto& p : began_) events_.push_back({TriggerPhase::Enter, p.key, p.a->ref, p.b->ref});
-  for (auto& p : contacts_.current())
-    events_.push_back({TriggerPhase::Stay, p.key, p.a->ref, p.b->ref});
+  for (auto& p : contacts_.current()) events_.push_back({TriggerPhase::Stay, p.key, p.a->ref, p.b->ref});
   for (std::size_t i = 0; i < events_.size(); ++i) {
     TriggerEvent e = events_[i];
     Collider* a = e.a.get();
@@ -542,8 +532,7 @@ void PhysicsWorld::reportTriggers() {
 int PhysicsWorld::substeps(float dt) const {
   float fastest = 0;
   for (auto& r : bodies_)
-    if (r->inWorld && !r->builtKinematic)
-      fastest = std::max(fastest, r->body->getLinearVelocity().length());
+    if (r->inWorld && !r->builtKinematic) fastest = std::max(fastest, r->body->getLinearVelocity().length());
   float travel = fastest * dt;
   if (travel <= kSubstepTravel) return 1;
   if (travel <= 2 * kSubstepTravel) return 2;

@@ -16,15 +16,13 @@ namespace {
 // The collider that the manifold's side `object` stands for at child `index`, or null.
 ColliderRecord* colliderOf(const btCollisionObject* object, int index) {
   switch (object->getUserIndex()) {
-    case kOwnCollider:
-      return static_cast<ColliderRecord*>(static_cast<PhysicsRecord*>(object->getUserPointer()));
+    case kOwnCollider: return static_cast<ColliderRecord*>(static_cast<PhysicsRecord*>(object->getUserPointer()));
     case kBodyObject: {
       auto* body = static_cast<BodyRecord*>(static_cast<PhysicsRecord*>(object->getUserPointer()));
       if (index < 0 || index >= static_cast<int>(body->children.size())) return nullptr;
       return body->children[static_cast<std::size_t>(index)];
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -34,8 +32,7 @@ bool mayBeTrigger(const btCollisionObject* o) {
 
 }  // namespace
 
-void TriggerContacts::update(btDispatcher& dispatcher, std::vector<Pair>& began,
-                             std::vector<Pair>& ended) {
+void TriggerContacts::update(btDispatcher& dispatcher, std::vector<Pair>& began, std::vector<Pair>& ended) {
   scratch_.clear();
   int n = dispatcher.getNumManifolds();
   for (int m = 0; m < n; ++m) {
@@ -56,15 +53,13 @@ void TriggerContacts::update(btDispatcher& dispatcher, std::vector<Pair>& began,
     }
   }
   std::sort(scratch_.begin(), scratch_.end());
-  scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
-                             [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                 scratch_.end());
+  scratch_.erase(
+      std::unique(scratch_.begin(), scratch_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+      scratch_.end());
   began.clear();
   ended.clear();
-  std::set_difference(scratch_.begin(), scratch_.end(), pairs_.begin(), pairs_.end(),
-                      std::back_inserter(began));
-  std::set_difference(pairs_.begin(), pairs_.end(), scratch_.begin(), scratch_.end(),
-                      std::back_inserter(ended));
+  std::set_difference(scratch_.begin(), scratch_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(began));
+  std::set_difference(pairs_.begin(), pairs_.end(), scratch_.begin(), scratch_.end(), std::back_inserter(ended));
   std::swap(pairs_, scratch_);
 }
 
@@ -76,8 +71,7 @@ bool TriggerContacts::contains(std::uint64_t key) const {
 
 std::vector<TriggerContacts::Pair> TriggerContacts::forget(const ColliderRecord* r) {
   std::vector<Pair> gone;
-  auto keep = std::stable_partition(pairs_.begin(), pairs_.end(),
-                                    [r](const Pair& p) { return p.a != r && p.b != r; });
+  auto keep = std::stable_partition(pairs_.begin(), pairs_.end(), [r](const Pair& p) { return p.a != r && p.b != r; });
   gone.assign(keep, pairs_.end());
   pairs_.erase(keep, pairs_.end());
   return gone;

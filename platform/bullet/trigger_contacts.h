@@ -34,9 +34,7 @@ class TriggerContacts {
   // Takes every pair out of the set and returns them.
   std::vector<Pair> forgetAll() { return std::exchange(pairs_, {}); }
 
-  static std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-  }
+  static std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
 
  private:
   std::vector<Pair> pairs_;

@@ -35,8 +35,7 @@ btVector3 velocityAt(const btRigidBody* body, const btVector3& point) {
 }
 
 // 1 / (how much velocity along `dir` at `arm` one unit of impulse there gives).
-float effectiveMass(float invMass, const btMatrix3x3& invInertia, const btVector3& arm,
-                    const btVector3& dir) {
+float effectiveMass(float invMass, const btMatrix3x3& invInertia, const btVector3& arm, const btVector3& dir) {
   btVector3 t = arm.cross(dir);
   float k = invMass + t.dot(invInertia * t);
   return k > 0 ? 1.0f / k : 0.0f;
@@ -65,8 +64,7 @@ void WheelSolver::castRay(WheelRecord& w, const btRigidBody& self, Contact& c) {
   c.normal = ray.m_hitNormalWorld.normalized();
   if (c.normal.dot(c.up) < 0) c.normal = -c.normal;  // met a face from behind
   c.springLength = std::clamp(distance - c.radius, 0.0f, c.travel);
-  if (auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject)))
-    c.ground = body;
+  if (auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(ray.m_collisionObject))) c.ground = body;
 }
 
 void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
@@ -77,8 +75,7 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
   btVector3 w = body.getAngularVelocity();
   const float invMass = dynamic ? body.getInvMass() : 0.0f;
   btMatrix3x3 invInertia = body.getInvInertiaTensorWorld();
-  if (record.component->freezeRotation() || !dynamic)
-    invInertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  if (record.component->freezeRotation() || !dynamic) invInertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
   auto push = [&](const btVector3& impulse, const btVector3& arm) {
     v += impulse * invMass;
     w += invInertia * arm.cross(impulse);
@@ -128,8 +125,7 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     c.gripForward = std::max(0.0f, finiteOr(wheel.forwardFriction, 0)) * c.load * dt;
     c.gripSide = std::max(0.0f, finiteOr(wheel.sidewaysFriction, 0)) * c.load * dt;
     float peak = std::max(0.1f, finiteOr(wheel.peakSlipAngle, 8.0f)) * kDegToRad;
-    float slipAngle =
-        std::atan2(std::fabs(acrossSpeed), std::max(std::fabs(alongSpeed), kSlipReference));
+    float slipAngle = std::atan2(std::fabs(acrossSpeed), std::max(std::fabs(alongSpeed), kSlipReference));
     float standing = std::clamp(1.0f - std::fabs(alongSpeed) / kStandingSpeed, 0.0f, 1.0f);
     c.sideLimit = c.gripSide * std::max(std::min(1.0f, slipAngle / peak), standing);
   }
@@ -140,10 +136,9 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
       for (Contact& c : contacts_) {
         if (!c.grounded || c.load <= 0 || c.forward.isZero()) continue;
         btVector3 relative = v + w.cross(c.arm) - velocityAt(c.ground, c.point);
-        float along = std::clamp(c.impulseForward - relative.dot(c.forward) * c.massForward,
-                                 c.lowForward, c.highForward);
-        float across = std::clamp(c.impulseSide - relative.dot(c.side) * c.massSide, -c.sideLimit,
-                                  c.sideLimit);
+        float along =
+            std::clamp(c.impulseForward - relative.dot(c.forward) * c.massForward, c.lowForward, c.highForward);
+        float across = std::clamp(c.impulseSide - relative.dot(c.side) * c.massSide, -c.sideLimit, c.sideLimit);
         float f = c.gripForward > 0 ? along / c.gripForward : (along != 0 ? 1e9f : 0.0f);
         float s = c.gripSide > 0 ? across / c.gripSide : (across != 0 ? 1e9f : 0.0f);
         float ellipse = f * f + s * s;
@@ -160,8 +155,7 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     // What the wheels push the body with, they push the ground back with.
     for (Contact& c : contacts_) {
       if (!c.grounded || !c.ground || c.ground->isStaticOrKinematicObject()) continue;
-      btVector3 total =
-          c.normal * (c.load * dt) + c.forward * c.impulseForward + c.side * c.impulseSide;
+      btVector3 total = c.normal * (c.load * dt) + c.forward * c.impulseForward + c.side * c.impulseSide;
       c.ground->applyImpulse(-total, c.point - c.ground->getCenterOfMassPosition());
       c.ground->activate();
     }
@@ -177,12 +171,10 @@ void WheelSolver::step(BodyRecord& record, float dt, const btVector3& gravity) {
     st.grounded = c.grounded;
     st.springLength = c.springLength;
     st.load = c.load;
-    btVector3 mountVelocity =
-        dynamic ? v + w.cross(c.mount - com) : body.getVelocityInLocalPoint(c.mount - com);
+    btVector3 mountVelocity = dynamic ? v + w.cross(c.mount - com) : body.getVelocityInLocalPoint(c.mount - com);
     st.forwardSpeed = mountVelocity.dot(toBt(wheel.object().forward()));
     if (c.grounded) {
-      btVector3 bodyVelocity =
-          dynamic ? v + w.cross(c.point - com) : body.getVelocityInLocalPoint(c.point - com);
+      btVector3 bodyVelocity = dynamic ? v + w.cross(c.point - com) : body.getVelocityInLocalPoint(c.point - com);
       btVector3 relative = bodyVelocity - velocityAt(c.ground, c.point);
       btVector3 heading = c.forward;
       if (heading.isZero()) {

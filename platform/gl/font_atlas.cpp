@@ -45,7 +45,8 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   const int w = 2048, h = 1024;
   std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h, 0);
   stbtt_pack_context pack;
-  if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr)) return blank(error, "font atlas could not be made");
+  if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr))
+    return blank(error, "font atlas could not be made");
   stbtt_PackSetOversampling(&pack, 2, 2);
   // Printable ASCII, Latin-1, and marks that texts often carry.
   static const int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC};
@@ -83,7 +84,8 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
       float x = 0, y = 0;
       stbtt_aligned_quad q;
       stbtt_GetPackedQuad(chars, w, h, i, &x, &y, &q, 0);
-      glyphs_[static_cast<char32_t>(codepoint(i))] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, chars[i].xadvance};
+      glyphs_[static_cast<char32_t>(codepoint(i))] = {
+          q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, chars[i].xadvance};
     }
   };
   take(ascii, 95, [](int i) { return 32 + i; });
@@ -156,7 +158,7 @@ void FontAtlas::layout(std::string_view text, float size, const UiRect& box, Tex
     auto [b, e] = lines[li];
     float lineWidth = 0;
     for (std::size_t i = b; i < e; ++i) lineWidth += glyph(cps[i]).advance * k;
-    float x = align == Text::Align::Left     ? box.x
+    float x = align == Text::Align::Left    ? box.x
               : align == Text::Align::Right ? box.x + box.w - lineWidth
                                             : box.x + (box.w - lineWidth) * 0.5f;
     float baseline = top - lineHeight * static_cast<float>(li) - ascent_ * k;

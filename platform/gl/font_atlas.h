@@ -1,6 +1,6 @@
 // The UI font: printable ASCII, Latin-1 and the common typographic marks (dashes,
-// curly quotes, ellipsis, euro) rasterised once into a texture with stb_truetype, and the layout of a text into glyph quads (UTF-8, explicit line breaks,
-// word wrap at the box's width, left/centre/right alignment, centred vertically).
+// curly quotes, ellipsis, euro) rasterised once into a texture with stb_truetype, and the layout of a text into glyph
+// quads (UTF-8, explicit line breaks, word wrap at the box's width, left/centre/right alignment, centred vertically).
 #pragma once
 
 #include <memory>
@@ -30,8 +30,7 @@ class FontAtlas {
     float u0, v0, u1, v1;  // v0 at the top of the glyph
   };
   // Glyph quads of `text` at `size` (canvas units per em-line) inside `box`.
-  void layout(std::string_view text, float size, const UiRect& box, Text::Align align,
-              std::vector<Quad>& out) const;
+  void layout(std::string_view text, float size, const UiRect& box, Text::Align align, std::vector<Quad>& out) const;
   // Width of one line of text at `size`.
   float width(std::string_view line, float size) const;
 

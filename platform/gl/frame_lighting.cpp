@@ -42,7 +42,8 @@ FrameLighting FrameLighting::from(const SceneSnapshot& scene) {
     l.sunColor = rgb(scene.sun->color) * power;
     if (scene.sun->shadows && travel.y < -0.05f) {
       // Shadows fade with the sun's light and as it nears the horizon (very long shadows).
-      l.shadowStrength = 0.8f * std::clamp(scene.sun->intensity, 0.0f, 1.0f) * std::clamp((-travel.y - 0.05f) * 5.0f, 0.0f, 1.0f);
+      l.shadowStrength =
+          0.8f * std::clamp(scene.sun->intensity, 0.0f, 1.0f) * std::clamp((-travel.y - 0.05f) * 5.0f, 0.0f, 1.0f);
       l.shadowDirection = travel;
     }
   }

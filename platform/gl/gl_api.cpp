@@ -6,11 +6,11 @@
 namespace engine {
 
 bool GlApi::load(Loader loader, std::string& error) {
-#define CURBSIDE_GL_LOAD(type, name)                                   \
-  name = reinterpret_cast<type>(loader("gl" #name));                   \
-  if (!name) {                                                         \
-    error = "OpenGL function gl" #name " is missing";                  \
-    return false;                                                      \
+#define CURBSIDE_GL_LOAD(type, name)                  \
+  name = reinterpret_cast<type>(loader("gl" #name));  \
+  if (!name) {                                        \
+    error = "OpenGL function gl" #name " is missing"; \
+    return false;                                     \
   }
   CURBSIDE_GL_FUNCTIONS(CURBSIDE_GL_LOAD)
 #undef CURBSIDE_GL_LOAD

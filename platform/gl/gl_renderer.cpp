@@ -35,7 +35,9 @@ bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::st
   lines_ = std::make_unique<LinePass>(gl_);
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
-  if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) || !ui_->init(fontPath, error)) return false;
+  if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
+      !ui_->init(fontPath, error))
+    return false;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);
@@ -68,7 +70,8 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
   s.mix(cam);
   if (!cam) return s.hash;  // nothing of the world is drawn
   s.mix(scene.cameraPosition);
-  s.mix(scene.cameraRotation.x), s.mix(scene.cameraRotation.y), s.mix(scene.cameraRotation.z), s.mix(scene.cameraRotation.w);
+  s.mix(scene.cameraRotation.x), s.mix(scene.cameraRotation.y), s.mix(scene.cameraRotation.z),
+      s.mix(scene.cameraRotation.w);
   s.mix(cam->fieldOfView), s.mix(cam->nearClip), s.mix(cam->farClip), s.mix(cam->background);
   s.mix(static_cast<std::uint64_t>(light.hasSky));
   for (Vec3 v : {light.zenith, light.horizon, light.ground, light.skyAmbient, light.groundAmbient, light.toSun,
@@ -93,8 +96,8 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
 }  // namespace
 
 bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
-                      const std::unordered_set<const SceneObject*>& pressed,
-                      const std::vector<OverlayShape>& overlay, bool onlyIfChanged) {
+                      const std::unordered_set<const SceneObject*>& pressed, const std::vector<OverlayShape>& overlay,
+                      bool onlyIfChanged) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   RenderStats previous = stats_;

@@ -36,8 +36,8 @@ class GlRenderer {
   // drawn over every widget. With `onlyIfChanged`, a frame that would look exactly like
   // the last one drawn is not drawn (the framebuffer is left alone): false then.
   bool draw(const Engine& engine, int width, int height, float uiSeconds,
-            const std::unordered_set<const SceneObject*>& pressed = {},
-            const std::vector<OverlayShape>& overlay = {}, bool onlyIfChanged = false);
+            const std::unordered_set<const SceneObject*>& pressed = {}, const std::vector<OverlayShape>& overlay = {},
+            bool onlyIfChanged = false);
   const RenderStats& stats() const { return stats_; }
 
   static constexpr float kSmallestRenderScale = 0.25f;

@@ -33,8 +33,9 @@ const GpuMeshes::Entry* GpuMeshes::get(const MeshRef& mesh) {
       entries_.erase(it);
       rejected_[mesh->id()] = mesh->version();
       if (Engine::exists())
-        Engine::current().log().error("Mesh '" + mesh->name +
-                                      "' is not drawn: an index points past its vertices or a vertex list has the wrong length");
+        Engine::current().log().error(
+            "Mesh '" + mesh->name +
+            "' is not drawn: an index points past its vertices or a vertex list has the wrong length");
       return nullptr;
     }
     e.mesh = mesh;

@@ -39,7 +39,8 @@ bool LinePass::init(std::string& error) {
   gl_.EnableVertexAttribArray(0);
   gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   gl_.EnableVertexAttribArray(1);
-  gl_.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+  gl_.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
   gl_.BindVertexArray(0);
   return true;
 }
@@ -64,7 +65,8 @@ void LinePass::build(const LineRenderer& line, Vec3 eye, std::vector<Vertex>& ve
   for (std::size_t i = 0; i < n; ++i) {
     float next = i + 1 < n ? along + distance(p[i], p[i + 1]) : along;
     samples.push_back({p[i], along});
-    if (fade > along && fade < next) samples.push_back({p[i] + (p[i + 1] - p[i]) * ((fade - along) / (next - along)), fade});
+    if (fade > along && fade < next)
+      samples.push_back({p[i] + (p[i + 1] - p[i]) * ((fade - along) / (next - along)), fade});
     along = next;
   }
   bool ground = line.alignment == LineRenderer::Alignment::Ground;
@@ -108,9 +110,10 @@ void LinePass::draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStat
   program_.set(viewProj_, viewProj);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
   gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);

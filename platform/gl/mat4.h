@@ -30,8 +30,7 @@ struct Mat4 {
             at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
   }
   Vec3 transformVector(Vec3 v) const {
-    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
-            at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
             at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
   }
 
@@ -39,10 +38,18 @@ struct Mat4 {
   static Mat4 trs(Vec3 t, Quat q, Vec3 s) {
     Vec3 x = q * Vec3{s.x, 0, 0}, y = q * Vec3{0, s.y, 0}, z = q * Vec3{0, 0, s.z};
     Mat4 r;
-    r.at(0, 0) = x.x; r.at(1, 0) = x.y; r.at(2, 0) = x.z;
-    r.at(0, 1) = y.x; r.at(1, 1) = y.y; r.at(2, 1) = y.z;
-    r.at(0, 2) = z.x; r.at(1, 2) = z.y; r.at(2, 2) = z.z;
-    r.at(0, 3) = t.x; r.at(1, 3) = t.y; r.at(2, 3) = t.z;
+    r.at(0, 0) = x.x;
+    r.at(1, 0) = x.y;
+    r.at(2, 0) = x.z;
+    r.at(0, 1) = y.x;
+    r.at(1, 1) = y.y;
+    r.at(2, 1) = y.z;
+    r.at(0, 2) = z.x;
+    r.at(1, 2) = z.y;
+    r.at(2, 2) = z.z;
+    r.at(0, 3) = t.x;
+    r.at(1, 3) = t.y;
+    r.at(2, 3) = t.z;
     return r;
   }
   // The view matrix of a camera at `eye` with rotation `q` (forward +Z), in GL's eye space.
@@ -50,11 +57,19 @@ struct Mat4 {
     Quat inv = q.conjugate();
     Vec3 r = inv * Vec3{1, 0, 0}, u = inv * Vec3{0, 1, 0}, f = inv * Vec3{0, 0, 1};
     Mat4 v;
-    v.at(0, 0) = r.x; v.at(0, 1) = u.x; v.at(0, 2) = f.x;
-    v.at(1, 0) = r.y; v.at(1, 1) = u.y; v.at(1, 2) = f.y;
-    v.at(2, 0) = -r.z; v.at(2, 1) = -u.z; v.at(2, 2) = -f.z;
+    v.at(0, 0) = r.x;
+    v.at(0, 1) = u.x;
+    v.at(0, 2) = f.x;
+    v.at(1, 0) = r.y;
+    v.at(1, 1) = u.y;
+    v.at(1, 2) = f.y;
+    v.at(2, 0) = -r.z;
+    v.at(2, 1) = -u.z;
+    v.at(2, 2) = -f.z;
     Vec3 t = inv * eye;
-    v.at(0, 3) = -t.x; v.at(1, 3) = -t.y; v.at(2, 3) = t.z;
+    v.at(0, 3) = -t.x;
+    v.at(1, 3) = -t.y;
+    v.at(2, 3) = t.z;
     return v;
   }
   static Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ) {

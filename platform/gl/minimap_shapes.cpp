@@ -22,12 +22,14 @@ struct Frame {
 Frame frameOf(const MiniMap& map, const UiRect& rect) {
   float h = map.heading * kDegToRad;
   float face = std::min(rect.w, rect.h) * 0.5f;
-  return {rect.center(), map.radius > 0 ? face / map.radius : 0, {std::cos(h), -std::sin(h)}, {std::sin(h), std::cos(h)}};
+  return {
+      rect.center(), map.radius > 0 ? face / map.radius : 0, {std::cos(h), -std::sin(h)}, {std::sin(h), std::cos(h)}};
 }
 
 Vec2 toMap(const Frame& f, const MiniMap& map, float x, float z) {
   float dx = x - map.center.x, dz = z - map.center.z;
-  return {f.middle.x + (dx * f.right.x + dz * f.right.y) * f.scale, f.middle.y + (dx * f.forward.x + dz * f.forward.y) * f.scale};
+  return {f.middle.x + (dx * f.right.x + dz * f.right.y) * f.scale,
+          f.middle.y + (dx * f.forward.x + dz * f.forward.y) * f.scale};
 }
 
 // A strip of `width` metres from a to b (x, z), as a polygon on the map; a strip with no

@@ -11,9 +11,9 @@ namespace engine {
 
 struct OverlayShape {
   UiRect rect;
-  Color color{0, 0, 0, 0};   // the fill; fully transparent draws no fill
-  float radius = -1;         // corner radius in canvas units; below 0 the corners are square
-  std::string text;          // drawn over the fill, word-wrapped inside the rectangle
+  Color color{0, 0, 0, 0};  // the fill; fully transparent draws no fill
+  float radius = -1;        // corner radius in canvas units; below 0 the corners are square
+  std::string text;         // drawn over the fill, word-wrapped inside the rectangle
   float fontSize = 32;
   Color textColor{1, 1, 1, 1};
   Text::Align align = Text::Align::Center;

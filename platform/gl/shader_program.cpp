@@ -10,8 +10,9 @@ ShaderProgram::~ShaderProgram() {
 }
 
 GLuint ShaderProgram::compile(GLenum stage, const std::string& body, const std::string& defines, std::string& error) {
-  std::string source = gl_->es ? "#version 300 es\nprecision highp float;\nprecision mediump int;\nprecision mediump sampler2DShadow;\n"
-                               : "#version 330 core\n";
+  std::string source =
+      gl_->es ? "#version 300 es\nprecision highp float;\nprecision mediump int;\nprecision mediump sampler2DShadow;\n"
+              : "#version 330 core\n";
   source += defines;
   source += body;
   const char* text = source.c_str();

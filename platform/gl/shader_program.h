@@ -18,8 +18,8 @@ class ShaderProgram {
 
   // False with the compiler's message in `error` when a stage does not compile or link.
   // `defines` ("#define X\n" lines) go in front of both bodies.
-  bool build(const GlApi& gl, const char* name, const std::string& vertexBody,
-             const std::string& fragmentBody, std::string& error, const std::string& defines = "");
+  bool build(const GlApi& gl, const char* name, const std::string& vertexBody, const std::string& fragmentBody,
+             std::string& error, const std::string& defines = "");
   void use() const { gl_->UseProgram(program_); }
   GLint uniform(const char* name) const { return gl_->GetUniformLocation(program_, name); }
 

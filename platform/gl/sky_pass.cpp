@@ -12,10 +12,9 @@ SkyPass::~SkyPass() {
 bool SkyPass::init(std::string& error) {
   if (!program_.build(gl_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
   gl_.GenVertexArrays(1, &emptyVao_);
-  u_ = {program_.uniform("uInvViewProj"), program_.uniform("uCamera"), program_.uniform("uZenith"),
-        program_.uniform("uHorizon"), program_.uniform("uGround"), program_.uniform("uToSun"),
-        program_.uniform("uSunColor"), program_.uniform("uStarCutoff"),
-        program_.uniform("uCloudCover")};
+  u_ = {program_.uniform("uInvViewProj"), program_.uniform("uCamera"),     program_.uniform("uZenith"),
+        program_.uniform("uHorizon"),     program_.uniform("uGround"),     program_.uniform("uToSun"),
+        program_.uniform("uSunColor"),    program_.uniform("uStarCutoff"), program_.uniform("uCloudCover")};
   return true;
 }
 

@@ -31,8 +31,8 @@ struct UiItem {
   Widget* widget;
   SceneObject* object;
   UiRect rect;
-  float alpha;     // 0..1, from panel transitions
-  bool hittable;   // not on its way out
+  float alpha;    // 0..1, from panel transitions
+  bool hittable;  // not on its way out
 };
 
 class UiLayout {

@@ -61,7 +61,8 @@ UiPass::~UiPass() {
 bool UiPass::init(const std::string& fontPath, std::string& error) {
   std::string fontError;
   if (!font_.load(fontPath, fontError)) warning_ = "Texts are not drawn: the " + fontError;
-  if (!build(plain_, "ui", shaders::kUiPlainFragment, error) || !build(rounded_, "ui rounded", shaders::kUiFragment, error))
+  if (!build(plain_, "ui", shaders::kUiPlainFragment, error) ||
+      !build(rounded_, "ui rounded", shaders::kUiFragment, error))
     return false;
   fontTexture_ = textures_.keep(font_.texture());
   gl_.BindTexture(GL_TEXTURE_2D, fontTexture_);
@@ -121,7 +122,8 @@ void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Colo
   bool rounded = radius >= 0;
   bool solidQuad = texture != fontTexture_ || (u0 == solidUv_.x && v0 == solidUv_.y && u1 == u0 && v1 == v0);
   bool opaque = !rounded && byte(c.a) == 255 && solidQuad && opaqueTexture(texture);
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().rounded != rounded || runs_.back().opaque != opaque)
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().rounded != rounded ||
+      runs_.back().opaque != opaque)
     runs_.push_back({texture, static_cast<GLsizei>(vertices_.size()), 0, rounded, opaque});
   float hw = px.w * 0.5f, hh = px.h * 0.5f;
   Vec2 centre = px.center();
@@ -129,7 +131,8 @@ void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Colo
   std::uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), al = byte(c.a);
   auto corner = [&](float sx, float sy, float u, float v) {
     float lx = sx * hw, ly = sy * hh;
-    vertices_.push_back({centre.x + lx * cs - ly * sn, centre.y + lx * sn + ly * cs, u, v, r, g, b, al, lx, ly, hw, hh, radius});
+    vertices_.push_back(
+        {centre.x + lx * cs - ly * sn, centre.y + lx * sn + ly * cs, u, v, r, g, b, al, lx, ly, hw, hh, radius});
   };
   // Texture rows go down, the canvas goes up: the top edge takes v0.
   corner(-1, -1, u0, v1);
@@ -195,8 +198,8 @@ void UiPass::miniMap(const MiniMap& map, const UiItem& it, float s) {
   }
   for (const auto& m : shapes.sprites) {
     float size = m.size * s;
-    quad({m.at.x * s - size * 0.5f, m.at.y * s - size * 0.5f, size, size}, 0, 0, 1, 1, fade(m.color), -1, sprite(m.sprite),
-         m.degreesClockwise);
+    quad({m.at.x * s - size * 0.5f, m.at.y * s - size * 0.5f, size, size}, 0, 0, 1, 1, fade(m.color), -1,
+         sprite(m.sprite), m.degreesClockwise);
   }
 }
 
@@ -244,7 +247,8 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
       quad(r, 0, 0, fill, 1, c, -1, sprite(img.sprite));
     }
   } else if (type == typeid(Button)) {
-    if (!o.get<Image>() && !o.get<Panel>()) solid(px, look({0.98f, 0.76f, 0.16f, 1}), std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
+    if (!o.get<Image>() && !o.get<Panel>())
+      solid(px, look({0.98f, 0.76f, 0.16f, 1}), std::min(std::min(px.w, px.h) * 0.22f, 24 * s));
   } else if (type == typeid(Text)) {
     auto& t = static_cast<const Text&>(w);
     Color c = t.color;
@@ -271,8 +275,7 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
   }
 }
 
-void UiPass::text(const std::string& t, float fontSize, const UiRect& canvasRect, Text::Align align, Color c,
-                  float s) {
+void UiPass::text(const std::string& t, float fontSize, const UiRect& canvasRect, Text::Align align, Color c, float s) {
   glyphs_.clear();
   font_.layout(t, fontSize, canvasRect, align, glyphs_);
   for (const auto& g : glyphs_) quad(toPixels(g.at, s), g.u0, g.v0, g.u1, g.v1, c, -1, fontTexture_);
@@ -283,8 +286,8 @@ void UiPass::shape(const OverlayShape& sh, float s) {
   if (!sh.text.empty()) text(sh.text, sh.fontSize, sh.rect, sh.align, sh.textColor, s);
 }
 
-void UiPass::prepare(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed,
-                     RenderStats& stats, const std::vector<OverlayShape>& overlay) {
+void UiPass::prepare(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, RenderStats& stats,
+                     const std::vector<OverlayShape>& overlay) {
   vertices_.clear();
   runs_.clear();
   float s = layout.scale();
@@ -321,7 +324,8 @@ void UiPass::submit(int width, int height, RenderStats& stats) {
   gl_.Disable(GL_CULL_FACE);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
   gl_.ActiveTexture(GL_TEXTURE0);
   const Look* current = nullptr;
   bool blending = false;

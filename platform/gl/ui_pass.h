@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/gl/font_atlas.h"
-#include "platform/gl/overlay_shape.h"
 #include "platform/gl/gpu_textures.h"
+#include "platform/gl/overlay_shape.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/shader_program.h"
 #include "platform/gl/ui_layout.h"
@@ -35,8 +35,8 @@ class UiPass {
                const std::vector<OverlayShape>& overlay = {});
   // Draws the prepared quads over a framebuffer of `width` x `height` pixels.
   void submit(int width, int height, RenderStats& stats);
-  void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width,
-            int height, RenderStats& stats, const std::vector<OverlayShape>& overlay = {}) {
+  void draw(const UiLayout& layout, const std::unordered_set<const SceneObject*>& pressed, int width, int height,
+            RenderStats& stats, const std::vector<OverlayShape>& overlay = {}) {
     prepare(layout, pressed, stats, overlay);
     submit(width, height, stats);
   }
@@ -60,7 +60,9 @@ class UiPass {
   // A quad in pixels; radius < 0 draws it square, else rounded by `radius` pixels.
   void quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,
             float degreesClockwise = 0);
-  void solid(const UiRect& px, Color c, float radius) { quad(px, solidUv_.x, solidUv_.y, solidUv_.x, solidUv_.y, c, radius, fontTexture_); }
+  void solid(const UiRect& px, Color c, float radius) {
+    quad(px, solidUv_.x, solidUv_.y, solidUv_.x, solidUv_.y, c, radius, fontTexture_);
+  }
   // A convex polygon in pixels; its texture coordinates come from where each corner lies
   // in `uvRect` (or the solid texel when uvRect is null).
   void polygon(const std::vector<Vec2>& px, Color c, GLuint texture, const UiRect* uvRect);

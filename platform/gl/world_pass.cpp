@@ -22,12 +22,12 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
   if (!program.build(gl, name, shaders::kWorldVertex, shaders::kWorldFragment, error, defines)) return false;
   const ShaderProgram& p = program;
   // Uniforms a build leaves out have no location (-1): setting them does nothing.
-  u = {p.uniform("uModel"), p.uniform("uNormalMatrix"), p.uniform("uViewProj"), p.uniform("uTexScale"),
-       p.uniform("uColor"), p.uniform("uEmission"), p.uniform("uCutoff"), p.uniform("uLit"),
-       p.uniform("uGloss"), p.uniform("uToSun"), p.uniform("uSunColor"), p.uniform("uSkyAmbient"),
-       p.uniform("uGroundAmbient"), p.uniform("uFogColor"), p.uniform("uFogDensity"), p.uniform("uFogEnd"), p.uniform("uCamera"),
-       p.uniform("uMain"), p.uniform("uEmissionMap"), p.uniform("uShadowMap"), p.uniform("uShadowMatrix"),
-       p.uniform("uShadowStrength")};
+  u = {p.uniform("uModel"),         p.uniform("uNormalMatrix"),  p.uniform("uViewProj"),    p.uniform("uTexScale"),
+       p.uniform("uColor"),         p.uniform("uEmission"),      p.uniform("uCutoff"),      p.uniform("uLit"),
+       p.uniform("uGloss"),         p.uniform("uToSun"),         p.uniform("uSunColor"),    p.uniform("uSkyAmbient"),
+       p.uniform("uGroundAmbient"), p.uniform("uFogColor"),      p.uniform("uFogDensity"),  p.uniform("uFogEnd"),
+       p.uniform("uCamera"),        p.uniform("uMain"),          p.uniform("uEmissionMap"), p.uniform("uShadowMap"),
+       p.uniform("uShadowMatrix"),  p.uniform("uShadowStrength")};
   return true;
 }
 
@@ -39,7 +39,8 @@ bool WorldPass::init(std::string& error) {
 
 bool WorldPass::buildProgram(unsigned f, std::string& error) {
   std::string defines, name = "world";
-  for (auto [bit, word] : {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
+  for (auto [bit, word] :
+       {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
     if (f & bit) {
       defines += std::string("#define ") + word + "\n";
       name += std::string(" ") + word;
@@ -187,7 +188,8 @@ void WorldPass::drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj
   if (!added.empty()) {
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     drawAll(added, scene, viewProj, light, stats);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the frame's usual blend
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                          GL_ONE_MINUS_SRC_ALPHA);  // the frame's usual blend
   }
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);

@@ -28,7 +28,8 @@ class WorldPass {
   // `shadowed`: the shadow map holds this frame's casters.
   void drawSolid(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, bool shadowed,
                  RenderStats& stats);
-  void drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light, RenderStats& stats);
+  void drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light,
+                       RenderStats& stats);
   // The first build the driver refused, if any (its meshes are not drawn).
   const std::string& warning() const { return warning_; }
 
@@ -36,8 +37,8 @@ class WorldPass {
   struct Lit {
     ShaderProgram program;
     struct {
-      GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor,
-          skyAmbient, groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
+      GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor, skyAmbient,
+          groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
           shadowStrength;
     } u{};
     bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);

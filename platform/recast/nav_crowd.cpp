@@ -24,9 +24,9 @@ constexpr float kArrivalSlack = 0.05f;   // metres: arrival even with no stoppin
 constexpr float kMovedByOthers = 0.01f;  // metres the object may drift before we follow it
 constexpr float kMaxSubstep = 0.05f;     // seconds per crowd update after a slow frame
 constexpr int kMaxSubsteps = 4;
-constexpr float kTurnSpeed = 0.05f;      // slower than this the agent keeps its heading
-constexpr float kGroundAbove = 0.3f;     // how far the ground may lie over Detour's height
-constexpr float kGroundBelow = 1.0f;     // and under it
+constexpr float kTurnSpeed = 0.05f;   // slower than this the agent keeps its heading
+constexpr float kGroundAbove = 0.3f;  // how far the ground may lie over Detour's height
+constexpr float kGroundBelow = 1.0f;  // and under it
 constexpr int kQueryNodes = 2048;
 constexpr int kMaxStraightPath = 64;
 
@@ -62,14 +62,12 @@ dtCrowdAgentParams NavCrowd::paramsOf(const NavAgent& a) {
 }
 
 NavCrowd::Member* NavCrowd::find(const NavAgent& agent) {
-  auto it = std::find_if(members_.begin(), members_.end(),
-                         [&](const Member& m) { return m.agent == &agent; });
+  auto it = std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.agent == &agent; });
   return it == members_.end() ? nullptr : &*it;
 }
 
 const NavCrowd::Member* NavCrowd::find(const NavAgent& agent) const {
-  auto it = std::find_if(members_.begin(), members_.end(),
-                         [&](const Member& m) { return m.agent == &agent; });
+  auto it = std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.agent == &agent; });
   return it == members_.end() ? nullptr : &*it;
 }
 
@@ -79,8 +77,7 @@ dtPolyRef NavCrowd::nearestOnMesh(Vec3 p, float nearest[3]) const {
   dtQueryFilter filter;
   query_->findNearestPoly(at, kReach, &filter, &ref, nearest);
   // Detour offers any polygon whose bounds touch the search box: check the point too.
-  if (!ref || std::hypot(nearest[0] - p.x, nearest[2] - p.z) > kReach[0] ||
-      std::fabs(nearest[1] - p.y) > kReach[1])
+  if (!ref || std::hypot(nearest[0] - p.x, nearest[2] - p.z) > kReach[0] || std::fabs(nearest[1] - p.y) > kReach[1])
     return 0;
   return ref;
 }
@@ -306,8 +303,7 @@ Vec3 NavCrowd::velocity(const NavAgent& agent) const {
 
 bool NavCrowd::hasPath(const NavAgent& agent) const {
   const Member* m = find(agent);
-  return m && m->slot >= 0 && m->walking &&
-         crowd_->getAgent(m->slot)->targetState == DT_CROWDAGENT_TARGET_VALID;
+  return m && m->slot >= 0 && m->walking && crowd_->getAgent(m->slot)->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 float NavCrowd::remainingDistance(const NavAgent& agent) const {
@@ -318,8 +314,8 @@ float NavCrowd::remainingDistance(const NavAgent& agent) const {
   const dtPathCorridor& c = ag->corridor;
   float points[kMaxStraightPath * 3];
   int n = 0;
-  query_->findStraightPath(ag->npos, c.getTarget(), c.getPath(), c.getPathCount(), points, nullptr,
-                           nullptr, &n, kMaxStraightPath);
+  query_->findStraightPath(ag->npos, c.getTarget(), c.getPath(), c.getPathCount(), points, nullptr, nullptr, &n,
+                           kMaxStraightPath);
   float left = 0;
   Vec3 from = vec(ag->npos);
   for (int i = 0; i < n; ++i) {

@@ -54,13 +54,13 @@ class NavCrowd {
   enum class Trouble { None, NoMesh, OffMesh, CrowdFull, DestinationOffMesh };
   struct Member {
     NavAgent* agent = nullptr;
-    int slot = -1;          // crowd slot; -1 while not on the mesh
-    bool hasTarget = false; // a destination was asked for since joining
+    int slot = -1;           // crowd slot; -1 while not on the mesh
+    bool hasTarget = false;  // a destination was asked for since joining
     Vec3 target{};
-    bool walking = false;   // towards the target
-    bool arrived = false;   // at the target
-    bool stuck = false;     // as near the target as the mesh allows, or no path found
-    Vec3 placed{};          // where the object was last put (or found)
+    bool walking = false;             // towards the target
+    bool arrived = false;             // at the target
+    bool stuck = false;               // as near the target as the mesh allows, or no path found
+    Vec3 placed{};                    // where the object was last put (or found)
     Trouble trouble = Trouble::None;  // reported once until it clears
   };
   struct FreeCrowd {

@@ -45,13 +45,12 @@ struct Shape {
   std::vector<Vec3> points;
   std::vector<Vec3> corners;  // a box's eight corners (a sphere counts as its box)
   Extent extent;
-  std::string problem;        // why the collider is left out, if it is
+  std::string problem;  // why the collider is left out, if it is
 };
 
 void boxShape(const SceneObject& o, Vec3 center, Vec3 size, Shape& s) {
   for (int i = 0; i < 8; ++i) {
-    Vec3 half{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
-              (i & 4 ? 0.5f : -0.5f) * size.z};
+    Vec3 half{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y, (i & 4 ? 0.5f : -0.5f) * size.z};
     s.corners.push_back(o.transformPoint(center + half));
   }
   // Corner i has x, y, z from bits 0, 1, 2; each face is a loop of four corners.
@@ -79,9 +78,7 @@ Shape shapeOf(const SceneObject& o, const Collider& c) {
   const ColliderShape shape = c.shape();
   switch (shape.kind) {
     case ColliderShape::Kind::Box: boxShape(o, shape.center, shape.size, s); break;
-    case ColliderShape::Kind::Sphere:
-      boxShape(o, shape.center, Vec3::one() * (2 * shape.radius), s);
-      break;
+    case ColliderShape::Kind::Sphere: boxShape(o, shape.center, Vec3::one() * (2 * shape.radius), s); break;
     case ColliderShape::Kind::Mesh:
       if (shape.mesh) meshShape(o, *shape.mesh, s);
       break;
@@ -99,11 +96,8 @@ Shape shapeOf(const SceneObject& o, const Collider& c) {
 
 // The convex outline of points seen from above (monotone chain), as x y z triples.
 std::vector<float> outlineFromAbove(std::vector<Vec3> pts) {
-  std::sort(pts.begin(), pts.end(),
-            [](Vec3 a, Vec3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
-  auto turn = [](Vec3 o, Vec3 a, Vec3 b) {
-    return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
-  };
+  std::sort(pts.begin(), pts.end(), [](Vec3 a, Vec3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  auto turn = [](Vec3 o, Vec3 a, Vec3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
   std::vector<Vec3> hull(2 * pts.size());
   std::size_t k = 0;
   for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -120,8 +114,7 @@ std::vector<float> outlineFromAbove(std::vector<Vec3> pts) {
 }
 
 void report(Log& log, const SceneObject& o, const std::string& problem) {
-  log.error("Navigation: a collider of '" + o.name() + "' " + problem +
-            "; it is left out of the navigation mesh");
+  log.error("Navigation: a collider of '" + o.name() + "' " + problem + "; it is left out of the navigation mesh");
 }
 
 void forEachUsableCollider(const SceneObject& o, const std::function<void(const Collider&)>& fn) {
@@ -158,8 +151,8 @@ NavInput NavInput::collect(const NavSurface& surface, float climb) {
       for (Vec3 p : s.points) in.triangles.insert(in.triangles.end(), {p.x, p.y, p.z});
       bool solid = !s.corners.empty() && &o != &ground && s.extent.maxY - s.extent.minY > climb;
       if (!solid) return;
-      in.obstacles.push_back({outlineFromAbove(s.corners), s.extent.minX, s.extent.minZ,
-                              s.extent.maxX, s.extent.maxZ, s.extent.minY, s.extent.maxY});
+      in.obstacles.push_back({outlineFromAbove(s.corners), s.extent.minX, s.extent.minZ, s.extent.maxX, s.extent.maxZ,
+                              s.extent.minY, s.extent.maxY});
     });
     return false;
   });

@@ -22,8 +22,7 @@ using CompactHeightfield =
     std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
-using PolyMeshDetail =
-    std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 constexpr unsigned short kWalkFlag = 1;
 
@@ -54,8 +53,7 @@ void NavTileData::Free::operator()(unsigned char* p) const { dtFree(p); }
 bool NavTileBuilder::walkable(const float* t, float slopeDegrees) {
   float e0[3] = {t[3] - t[0], t[4] - t[1], t[5] - t[2]};
   float e1[3] = {t[6] - t[0], t[7] - t[1], t[8] - t[2]};
-  float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2],
-                e0[0] * e1[1] - e0[1] * e1[0]};
+  float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
   float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   return len > 1e-12f && std::fabs(n[1]) >= std::cos(slopeDegrees * kDegToRad) * len;
 }
@@ -97,14 +95,12 @@ NavTileData NavTileBuilder::build(const NavTileConfig& c, const NavTileInput& in
   cfg.bmax[2] = in.maxZ + border;
 
   Heightfield solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                     cfg.cs, cfg.ch))
+  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return failed("out of memory for the height field");
   std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount));
   for (int t = 0; t < triangleCount; ++t)
     areas[t] = walkable(&in.triangles[9 * t], c.agentSlope) ? RC_WALKABLE_AREA : RC_NULL_AREA;
-  if (!rcRasterizeTriangles(&ctx, in.triangles.data(), areas.data(), triangleCount, *solid,
-                            cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, in.triangles.data(), areas.data(), triangleCount, *solid, cfg.walkableClimb))
     return failed("out of memory while rasterising");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -116,31 +112,27 @@ NavTileData NavTileBuilder::build(const NavTileConfig& c, const NavTileInput& in
   solid.reset();
   // Footprints go before the erosion, so walkers keep their radius from obstacles too.
   for (const NavObstacle& o : in.obstacles)
-    rcMarkConvexPolyArea(&ctx, o.outline.data(), static_cast<int>(o.outline.size() / 3),
-                         o.bottom - c.agentClimb, o.top + c.agentClimb + c.cellHeight, RC_NULL_AREA,
-                         *open);
+    rcMarkConvexPolyArea(&ctx, o.outline.data(), static_cast<int>(o.outline.size() / 3), o.bottom - c.agentClimb,
+                         o.top + c.agentClimb + c.cellHeight, RC_NULL_AREA, *open);
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *open) || !rcBuildDistanceField(&ctx, *open) ||
       !rcBuildRegions(&ctx, *open, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
     return failed("out of memory while finding regions");
 
   ContourSet contours(rcAllocContourSet());
-  if (!contours ||
-      !rcBuildContours(&ctx, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+  if (!contours || !rcBuildContours(&ctx, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
     return failed("out of memory while tracing contours");
   if (contours->nconts == 0) return out;
   PolyMesh polys(rcAllocPolyMesh());
   if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys))
     return failed("out of memory while building polygons");
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
-  if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *open, cfg.detailSampleDist,
-                                        cfg.detailSampleMaxError, *detail))
+  if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *open, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
     return failed("out of memory while building height detail");
   if (polys->nverts == 0 || polys->npolys == 0) return out;
   if (polys->npolys > c.maxPolysPerTile)
     return failed("has " + std::to_string(polys->npolys) + " polygons, more than a tile holds");
   if (polys->nverts >= 0xffff) return failed("has too many vertices for a tile");
-  for (int i = 0; i < polys->npolys; ++i)
-    polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+  for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
   dtNavMeshCreateParams p{};
   p.verts = polys->verts;

@@ -23,9 +23,7 @@ std::string number(float v) {
 
 }  // namespace
 
-int NavTileConfig::walkableRadiusCells() const {
-  return static_cast<int>(std::ceil(agentRadius / cellSize));
-}
+int NavTileConfig::walkableRadiusCells() const { return static_cast<int>(std::ceil(agentRadius / cellSize)); }
 
 std::uint64_t NavTileConfig::hash() const {
   NavHasher h;
@@ -38,7 +36,7 @@ std::uint64_t NavTileConfig::hash() const {
 NavTileConfig NavTileConfig::of(const NavSurface& s, std::string& error) {
   error.clear();
   const Range ranges[] = {
-      {"cellSize", s.cellSize, 0.05f, 2.0f},     {"cellHeight", s.cellHeight, 0.02f, 1.0f},
+      {"cellSize", s.cellSize, 0.05f, 2.0f},      {"cellHeight", s.cellHeight, 0.02f, 1.0f},
       {"agentRadius", s.agentRadius, 0.0f, 5.0f}, {"agentHeight", s.agentHeight, 0.1f, 10.0f},
       {"agentClimb", s.agentClimb, 0.0f, 5.0f},   {"agentSlope", s.agentSlope, 0.0f, 89.0f},
       {"tileSize", s.tileSize, 4.0f, 512.0f},

@@ -13,7 +13,7 @@ class NavSurface;
 struct NavTileConfig {
   float cellSize = 0.2f, cellHeight = 0.1f;
   float agentRadius = 0.35f, agentHeight = 1.8f, agentClimb = 0.35f, agentSlope = 45.0f;
-  int tileCells = 160;  // cells along a tile's side
+  int tileCells = 160;            // cells along a tile's side
   int maxPolysPerTile = 1 << 14;  // set by the tiled mesh from its grid
 
   float tileWorldSize() const { return static_cast<float>(tileCells) * cellSize; }

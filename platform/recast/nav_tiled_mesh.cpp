@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxTiles = 4096;     // 12 bits of a polygon reference
+constexpr int kMaxTiles = 4096;  // 12 bits of a polygon reference
 constexpr int kMaxWorkers = 16;
 constexpr int kReferenceBits = 22;  // Detour keeps at least 10 of 32 bits for salt
 
@@ -48,8 +48,7 @@ void NavTiledMesh::clear() {
   grid_ = {};
 }
 
-bool NavTiledMesh::reset(const Grid& grid, const NavTileConfig& config,
-                         std::vector<std::string>& errors) {
+bool NavTiledMesh::reset(const Grid& grid, const NavTileConfig& config, std::vector<std::string>& errors) {
   clear();
   ++generation_;
   const int tileBits = bitsFor(grid.nx * grid.nz);
@@ -96,12 +95,10 @@ std::vector<NavTileInput> NavTiledMesh::cut(const NavInput& input) const {
   for (std::size_t t = 0; t < input.triangleCount(); ++t, v += 9) {
     float minX = std::min({v[0], v[3], v[6]}), maxX = std::max({v[0], v[3], v[6]});
     float minZ = std::min({v[2], v[5], v[8]}), maxZ = std::max({v[2], v[5], v[8]});
-    share(minX, maxX, minZ, maxZ,
-          [&](NavTileInput& tile) { tile.triangles.insert(tile.triangles.end(), v, v + 9); });
+    share(minX, maxX, minZ, maxZ, [&](NavTileInput& tile) { tile.triangles.insert(tile.triangles.end(), v, v + 9); });
   }
   for (const NavObstacle& o : input.obstacles)
-    share(o.minX, o.maxX, o.minZ, o.maxZ,
-          [&](NavTileInput& tile) { tile.obstacles.push_back(o); });
+    share(o.minX, o.maxX, o.minZ, o.maxZ, [&](NavTileInput& tile) { tile.obstacles.push_back(o); });
   return tiles;
 }
 
@@ -118,8 +115,8 @@ std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<NavTileInput>&
       }
     }
   };
-  const std::size_t workers = std::min<std::size_t>(
-      {which.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers});
+  const std::size_t workers =
+      std::min<std::size_t>({which.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers});
   std::vector<std::thread> pool;
   for (std::size_t i = 1; i < workers; ++i) {
     try {
@@ -133,8 +130,7 @@ std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<NavTileInput>&
   return results;
 }
 
-NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config,
-                                   std::vector<std::string>& errors) {
+NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config, std::vector<std::string>& errors) {
   NavBuildStats stats;
   const auto started = std::chrono::steady_clock::now();
   Grid grid;
@@ -171,8 +167,7 @@ NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config,
     tile = Tile{true, hashes[i], false, std::move(inputs[i].triangles)};
     NavTileData& data = built[k];
     if (!data.error.empty()) {
-      errors.push_back("Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) +
-                       ") " + data.error);
+      errors.push_back("Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) + ") " + data.error);
       tile.known = false;  // try again next build
       continue;
     }
@@ -190,11 +185,10 @@ NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config,
 
   stats.tiles = static_cast<int>(tiles_.size());
   stats.tilesRebuilt = static_cast<int>(dirty.size());
-  stats.tilesWithMesh = static_cast<int>(
-      std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.hasMesh; }));
+  stats.tilesWithMesh =
+      static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.hasMesh; }));
   stats.ok = stats.tilesWithMesh > 0;
-  stats.milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   return stats;
 }
 

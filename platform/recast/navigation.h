@@ -15,14 +15,10 @@ class Navigation final : public NavigationSystem {
   void surfaceGone(NavSurface& surface) override;
   void agentJoined(NavAgent& agent) override { crowd_.join(agent); }
   void agentLeft(NavAgent& agent) override { crowd_.leave(agent); }
-  bool setDestination(NavAgent& agent, Vec3 target) override {
-    return crowd_.setDestination(agent, target);
-  }
+  bool setDestination(NavAgent& agent, Vec3 target) override { return crowd_.setDestination(agent, target); }
   bool warp(NavAgent& agent, Vec3 position) override { return crowd_.warp(agent, position, mesh_); }
   Vec3 velocity(const NavAgent& agent) const override { return crowd_.velocity(agent); }
-  float remainingDistance(const NavAgent& agent) const override {
-    return crowd_.remainingDistance(agent);
-  }
+  float remainingDistance(const NavAgent& agent) const override { return crowd_.remainingDistance(agent); }
   bool hasPath(const NavAgent& agent) const override { return crowd_.hasPath(agent); }
 
   void afterFrameUpdates(Engine& engine) override;

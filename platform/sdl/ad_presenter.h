@@ -56,8 +56,7 @@ class AdPresenter {
   static Part partAt(Vec2 at, Vec2 canvas);
   void cardShapes(AdDisplay::Format format, std::optional<double> countdown, Vec2 canvas,
                   std::vector<OverlayShape>& out) const;
-  static void bannerShapes(const AdDisplay::VisibleBanner& banner, Vec2 canvas,
-                           std::vector<OverlayShape>& out);
+  static void bannerShapes(const AdDisplay::VisibleBanner& banner, Vec2 canvas, std::vector<OverlayShape>& out);
 
   bool playerAnswers_;
   std::optional<AdDisplay::Format> onScreen_;

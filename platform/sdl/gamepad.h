@@ -8,10 +8,10 @@
 namespace engine {
 
 // The controller's thresholds, in one place.
-inline constexpr float kStickDeadZone = 0.15f;   // the stick reads 0 inside this
-inline constexpr float kTriggerDeadZone = 0.05f;  // a trigger reads 0 inside this
-inline constexpr float kPedalPressedAbove = 0.3f;  // a trigger past this holds its pedal (and arrow key)
-inline constexpr float kSteerPressedAbove = 0.35f; // the stick past this holds left or right
+inline constexpr float kStickDeadZone = 0.15f;      // the stick reads 0 inside this
+inline constexpr float kTriggerDeadZone = 0.05f;    // a trigger reads 0 inside this
+inline constexpr float kPedalPressedAbove = 0.3f;   // a trigger past this holds its pedal (and arrow key)
+inline constexpr float kSteerPressedAbove = 0.35f;  // the stick past this holds left or right
 
 struct GamepadState {
   bool connected = false;

@@ -125,7 +125,8 @@ void PointerRouter::release(Finger& f, const UiItem* over) {
   if (auto* wheel = target->get<SteeringWheel>()) wheel->release();
   eachWidget(*target, [](Widget& w) { w.pointerUp(); });
   // The handlers above may have turned the button off or away.
-  if (auto* b = target->get<Button>(); b && over && receiver(*over) == target && b->activeAndEnabled() && b->interactable)
+  if (auto* b = target->get<Button>();
+      b && over && receiver(*over) == target && b->activeAndEnabled() && b->interactable)
     b->onClick.fire();
 }
 

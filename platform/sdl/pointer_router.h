@@ -41,10 +41,10 @@ class PointerRouter {
  private:
   struct Finger {
     Ref<SceneObject> target;
-    Vec2 last{};             // where the finger was at its last event
-    Vec2 centre{};           // the steering wheel's centre
-    float lastAngle = 0;     // the finger's angle around it, degrees clockwise
-    float wheelAngle = 0;    // the wheel's angle while this finger turns it
+    Vec2 last{};           // where the finger was at its last event
+    Vec2 centre{};         // the steering wheel's centre
+    float lastAngle = 0;   // the finger's angle around it, degrees clockwise
+    float wheelAngle = 0;  // the wheel's angle while this finger turns it
   };
   void release(Finger& f, const UiItem* over);
   static float angleAround(Vec2 centre, Vec2 at);

@@ -17,7 +17,7 @@ namespace engine {
 class RenderScaleTuner {
  public:
   static constexpr std::array<float, 4> kSteps{1.0f, 0.75f, 0.6f, 0.5f};
-  static constexpr float kSlowFrame = 0.028f;   // seconds of work a frame
+  static constexpr float kSlowFrame = 0.028f;  // seconds of work a frame
   static constexpr float kQuickFrame = 0.012f;
   static constexpr int kQuickSeconds = 3;
 

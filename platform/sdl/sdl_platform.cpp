@@ -157,7 +157,8 @@ void SdlPlatform::setFullscreen(bool on) {
   // The window takes the screen's size itself first, as at start, in case no window
   // manager does it for the full-screen request.
   SDL_Rect screen;
-  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 && screen.w > 0 && screen.h > 0) {
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 && screen.w > 0 &&
+      screen.h > 0) {
     SDL_SetWindowPosition(window_, screen.x, screen.y);
     SDL_SetWindowSize(window_, screen.w, screen.h);
   }
@@ -184,7 +185,8 @@ Vec2 SdlPlatform::windowToCanvas(Engine& engine, float x, float y) {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   const UiLayout& layout = currentLayout(engine);
-  return layout.toCanvas(x * static_cast<float>(width()) / std::max(ww, 1), y * static_cast<float>(height()) / std::max(wh, 1));
+  return layout.toCanvas(x * static_cast<float>(width()) / std::max(ww, 1),
+                         y * static_cast<float>(height()) / std::max(wh, 1));
 }
 
 void SdlPlatform::pointer(Engine& engine, PointerRouter::FingerId id, Uint32 type, float x, float y) {
@@ -244,8 +246,7 @@ void SdlPlatform::trackPointer(const SDL_Event& e) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -307,9 +308,7 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
-    case SDL_CONTROLLERDEVICEREMOVED:
-      gamepadDevice_.handle(e);
-      break;
+    case SDL_CONTROLLERDEVICEREMOVED: gamepadDevice_.handle(e); break;
     case SDL_SENSORUPDATE:
       if (accelerometer_ && e.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
         // SDL reports m/s^2 along the device's natural axes, the reaction to gravity
@@ -326,8 +325,7 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
         engine.input().setAcceleration(a);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

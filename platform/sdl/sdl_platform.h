@@ -1,8 +1,8 @@
 // The windowed platform: an SDL window with a GL context (GL 3.3 core, else GLES 3.0),
 // the renderer, the sound device, the player's input (keyboard, mouse, touch, game
 // controller, accelerometer) turned into the engine's keys, acceleration, pointer state
-// and widget presses, and the ads the simulated network shows over the game. Added to the engine as a Subsystem: events are read before each
-// frame, the frame is drawn and shown in the draw step, sound is topped up at its end.
+// and widget presses, and the ads the simulated network shows over the game. Added to the engine as a Subsystem: events
+// are read before each frame, the frame is drawn and shown in the draw step, sound is topped up at its end.
 //
 // The windowed loop:
 //   std::string error;
@@ -84,7 +84,7 @@ class SdlPlatform final : public Subsystem {
   bool screenshot(const std::string& path);
   // Draws the present state and returns its pixels (RGBA, rows from the top).
   std::vector<std::uint8_t> capture();
-  int width() const;   // drawable size in pixels
+  int width() const;  // drawable size in pixels
   int height() const;
   void setFullscreen(bool on);
   // Resizes the window (in window units; the drawable may have more pixels) and takes in
@@ -118,7 +118,9 @@ class SdlPlatform final : public Subsystem {
   void applyGamepad(Engine& engine);
   void applyTilt(Engine& engine);
   void trackPointer(const SDL_Event& e);
-  std::vector<OverlayShape> overlay(Engine& engine, int w, int h) { return ads_.shapes(engine, UiLayout::canvasFor(w, h)); }
+  std::vector<OverlayShape> overlay(Engine& engine, int w, int h) {
+    return ads_.shapes(engine, UiLayout::canvasFor(w, h));
+  }
   Vec2 toScreenPixels(float windowX, float windowY) const;
   const UiLayout& currentLayout(Engine& engine);
   Vec2 windowToCanvas(Engine& engine, float x, float y);
@@ -146,7 +148,7 @@ class SdlPlatform final : public Subsystem {
   bool visible_ = true;
   bool drawing_ = true;
   bool layoutFresh_ = false;
-  bool keyboard_[4] = {};   // arrow keys held
+  bool keyboard_[4] = {};  // arrow keys held
   bool tiltLeft_ = false, tiltRight_ = false;
   float tilt_ = 0;
   bool padHoldsWheel_ = false;

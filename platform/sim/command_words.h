@@ -31,9 +31,7 @@ class CommandWords {
   static std::string expected(std::initializer_list<const char*> choices);
 
   static nlohmann::json ok() { return {{"ok", true}}; }
-  static nlohmann::json failure(const std::string& message) {
-    return {{"ok", false}, {"error", message}};
-  }
+  static nlohmann::json failure(const std::string& message) { return {{"ok", false}, {"error", message}}; }
 
  private:
   const std::vector<std::string>& words_;

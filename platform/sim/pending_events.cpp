@@ -21,13 +21,11 @@ void PendingEvents::deliverDue(double now) {
 
   // Take the due events out first: an event may schedule more or clear the queue.
   std::vector<Entry> due;
-  auto notDue = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return e.due <= now_; });
+  auto notDue = std::stable_partition(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.due <= now_; });
   due.assign(std::make_move_iterator(entries_.begin()), std::make_move_iterator(notDue));
   entries_.erase(entries_.begin(), notDue);
-  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
 
   delivering_ = true;
   struct Guard {

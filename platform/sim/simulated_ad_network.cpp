@@ -49,9 +49,7 @@ std::shared_ptr<SimulatedAdNetwork> SimulatedAdNetwork::create() {
 
 SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
-void SimulatedAdNetwork::setReachability(std::function<bool()> isReachable) {
-  isReachable_ = std::move(isReachable);
-}
+void SimulatedAdNetwork::setReachability(std::function<bool()> isReachable) { isReachable_ = std::move(isReachable); }
 
 void SimulatedAdNetwork::update(double now) { queue_.deliverDue(now); }
 
@@ -79,13 +77,10 @@ std::optional<AdError> SimulatedAdNetwork::loadErrorFor(const std::string& adUni
   return std::nullopt;
 }
 
-ResponseInfo SimulatedAdNetwork::nextResponse() {
-  return {"sim-" + std::to_string(++responses_), kHouseAdapter};
-}
+ResponseInfo SimulatedAdNetwork::nextResponse() { return {"sim-" + std::to_string(++responses_), kHouseAdapter}; }
 
 template <class Ad>
-void SimulatedAdNetwork::loadFullScreen(Format format, const std::string& adUnitId,
-                                        AdLoadHandler<Ad> onLoaded) {
+void SimulatedAdNetwork::loadFullScreen(Format format, const std::string& adUnitId, AdLoadHandler<Ad> onLoaded) {
   std::optional<AdError> error = loadErrorFor(adUnitId);
   if (!error && config_.load == LoadOutcome::Error)
     error = adError(config_.loadErrorCode, loadErrorMessage(config_.loadErrorCode));
@@ -130,8 +125,7 @@ SimulatedAdNetwork::AdRecord* SimulatedAdNetwork::liveAd(std::uint64_t id) {
 
 bool SimulatedAdNetwork::adCanShow(std::uint64_t id) const {
   auto it = ads_.find(id);
-  return it != ads_.end() && !it->second.destroyed && !it->second.shown &&
-         config_.show != ShowOutcome::NotReady;
+  return it != ads_.end() && !it->second.destroyed && !it->second.shown && config_.show != ShowOutcome::NotReady;
 }
 
 std::optional<ResponseInfo> SimulatedAdNetwork::adResponseInfo(std::uint64_t id) const {
@@ -169,8 +163,7 @@ void SimulatedAdNetwork::showAd(std::uint64_t id, RewardHandler onEarned) {
   });
   if (config_.user == UserChoice::Watch)
     queue_.schedule(config_.watchSeconds, [this, serial] { finishShow(serial, true); });
-  else if (config_.user == UserChoice::Close)
-    queue_.schedule(0, [this, serial] { finishShow(serial, false); });
+  else if (config_.user == UserChoice::Close) queue_.schedule(0, [this, serial] { finishShow(serial, false); });
 }
 
 void SimulatedAdNetwork::finishShow(std::uint64_t serial, bool watched) {
@@ -220,9 +213,8 @@ void SimulatedAdNetwork::forgetAd(std::uint64_t id) {
 
 // ---- Banner views ------------------------------------------------------------------
 
-std::shared_ptr<BannerView> SimulatedAdNetwork::createBannerView(const std::string& adUnitId,
-                                                                 AdSize size, ScreenAnchor anchor,
-                                                                 const std::string& label) {
+std::shared_ptr<BannerView> SimulatedAdNetwork::createBannerView(const std::string& adUnitId, AdSize size,
+                                                                 ScreenAnchor anchor, const std::string& label) {
   std::uint64_t id = nextId_++;
   BannerRecord& record = banners_[id];
   record.label = label;

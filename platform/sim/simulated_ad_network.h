@@ -110,14 +110,13 @@ class SimulatedAdNetwork final : public AdsSdk,
   void setRequestConfiguration(const RequestConfiguration& c) override { requestConfiguration_ = c; }
   void initialize(InitializationHandler onComplete) override;
   SampleAdUnitIds sampleAdUnitIds() const override;
-  std::shared_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size,
-                                               ScreenAnchor anchor, const std::string& label) override;
+  std::shared_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size, ScreenAnchor anchor,
+                                               const std::string& label) override;
   void loadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                           AdLoadHandler<InterstitialAd> onLoaded) override;
   void loadRewardedAd(const std::string& adUnitId, const AdRequest& request,
                       AdLoadHandler<RewardedAd> onLoaded) override;
-  void loadAppOpenAd(const std::string& adUnitId, const AdRequest& request,
-                     AdLoadHandler<AppOpenAd> onLoaded) override;
+  void loadAppOpenAd(const std::string& adUnitId, const AdRequest& request, AdLoadHandler<AppOpenAd> onLoaded) override;
 
  private:
   template <class Format>
@@ -174,8 +173,7 @@ class SimulatedAdNetwork final : public AdsSdk,
   void maybeRecordBannerImpression(std::uint64_t bannerId);
   AdRecord* liveAd(std::uint64_t id);
   BannerRecord* liveBanner(std::uint64_t id);
-  static std::optional<Change> parse(const Config& current, const std::vector<std::string>& words,
-                                     std::string& error);
+  static std::optional<Change> parse(const Config& current, const std::vector<std::string>& words, std::string& error);
 
   // Called by the ads and banner views the game holds.
   bool adCanShow(std::uint64_t id) const;

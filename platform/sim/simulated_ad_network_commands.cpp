@@ -7,8 +7,9 @@
 
 namespace engine {
 
-std::optional<SimulatedAdNetwork::Change> SimulatedAdNetwork::parse(
-    const Config& current, const std::vector<std::string>& words, std::string& error) {
+std::optional<SimulatedAdNetwork::Change> SimulatedAdNetwork::parse(const Config& current,
+                                                                    const std::vector<std::string>& words,
+                                                                    std::string& error) {
   CommandWords w(words);
   if (w.take() != "ads") {
     error = "not an ads command";
@@ -44,15 +45,16 @@ std::optional<SimulatedAdNetwork::Change> SimulatedAdNetwork::parse(
     c.load = *outcome == 0 ? LoadOutcome::Ad : *outcome == 1 ? LoadOutcome::Error : LoadOutcome::Empty;
     std::optional<std::size_t> kind;
     if (c.load == LoadOutcome::Error) {
-      static constexpr int kCodes[] = {kAdErrorNoFill, kAdErrorNetwork, kAdErrorInvalidRequest,
-                                       kAdErrorInternal};
+      static constexpr int kCodes[] = {kAdErrorNoFill, kAdErrorNetwork, kAdErrorInvalidRequest, kAdErrorInternal};
       kind = w.takeOneOf({"no-fill", "network-error", "invalid-request", "internal-error"});
       c.loadErrorCode = kind ? kCodes[*kind] : kAdErrorNoFill;
     }
     if (!optionalSeconds(c.loadLatency)) {
       if (c.load == LoadOutcome::Error && !kind)
-        return fail("expected no-fill, network-error, invalid-request, internal-error or a number of "
-                    "seconds, got \"" + w.peek() + "\"");
+        return fail(
+            "expected no-fill, network-error, invalid-request, internal-error or a number of "
+            "seconds, got \"" +
+            w.peek() + "\"");
       return fail(kSeconds + w.peek() + "\"");
     }
   } else if (verb == "show") {

@@ -12,8 +12,7 @@ class SimulatedConsentService;
 
 class SimulatedConsentForm final : public ConsentForm {
  public:
-  explicit SimulatedConsentForm(std::weak_ptr<SimulatedConsentService> service)
-      : service_(std::move(service)) {}
+  explicit SimulatedConsentForm(std::weak_ptr<SimulatedConsentService> service) : service_(std::move(service)) {}
   void show(FormDismissedHandler onDismissed) override;
 
  private:

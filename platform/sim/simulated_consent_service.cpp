@@ -40,8 +40,7 @@ void raise(const Fn& handler, Args&&... args) {
 }
 
 std::optional<ConsentStatus> statusFromName(const std::string& name) {
-  for (auto s : {ConsentStatus::Unknown, ConsentStatus::Required, ConsentStatus::NotRequired,
-                 ConsentStatus::Obtained})
+  for (auto s : {ConsentStatus::Unknown, ConsentStatus::Required, ConsentStatus::NotRequired, ConsentStatus::Obtained})
     if (name == consentStatusName(s)) return s;
   return std::nullopt;
 }
@@ -55,8 +54,7 @@ std::string writeWhole(const std::filesystem::path& file, const std::string& tex
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return std::strerror(errno);
-  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                 ::fsync(fd) == 0;
+  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   int writeErrno = errno;
   ::close(fd);
   if (!written) {
@@ -76,8 +74,7 @@ std::string writeWhole(const std::filesystem::path& file, const std::string& tex
 
 std::shared_ptr<SimulatedConsentService> SimulatedConsentService::create(std::filesystem::path folder,
                                                                          ErrorLog errorLog) {
-  return std::shared_ptr<SimulatedConsentService>(
-      new SimulatedConsentService(std::move(folder), std::move(errorLog)));
+  return std::shared_ptr<SimulatedConsentService>(new SimulatedConsentService(std::move(folder), std::move(errorLog)));
 }
 
 SimulatedConsentService::SimulatedConsentService(std::filesystem::path folder, ErrorLog errorLog)
@@ -142,8 +139,7 @@ void SimulatedConsentService::requestConsentInfoUpdate(const ConsentRequestParam
   std::optional<ConsentError> error;
   if (!reachable()) error = ConsentError{kNetwork, "Network error."};
   else if (!config_.updateSucceeds) error = ConsentError{kUpdateFailed, "Consent information could not be updated."};
-  DebugGeography geography =
-      parameters.debugSettings ? parameters.debugSettings->geography : DebugGeography::Disabled;
+  DebugGeography geography = parameters.debugSettings ? parameters.debugSettings->geography : DebugGeography::Disabled;
   queue_.schedule(config_.updateLatency, [this, error, geography, h = std::move(onComplete)] {
     if (error) {
       raise(h, error);
@@ -161,9 +157,7 @@ void SimulatedConsentService::requestConsentInfoUpdate(const ConsentRequestParam
   });
 }
 
-bool SimulatedConsentService::isConsentFormAvailable() const {
-  return updated_ && config_.form != FormOutcome::None;
-}
+bool SimulatedConsentService::isConsentFormAvailable() const { return updated_ && config_.form != FormOutcome::None; }
 
 void SimulatedConsentService::loadConsentForm(FormLoadHandler onLoaded) {
   std::optional<ConsentError> error;
@@ -230,8 +224,9 @@ nlohmann::json SimulatedConsentService::state() const {
           {"formOnScreen", formOnScreen()}};
 }
 
-std::optional<SimulatedConsentService::Change> SimulatedConsentService::parse(
-    const Config& current, const std::vector<std::string>& words, std::string& error) {
+std::optional<SimulatedConsentService::Change> SimulatedConsentService::parse(const Config& current,
+                                                                              const std::vector<std::string>& words,
+                                                                              std::string& error) {
   CommandWords w(words);
   if (w.take() != "consent") {
     error = "not a consent command";

@@ -27,8 +27,7 @@ namespace engine {
 
 class SimulatedConsentForm;
 
-class SimulatedConsentService final : public ConsentSdk,
-                                      public std::enable_shared_from_this<SimulatedConsentService> {
+class SimulatedConsentService final : public ConsentSdk, public std::enable_shared_from_this<SimulatedConsentService> {
  public:
   enum class FormOutcome { Available, None, LoadError };
   enum class UserChoice { Consent, Dismiss, DismissError, Wait };  // Wait: until userConsent()/userDismiss()
@@ -44,8 +43,7 @@ class SimulatedConsentService final : public ConsentSdk,
   using ErrorLog = std::function<void(const std::string&)>;
 
   // Keeps its status in `folder` (created if missing); an empty path keeps it in memory.
-  static std::shared_ptr<SimulatedConsentService> create(std::filesystem::path folder,
-                                                         ErrorLog errorLog = {});
+  static std::shared_ptr<SimulatedConsentService> create(std::filesystem::path folder, ErrorLog errorLog = {});
   SimulatedConsentService(const SimulatedConsentService&) = delete;
   SimulatedConsentService& operator=(const SimulatedConsentService&) = delete;
 
@@ -79,8 +77,7 @@ class SimulatedConsentService final : public ConsentSdk,
 
   // ---- ConsentSdk ----
   ConsentStatus consentStatus() const override { return status_; }
-  void requestConsentInfoUpdate(const ConsentRequestParameters& parameters,
-                                ConsentUpdateHandler onComplete) override;
+  void requestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentUpdateHandler onComplete) override;
   bool isConsentFormAvailable() const override;
   void loadConsentForm(FormLoadHandler onLoaded) override;
 
@@ -107,8 +104,7 @@ class SimulatedConsentService final : public ConsentSdk,
   void showForm(bool firstShow, FormDismissedHandler onDismissed);
   void answerForm(std::uint64_t serial, Answer answer);
   bool userAnswer(Answer answer);
-  static std::optional<Change> parse(const Config& current, const std::vector<std::string>& words,
-                                     std::string& error);
+  static std::optional<Change> parse(const Config& current, const std::vector<std::string>& words, std::string& error);
 
   std::filesystem::path folder_;
   ErrorLog errorLog_;

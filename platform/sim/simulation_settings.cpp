@@ -32,8 +32,7 @@ std::optional<std::string> SimulationSettings::readFile(const std::filesystem::p
   }
   std::istringstream in(text);
   int number = 0;
-  for (std::string line; std::getline(in, line);)
-    add(line, file.filename().string() + ":" + std::to_string(++number));
+  for (std::string line; std::getline(in, line);) add(line, file.filename().string() + ":" + std::to_string(++number));
   return std::nullopt;
 }
 

@@ -125,8 +125,7 @@ std::string checksumLine(std::string_view body) {
 
 }  // namespace
 
-std::string PreferenceFileFormat::encode(
-    const std::vector<std::pair<std::string_view, PreferenceValue>>& entries) {
+std::string PreferenceFileFormat::encode(const std::vector<std::pair<std::string_view, PreferenceValue>>& entries) {
   std::string out;
   out.reserve(32 + entries.size() * 32);
   out += kMagic;
@@ -138,7 +137,8 @@ std::string PreferenceFileFormat::encode(
     out += std::holds_alternative<int>(value) ? "i " : "f ";
     appendQuotedKey(out, key);
     out += ' ';
-    if (std::holds_alternative<int>(value)) out.append(number, std::to_chars(number, number + sizeof number, std::get<int>(value)).ptr);
+    if (std::holds_alternative<int>(value))
+      out.append(number, std::to_chars(number, number + sizeof number, std::get<int>(value)).ptr);
     else out += shortestText(std::get<float>(value));
     out += '\n';
   }

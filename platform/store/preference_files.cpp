@@ -105,8 +105,7 @@ bool PreferenceFiles::createFolder(std::string& error) const {
   return true;
 }
 
-PreferenceFiles::ReadStatus PreferenceFiles::read(const fs::path& file, std::string& contents,
-                                                  std::string& error) {
+PreferenceFiles::ReadStatus PreferenceFiles::read(const fs::path& file, std::string& contents, std::string& error) {
   switch (SmallFile::read(file, kMaxFileBytes, contents, error)) {
     case SmallFile::Status::Missing: return ReadStatus::Missing;
     case SmallFile::Status::Read: return ReadStatus::Read;
@@ -131,8 +130,7 @@ fs::path PreferenceFiles::moveAside(const fs::path& file, std::string& error) {
   return target;
 }
 
-bool PreferenceFiles::replaceStore(std::string_view contents, bool keepStoreAsBackup,
-                                   std::string& error) const {
+bool PreferenceFiles::replaceStore(std::string_view contents, bool keepStoreAsBackup, std::string& error) const {
   const fs::path tmp = temporary(), current = store();
   if (!writeDurably(tmp, contents, error)) return false;
   if (keepStoreAsBackup && std::rename(current.c_str(), backup().c_str()) != 0 && errno != ENOENT) {

@@ -7,7 +7,7 @@
 namespace engine::WebPage {
 
 double devicePixelRatio();
-int cssWidth();   // the canvas's size in CSS pixels
+int cssWidth();  // the canvas's size in CSS pixels
 int cssHeight();
 // The first scene has run: window.curbside.ready settles.
 void gameReady(bool scripted);

@@ -9,9 +9,9 @@
 
 #include "art/ui_icons.h"
 #include "platform/render.h"
-#include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/gameplay/GamePlayPanelsPiece.h"
 #include "scenes/town/TownPlan.h"
+#include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Timer.h"

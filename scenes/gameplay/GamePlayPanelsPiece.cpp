@@ -26,7 +26,8 @@ struct Card {
   engine::SceneObject* card;   // where its contents go
 };
 
-Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& name, Vec2 size, const std::string& title) {
+Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& name, Vec2 size,
+           const std::string& title) {
   auto& panel = ui::panel(e, canvas, name, ui::fill(), ui::kPlayDim);
   auto& card = ui::plate(e, panel, name + "Card", ui::centred(kMiddle, {0, 0}, size), ui::kPlayCard);
   card.get<engine::Image>()->keepClearOf = {kLargeBannerArea};  // the banner shows with these panels
@@ -50,7 +51,8 @@ engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
+  auto& panel =
+      ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
   ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
   ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
   ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", ui::kPlayGreen,
@@ -98,12 +100,12 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   Card c = modal(e, *hud.canvas, "SettingPannel", {640, 520}, "SETTINGS");
   auto& prefs = e.prefs();
   ui::text(e, *c.card, "SoundLabel", ui::centred(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, ui::kPlayGrey);
-  hud.soundSlider =
-      &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}), prefs.getFloat(keys::MySoundValue));
+  hud.soundSlider = &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}),
+                                prefs.getFloat(keys::MySoundValue));
   hud.soundSlider->onValueChanged.add(screen, "SoundSliderBtnFuntion");
   ui::text(e, *c.card, "MusicLabel", ui::centred(kMiddle, {-200, 70}, {160, 40}), "Music", 28, ui::kPlayGrey);
-  hud.musicSlider =
-      &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}), prefs.getFloat(keys::MyMusicValue));
+  hud.musicSlider = &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}),
+                                prefs.getFloat(keys::MyMusicValue));
   hud.musicSlider->onValueChanged.add(screen, "MusicSliderBtnFunction");
   ui::text(e, *c.card, "ControlsLabel", ui::centred(kMiddle, {0, 5}, {400, 40}), "Steering", 28, ui::kPlayGrey);
   auto scheme = [&](const char* name, float x, const char* label, int value) {
@@ -128,8 +130,8 @@ void fail(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   hud.coinTexts.push_back(&coinLine(e, *c.card, "FailCoinText", 65));
   hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", ui::kPlayYellow, screen,
                                  "GetExteraTimeShowPannel");
-  hud.extraFuelBtn = &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", ui::kPlayYellow, screen,
-                                 "GetFuelShowPannel");
+  hud.extraFuelBtn =
+      &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", ui::kPlayYellow, screen, "GetFuelShowPannel");
   hud.extraTimeBtn->setActive(false);
   hud.extraFuelBtn->setActive(false);
   cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", ui::kPlayGreen, screen, "RestartBtnFunction");
@@ -142,15 +144,15 @@ void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   const char* rows[] = {"Trips", "Fare", "Time bonus", "Total"};
   for (int i = 0; i < 4; ++i) {
     float y = 150 - 52 * static_cast<float>(i);
-    ui::text(e, *c.card, std::string("CompleteLabel") + std::to_string(i), ui::centred(kMiddle, {-90, y}, {260, 44}), rows[i],
-            28, ui::kPlayGrey);
-    hud.completeInfo.push_back(
-        &ui::text(e, *c.card, "CompleteInfoText" + std::to_string(i), ui::centred(kMiddle, {130, y}, {180, 44}), "0", 32));
+    ui::text(e, *c.card, std::string("CompleteLabel") + std::to_string(i), ui::centred(kMiddle, {-90, y}, {260, 44}),
+             rows[i], 28, ui::kPlayGrey);
+    hud.completeInfo.push_back(&ui::text(e, *c.card, "CompleteInfoText" + std::to_string(i),
+                                         ui::centred(kMiddle, {130, y}, {180, 44}), "0", 32));
   }
   hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
   // The label keeps to the plate's left part: the play sign of PlaySprite is on the right.
-  auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, 62}), "",
-                               ui::kPlayGreen, ui::kPlayInk);
+  auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, 62}), "", ui::kPlayGreen,
+                               ui::kPlayInk);
   next.onClick.add(screen, "NextBtnFunction");
   ui::text(e, next.object(), "NextBtnLabel", ui::centred({0, 0.5f}, {82, 0}, {140, 62}), "NEXT", 30, ui::kPlayInk);
   hud.nextBtn = &next.object();
@@ -178,8 +180,9 @@ void addGamePlayPanels(engine::Engine& e, CanavasMannager& screen, GamePlayHud& 
   complete(e, screen, hud);
   hud.freeCoins = offer(e, screen, hud, "GetFreeCoinPannel", "FREE COINS", "Watch a video to get 500 coins.",
                         "GetFreeCoinsBtnFunction", "GetFreeCoinHidePannel");
-  hud.extraTime = offer(e, screen, hud, "GetExteraTimePannel", "EXTRA TIME", "Watch a video for 1:30 more on the clock.",
-                        "ExteraTimeBtnFunction", "GetExteraTimeHidePannel");
+  hud.extraTime =
+      offer(e, screen, hud, "GetExteraTimePannel", "EXTRA TIME", "Watch a video for 1:30 more on the clock.",
+            "ExteraTimeBtnFunction", "GetExteraTimeHidePannel");
   hud.extraFuel = offer(e, screen, hud, "GetExteraFuelPannel", "EXTRA FUEL", "Watch a video to fill the tank.",
                         "ExteraFuelBtnFunction", "GetFuelHidePannel");
 }

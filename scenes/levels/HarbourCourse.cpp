@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/GateBarrier.h"
-#include "platform/animator.h"
 #include "art/building_kit.h"
 #include "art/car_kit.h"
 #include "art/scatter.h"
 #include "art/street_kit.h"
 #include "art/town_textures.h"
+#include "levels/GateBarrier.h"
+#include "platform/animator.h"
 #include "platform/render.h"
 
 namespace scenes {
@@ -130,7 +130,9 @@ void HarbourCourse::deckUnder(Vec3 from, Vec3 to, float width, bool edgePaint) {
   concrete_.color(kConcrete);
   Vec3 along = engine::normalized(to - from), side = engine::cross(Vec3::up(), along);
   const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 out) { concrete_.polygon({a, b, c, d}, {uv[0], uv[1], uv[2], uv[3]}, out); };
+  auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 out) {
+    concrete_.polygon({a, b, c, d}, {uv[0], uv[1], uv[2], uv[3]}, out);
+  };
   face(top[0], top[1], bottom[1], bottom[0], -side);
   face(top[3], top[2], bottom[2], bottom[3], side);
   face(top[0], top[3], bottom[3], bottom[0], -along);
@@ -207,7 +209,8 @@ void HarbourCourse::quay(Vec2 min, Vec2 max, float y, bool drivable) {
 
 void HarbourCourse::bayRow(Vec3 first, int count, float step, float yaw, Color paint) {
   for (int i = 0; i < count; ++i)
-    engine::StreetKit::parkingBay(roads_, first + Vec3{step * static_cast<float>(i), 0.004f, 0}, 3.0f, 5.5f, yaw, paint);
+    engine::StreetKit::parkingBay(roads_, first + Vec3{step * static_cast<float>(i), 0.004f, 0}, 3.0f, 5.5f, yaw,
+                                  paint);
 }
 
 engine::SceneObject& HarbourCourse::gate(const std::string& name, Vec3 at, float yaw, float roadWidth, float reach) {
@@ -313,8 +316,11 @@ engine::SceneObject& HarbourCourse::finishBay(Vec3 at, float yaw) {
 }
 
 void HarbourCourse::container(Vec3 at, float yaw, int colour, int stack) {
-  static const Color colours[] = {{0.72f, 0.16f, 0.12f, 1}, {0.12f, 0.35f, 0.65f, 1}, {0.2f, 0.52f, 0.3f, 1},
-                                  {0.9f, 0.55f, 0.1f, 1},   {0.55f, 0.55f, 0.58f, 1}};
+  static const Color colours[] = {{0.72f, 0.16f, 0.12f, 1},
+                                  {0.12f, 0.35f, 0.65f, 1},
+                                  {0.2f, 0.52f, 0.3f, 1},
+                                  {0.9f, 0.55f, 0.1f, 1},
+                                  {0.55f, 0.55f, 0.58f, 1}};
   const Vec3 size{2.5f, 2.6f, 6.1f};
   Quat q = Quat::euler(0, yaw, 0);
   for (int level = 0; level < stack; ++level) {
@@ -439,8 +445,10 @@ engine::SceneObject& HarbourCourse::build(Vec2 min, Vec2 max) {
   auto& bottom = e_.create("Seabed", static_);
   auto bed = std::make_shared<engine::TriangleMesh>();
   float far = 600;
-  bed->vertices = {{centre.x - far, kSeabed, centre.y - far}, {centre.x + far, kSeabed, centre.y - far},
-                   {centre.x + far, kSeabed, centre.y + far}, {centre.x - far, kSeabed, centre.y + far}};
+  bed->vertices = {{centre.x - far, kSeabed, centre.y - far},
+                   {centre.x + far, kSeabed, centre.y - far},
+                   {centre.x + far, kSeabed, centre.y + far},
+                   {centre.x - far, kSeabed, centre.y + far}};
   bed->indices = {0, 2, 1, 0, 3, 2};
   bottom.add<engine::MeshCollider>().mesh = bed;
 

@@ -39,8 +39,7 @@ class HarbourCourse {
   // A boom barrier across a road: the object tagged "Gate" with its animator, its
   // trigger volume reaching `reach` metres before the arm and a few after, and the arm
   // (`name` + "Arm") that GateBarrier swings up.
-  engine::SceneObject& gate(const std::string& name, engine::Vec3 at, float yaw, float roadWidth,
-                            float reach = 20);
+  engine::SceneObject& gate(const std::string& name, engine::Vec3 at, float yaw, float roadWidth, float reach = 20);
   // The finish: under a chequered arch across a road, or in a marked parking bay.
   engine::SceneObject& finishArch(engine::Vec3 at, float yaw, float roadWidth);
   engine::SceneObject& finishBay(engine::Vec3 at, float yaw);
@@ -75,7 +74,7 @@ class HarbourCourse {
   };
   std::vector<Painted> painted_;       // roads whose edges get hazard paint
   std::vector<engine::Vec3> corners_;  // where roads meet
-  int solid_ = 0;  // props with colliders so far (for their names)
+  int solid_ = 0;                      // props with colliders so far (for their names)
 };
 
 }  // namespace scenes

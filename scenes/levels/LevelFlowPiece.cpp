@@ -4,10 +4,10 @@
 // are built last, over the controls, and start hidden.
 #include "scenes/levels/LevelFlowPiece.h"
 
+#include "art/ui_icons.h"
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
 #include "levels/Level_complete.h"
-#include "art/ui_icons.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "scenes/managers/AudioManagerPiece.h"
@@ -52,7 +52,8 @@ void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
 
 void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   engine::UiIcons::registerAll();
-  auto& pause = ui::plateButton(e, canvas, "PauseBtn", ui::pin({0, 1}, {24, -24}, {96, 96}), "", ui::kLevelGrey, ui::kLevelInk);
+  auto& pause =
+      ui::plateButton(e, canvas, "PauseBtn", ui::pin({0, 1}, {24, -24}, {96, 96}), "", ui::kLevelGrey, ui::kLevelInk);
   ui::image(e, pause.object(), "PauseIcon", ui::pin({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause", ui::kLevelInk);
   pause.onClick.add(gm, "pause");
 
@@ -85,11 +86,10 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
   float total = static_cast<float>(choices.size()) * width + static_cast<float>(choices.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const Choice& c : choices) {
-    auto& b = ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, ui::kLevelInk, 28);
-    if (c.fn)
-      ui::callsWith(b, gm, c.fn, c.scene);
-    else
-      b.onClick.add(gm, c.operation);
+    auto& b =
+        ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, ui::kLevelInk, 28);
+    if (c.fn) ui::callsWith(b, gm, c.fn, c.scene);
+    else b.onClick.add(gm, c.operation);
     x += width + gap;
   }
 }
@@ -105,27 +105,34 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
   };
 
   // High on the screen, so the vehicle in the finish stays in view.
-  auto congrats = ui::bandedOverlay(e, canvas, "CongratsPanel", "CONGRATULATIONS!", ui::kLevelGold, {680, 240}, {0, 150});
+  auto congrats =
+      ui::bandedOverlay(e, canvas, "CongratsPanel", "CONGRATULATIONS!", ui::kLevelGold, {680, 240}, {0, 150});
   congrats.root->get<engine::Panel>()->color.a = 0.25f;
-  ui::text(e, *congrats.card, "CongratsReward", ui::pin({0.5f, 0.5f}, {0, -30}, {600, 60}), "+500 cash", 44, ui::kLevelGreen);
+  ui::text(e, *congrats.card, "CongratsReward", ui::pin({0.5f, 0.5f}, {0, -30}, {600, 60}), "+500 cash", 44,
+           ui::kLevelGreen);
 
   auto win = ui::bandedOverlay(e, canvas, "WinPanel", "LEVEL COMPLETE", ui::kLevelGreen, {780, 380});
   ui::text(e, *win.card, "WinReward", ui::pin({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
   std::vector<Choice> winChoices;
-  if (!s.nextLevel.empty()) winChoices.push_back({"WinNextBtn", "NEXT", ui::kLevelGreen, &GameManager::next, s.nextLevel, nullptr});
+  if (!s.nextLevel.empty())
+    winChoices.push_back({"WinNextBtn", "NEXT", ui::kLevelGreen, &GameManager::next, s.nextLevel, nullptr});
   winChoices.push_back(named(retry, "Win", "Retry"));
   winChoices.push_back(named(levels, "Win", "Levels"));
   winChoices.push_back(named(menu, "Win", "Menu"));
   addChoices(e, *win.card, gm, winChoices);
 
   auto fail = ui::bandedOverlay(e, canvas, "FailPanel", "LEVEL FAILED", ui::kLevelRed, {700, 380});
-  ui::text(e, *fail.card, "FailMessage", ui::pin({0.5f, 0.5f}, {0, 20}, {640, 60}), "Keep it on the pier and try again", 32);
-  addChoices(e, *fail.card, gm, {named(retry, "Fail", "Retry"), named(levels, "Fail", "Levels"), named(menu, "Fail", "Menu")});
+  ui::text(e, *fail.card, "FailMessage", ui::pin({0.5f, 0.5f}, {0, 20}, {640, 60}), "Keep it on the pier and try again",
+           32);
+  addChoices(e, *fail.card, gm,
+             {named(retry, "Fail", "Retry"), named(levels, "Fail", "Levels"), named(menu, "Fail", "Menu")});
 
   auto paused = ui::bandedOverlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
   addChoices(e, *paused.card, gm,
-             {{"ResumeBtn", "RESUME", ui::kLevelGreen, nullptr, "", "resume"}, named(retry, "Pause", "Retry"),
-              named(levels, "Pause", "Levels"), named(menu, "Pause", "Menu")});
+             {{"ResumeBtn", "RESUME", ui::kLevelGreen, nullptr, "", "resume"},
+              named(retry, "Pause", "Retry"),
+              named(levels, "Pause", "Levels"),
+              named(menu, "Pause", "Menu")});
 
   gm.congarts_panel = congrats.root;
   gm.winpanel = win.root;

@@ -26,8 +26,8 @@ MyMusicGamePlayMannager& addAudioManager(engine::Engine& e) {
   m.ExtraBonusClip = loadClip("arrival.wav");
   m.Waitingclip = loadClip("waiting.wav");
   m.WhereDoYouWantClip = loadClip("where_to.wav");
-  m.TakeMeToTheStop = {loadClip("take_me_1.wav"), loadClip("take_me_2.wav"),
-                       loadClip("take_me_3.wav"), loadClip("take_me_4.wav")};
+  m.TakeMeToTheStop = {loadClip("take_me_1.wav"), loadClip("take_me_2.wav"), loadClip("take_me_3.wav"),
+                       loadClip("take_me_4.wav")};
   for (int i = 0; i < 12; ++i) m.RadioClips.push_back(radioMusic(i));
   m.MainMenuClip = menuMusic();
   return m;

@@ -17,7 +17,7 @@ constexpr int kRate = 16000;
 struct Tune {
   const char* name;
   float bpm;
-  int key;                  // semitones above A2 (110 Hz)
+  int key;                    // semitones above A2 (110 Hz)
   std::array<int, 4> chords;  // scale degrees of the progression (0 = I, 3 = IV, ...)
   bool minor;
 };

@@ -84,7 +84,9 @@ bool inRoundedBox(float x, float y, float cx, float cy, float hw, float hh, floa
   return std::fabs(x - cx) <= hw && std::fabs(y - cy) <= hh && dx * dx + dy * dy <= radius * radius;
 }
 
-bool inCircle(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool inCircle(float x, float y, float cx, float cy, float r) {
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 
 bool inRing(float x, float y, float cx, float cy, float r0, float r1) {
   float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
@@ -112,7 +114,8 @@ std::vector<Tower> skyline(std::uint32_t seed, float minHeight, float maxHeight,
   std::vector<Tower> towers;
   for (float x = -0.02f; x < 1.02f;) {
     float w = minWidth + (maxWidth - minWidth) * d.next();
-    towers.push_back({x, x + w, minHeight + (maxHeight - minHeight) * d.next(), static_cast<std::uint32_t>(d.next() * 1e6f)});
+    towers.push_back(
+        {x, x + w, minHeight + (maxHeight - minHeight) * d.next(), static_cast<std::uint32_t>(d.next() * 1e6f)});
     x += w + 0.004f * d.next();
   }
   return towers;
@@ -143,7 +146,8 @@ Color background(float x, float y) {
     float u = (x - t->left) / cellW, v = height / cellH;
     float fu = u - std::floor(u), fv = v - std::floor(v);
     if (fu > 0.3f && fu < 0.7f && fv > 0.35f && fv < 0.75f && height < t->top - cellH * 0.6f) {
-      Dice d{t->windows + static_cast<std::uint32_t>(std::floor(u)) * 131u + static_cast<std::uint32_t>(std::floor(v)) * 977u};
+      Dice d{t->windows + static_cast<std::uint32_t>(std::floor(u)) * 131u +
+             static_cast<std::uint32_t>(std::floor(v)) * 977u};
       if (d.next() < 0.35f) c = lit;
     }
   };
@@ -177,7 +181,7 @@ Color taxi(float x, float y) {
     c = square ? dark : kWhite;
   }
   if (inRoundedBox(x, y, 0.47f, 0.27f, 0.07f, 0.03f, 0.015f)) c = {1, 0.95f, 0.8f, 1};  // roof sign
-  if (inRoundedBox(x, y, 0.93f, 0.57f, 0.025f, 0.03f, 0.01f)) c = {1, 1, 0.85f, 1};   // headlight
+  if (inRoundedBox(x, y, 0.93f, 0.57f, 0.025f, 0.03f, 0.01f)) c = {1, 1, 0.85f, 1};     // headlight
   for (float wx : {0.26f, 0.76f}) {
     if (inCircle(x, y, wx, 0.75f, 0.11f)) c = dark;
     if (inCircle(x, y, wx, 0.75f, 0.05f)) c = {0.75f, 0.75f, 0.78f, 1};
@@ -207,7 +211,8 @@ Color gear(float x, float y) {
 }
 
 Color video(float x, float y) {
-  bool frame = inRoundedBox(x, y, 0.5f, 0.5f, 0.44f, 0.32f, 0.08f) && !inRoundedBox(x, y, 0.5f, 0.5f, 0.36f, 0.24f, 0.04f);
+  bool frame =
+      inRoundedBox(x, y, 0.5f, 0.5f, 0.44f, 0.32f, 0.08f) && !inRoundedBox(x, y, 0.5f, 0.5f, 0.36f, 0.24f, 0.04f);
   float px = x - 0.4f, py = y - 0.5f;
   bool play = px >= 0 && px <= 0.26f && std::fabs(py) <= (0.26f - px) * 0.62f;
   return frame || play ? kWhite : kClear;
@@ -261,7 +266,8 @@ Color sponsorOne(float x, float y) {
 Color sponsorTwo(float x, float y) {
   Color c = mix({0.08f, 0.04f, 0.2f, 1}, {0.42f, 0.15f, 0.45f, 1}, y);
   Dice d{static_cast<std::uint32_t>(std::floor(x * 24)) * 57u + static_cast<std::uint32_t>(std::floor(y * 24)) * 911u};
-  if (y < 0.5f && d.next() < 0.12f && inCircle(x * 24 - std::floor(x * 24), y * 24 - std::floor(y * 24), 0.5f, 0.5f, 0.12f))
+  if (y < 0.5f && d.next() < 0.12f &&
+      inCircle(x * 24 - std::floor(x * 24), y * 24 - std::floor(y * 24), 0.5f, 0.5f, 0.12f))
     c = {1, 1, 0.9f, 1};
   if (inCircle(x, y, 0.22f, 0.2f, 0.08f) && !inCircle(x, y, 0.26f, 0.18f, 0.07f)) c = {1, 0.95f, 0.75f, 1};
   if (y > 0.76f) c = {0.1f, 0.08f, 0.14f, 1};

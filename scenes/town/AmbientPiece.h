@@ -17,9 +17,9 @@ class Text;
 namespace scenes {
 
 struct AmbientSettings {
-  float dayMinutes = 24;   // real minutes for a whole day
-  float startHour = 9;     // the time of day the scene opens at, 0..24
-  float sunYaw = 30;       // the compass direction the sun travels in, degrees
+  float dayMinutes = 24;                            // real minutes for a whole day
+  float startHour = 9;                              // the time of day the scene opens at, 0..24
+  float sunYaw = 30;                                // the compass direction the sun travels in, degrees
   std::vector<engine::MaterialRef> glowingAtNight;  // building materials lit after dark
 };
 

@@ -37,7 +37,8 @@ void drawStation(engine::Engine& e, const town::FuelStation& f, int index, engin
   // Canopy: four pillars, a roof with a coloured fascia.
   b.color({0.85f, 0.86f, 0.88f, 1});
   for (float x : {-h.x - 0.6f, h.x + 0.6f})
-    for (float z : {-h.z - 0.6f, h.z + 0.6f}) b.box({x, kCanopyHeight * 0.5f, z}, {0.5f, kCanopyHeight, 0.5f}, 0, false);
+    for (float z : {-h.z - 0.6f, h.z + 0.6f})
+      b.box({x, kCanopyHeight * 0.5f, z}, {0.5f, kCanopyHeight, 0.5f}, 0, false);
   b.box({0, kCanopyHeight + 0.3f, 0}, {2 * h.x + 2.4f, 0.6f, 2 * h.z + 2.4f});
   b.color({0.1f, 0.55f, 0.3f, 1});
   b.box({0, kCanopyHeight + 0.3f, 0}, {2 * h.x + 2.5f, 0.3f, 2 * h.z + 2.5f}, 0, false);

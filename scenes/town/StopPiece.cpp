@@ -11,8 +11,8 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/gameplay/GamePlayHudPiece.h"
-#include "scenes/ui/UiKit.h"
 #include "scenes/town/TownMaterials.h"
+#include "scenes/ui/UiKit.h"
 #include "taxi/Parking.h"
 #include "vehicle/OnOffObject.h"
 
@@ -62,8 +62,8 @@ engine::SceneObject& parkingBar(engine::Engine& e, engine::SceneObject& stop, in
   middle.sprite = "circle";
   middle.color = {0.05f, 0.05f, 0.08f, 0.55f};
   middle.raycastTarget = false;
-  auto& caption = ui::plate(e, bar, "ParkingBarLabel", ui::centred({0.5f, 0}, {0, -24}, {150, 34}),
-                            {0.05f, 0.05f, 0.08f, 0.7f});
+  auto& caption =
+      ui::plate(e, bar, "ParkingBarLabel", ui::centred({0.5f, 0}, {0, -24}, {150, 34}), {0.05f, 0.05f, 0.08f, 0.7f});
   ui::text(e, caption, "ParkingBarText", ui::fill(), "PARKING", 22);
   bar.setActive(false);
   return bar;

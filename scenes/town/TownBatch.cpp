@@ -16,9 +16,9 @@ struct LayerLook {
   bool shadows;
 };
 
-const LayerLook kLooks[] = {{"street", false}, {"furniture", true}, {"walls", true},  {"shops", false},
-                            {"roofs", true},   {"lamps", false},    {"signs", false}, {"paving", false},
-                            {"lamp light", false}};
+const LayerLook kLooks[] = {{"street", false}, {"furniture", true}, {"walls", true},
+                            {"shops", false},  {"roofs", true},     {"lamps", false},
+                            {"signs", false},  {"paving", false},   {"lamp light", false}};
 
 // Metres of ground one repeat of a ground texture covers (0: the piece's own uvs).
 float groundTile(TownBatch::Layer layer) {

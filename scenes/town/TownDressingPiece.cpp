@@ -11,8 +11,8 @@
 #include "art/street_kit.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "scenes/town/TownPiece.h"
 #include "scenes/town/TownMaterials.h"
+#include "scenes/town/TownPiece.h"
 #include "vehicle/BabaDrivingScript.h"
 #include "vehicle/OnOffObject.h"
 
@@ -66,16 +66,15 @@ void pavementSpots(engine::Engine& e, const town::Plan& plan, engine::SceneObjec
       bool onForecourt = quarter.x != 0 && local.x * quarter.x > -3 && local.z * quarter.y > -3;
       if (onForecourt || nearStop(plan, at)) continue;
       int seed = blockIndex * 31 + side * 7 + k;
-      if ((side + k) % 2 == 0)
-        tree(e, solids, batch, at, 5.5f + engine::scatter(seed, 3) * 2.0f, seed);
-      else
-        lamp(e, solids, batch, at, std::atan2(out.x, out.z) * engine::kRadToDeg);
+      if ((side + k) % 2 == 0) tree(e, solids, batch, at, 5.5f + engine::scatter(seed, 3) * 2.0f, seed);
+      else lamp(e, solids, batch, at, std::atan2(out.x, out.z) * engine::kRadToDeg);
     }
   }
 }
 
 void vergeTrees(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
-  float line = (town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f + town::kPavementWidth + kHedgeLine) * 0.5f;
+  float line =
+      (town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f + town::kPavementWidth + kHedgeLine) * 0.5f;
   int seed = 900;
   for (float t = -line; t <= line; t += 22) {
     for (Vec3 at : {Vec3{t, 0, line}, Vec3{t, 0, -line}, Vec3{line, 0, t}, Vec3{-line, 0, t}}) {

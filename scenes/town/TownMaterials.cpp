@@ -7,7 +7,8 @@
 namespace town {
 namespace {
 
-engine::MaterialRef textured(const char* name, const char* texture, engine::Material::Kind kind = engine::Material::Kind::Lit) {
+engine::MaterialRef textured(const char* name, const char* texture,
+                             engine::Material::Kind kind = engine::Material::Kind::Lit) {
   engine::TownTextures::registerAll();
   auto m = engine::sharedMaterial(name, kind);
   if (texture) m->mainTexture = engine::loadTexture(texture);

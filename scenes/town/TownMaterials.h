@@ -11,16 +11,16 @@ namespace town {
 
 class TownMaterials {
  public:
-  static engine::MaterialRef grain();      // "Town/Grain": vertex colours on fine grain
-  static engine::MaterialRef asphalt();    // "Town/Asphalt": the roads' surface, laid by world position
-  static engine::MaterialRef paving();     // "Town/Paving": pavement slabs, laid by world position
-  static engine::MaterialRef lampPool();   // "Town/LampPool": street lamps' light on the road (glows at night)
-  static engine::MaterialRef headlights(); // "Car/Headlights": the beams in front of a car (glow at night)
-  static engine::MaterialRef facade();     // "Town/Facade": windows; lit ones glow at night
-  static engine::MaterialRef shopfront();  // "Town/Shopfront": shop windows; glow at night
-  static engine::MaterialRef lampHead();   // "Town/LampHead": street lamps; glow at night
-  static engine::MaterialRef signGlow();   // "Town/SignGlow": signs and canopy lights; glow at night
-  static engine::MaterialRef beacon();     // "Town/Beacon": see-through markers that always glow
+  static engine::MaterialRef grain();       // "Town/Grain": vertex colours on fine grain
+  static engine::MaterialRef asphalt();     // "Town/Asphalt": the roads' surface, laid by world position
+  static engine::MaterialRef paving();      // "Town/Paving": pavement slabs, laid by world position
+  static engine::MaterialRef lampPool();    // "Town/LampPool": street lamps' light on the road (glows at night)
+  static engine::MaterialRef headlights();  // "Car/Headlights": the beams in front of a car (glow at night)
+  static engine::MaterialRef facade();      // "Town/Facade": windows; lit ones glow at night
+  static engine::MaterialRef shopfront();   // "Town/Shopfront": shop windows; glow at night
+  static engine::MaterialRef lampHead();    // "Town/LampHead": street lamps; glow at night
+  static engine::MaterialRef signGlow();    // "Town/SignGlow": signs and canopy lights; glow at night
+  static engine::MaterialRef beacon();      // "Town/Beacon": see-through markers that always glow
   // Everything that glows at night (the day-and-night cycle's building materials).
   static std::vector<engine::MaterialRef> glowingAtNight();
 

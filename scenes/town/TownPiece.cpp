@@ -144,8 +144,8 @@ void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch,
                                                            engine::BuildingKit::kStoreyHeight)));
     engine::BuildingKit::Walls into{batch.at(TownBatch::Walls, base), batch.at(TownBatch::Shops, base),
                                     batch.at(TownBatch::Roofs, base)};
-    engine::BuildingKit::building(into, base, {bd.size.x, bd.size.z}, storeys, engine::BuildingKit::tint(bd.style + seed),
-                                  seed * 7);
+    engine::BuildingKit::building(into, base, {bd.size.x, bd.size.z}, storeys,
+                                  engine::BuildingKit::tint(bd.style + seed), seed * 7);
     ++seed;
     float top = town::kKerbHeight + engine::BuildingKit::kShopHeight +
                 engine::BuildingKit::kStoreyHeight * static_cast<float>(storeys) + 0.6f;
@@ -190,12 +190,16 @@ void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batc
 void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
   float ring = town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f;
   float out = ring + kVerge;
-  std::vector<Rect> walks = {{{-out, ring}, {out, out}}, {{-out, -out}, {out, -ring}},
-                             {{ring, -ring}, {out, ring}}, {{-out, -ring}, {-ring, ring}}};
+  std::vector<Rect> walks = {{{-out, ring}, {out, out}},
+                             {{-out, -out}, {out, -ring}},
+                             {{ring, -ring}, {out, ring}},
+                             {{-out, -ring}, {-ring, ring}}};
   for (const Rect& r : walks) slab(e, solids, batch, r);
   float hedge = kHedgeLine;
-  std::vector<Rect> lawns = {{{-hedge, out}, {hedge, hedge}}, {{-hedge, -hedge}, {hedge, -out}},
-                             {{out, -out}, {hedge, out}}, {{-hedge, -out}, {-out, out}}};
+  std::vector<Rect> lawns = {{{-hedge, out}, {hedge, hedge}},
+                             {{-hedge, -hedge}, {hedge, -out}},
+                             {{out, -out}, {hedge, out}},
+                             {{-hedge, -out}, {-out, out}}};
   for (const Rect& r : lawns) {
     Vec2 c = r.centre();
     engine::StreetKit::grass(batch.at(TownBatch::Street, {c.x, 0, c.y}), r.min, r.max);
@@ -223,8 +227,7 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
 engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block) {
   for (const town::FuelStation& f : plan.fuelStations) {
     float dx = f.center.x - block.center.x, dz = f.center.z - block.center.z;
-    if (std::fabs(dx) < kBlockHalf && std::fabs(dz) < kBlockHalf)
-      return {dx > 0 ? 1.0f : -1.0f, dz > 0 ? 1.0f : -1.0f};
+    if (std::fabs(dx) < kBlockHalf && std::fabs(dz) < kBlockHalf) return {dx > 0 ? 1.0f : -1.0f, dz > 0 ? 1.0f : -1.0f};
   }
   return {0, 0};
 }

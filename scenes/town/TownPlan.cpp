@@ -12,14 +12,13 @@
 namespace town {
 namespace {
 
-const int kDestination[kStops] = {26, 6,  13, 14, 17, 10, 12, 30, 15, 0,  3,  21, 7,  23,
-                                  2,  22, 36, 4,  24, 38, 1,  8,  29, 16, 18, 28, 5,  37,
-                                  32, 9,  25, 39, 34, 35, 19, 33, 11, 29, 31, 20};
+const int kDestination[kStops] = {26, 6, 13, 14, 17, 10, 12, 30, 15, 0, 3,  21, 7,  23, 2,  22, 36, 4,  24, 38,
+                                  1,  8, 29, 16, 18, 28, 5,  37, 32, 9, 25, 39, 34, 35, 19, 33, 11, 29, 31, 20};
 
 Stop slot(int road, bool alongX, int segment, int side) {
   float c = roadCoordinate(road);
   float along = (roadCoordinate(segment) + roadCoordinate(segment + 1)) * 0.5f;
-  float bayOffset = kRoadWidth * 0.5f - 1.6f;            // the kerb lane
+  float bayOffset = kRoadWidth * 0.5f - 1.6f;  // the kerb lane
   float standOffset = kRoadWidth * 0.5f + kPavementWidth * 0.5f;
   Stop s{};
   s.road = road;
@@ -99,10 +98,8 @@ void placeStops(Plan& p) {
     if (i == j) continue;
     std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
     float s = score();
-    if (s >= best)
-      best = s;
-    else
-      std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
+    if (s >= best) best = s;
+    else std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
   }
   for (int i = 0; i < kStops; ++i)
     p.stops[static_cast<std::size_t>(i)] = chosen[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
@@ -148,15 +145,11 @@ void placeFuelStations(Plan& p) {
 
 }  // namespace
 
-float roadCoordinate(int i) {
-  return (static_cast<float>(i) - static_cast<float>(kRoads - 1) * 0.5f) * kRoadSpacing;
-}
+float roadCoordinate(int i) { return (static_cast<float>(i) - static_cast<float>(kRoads - 1) * 0.5f) * kRoadSpacing; }
 
 float townHalfSize() { return roadCoordinate(kRoads - 1) + kRoadSpacing * 0.5f; }
 
-int destinationOf(int pickup) {
-  return pickup >= 0 && pickup < kStops ? kDestination[pickup] : -1;
-}
+int destinationOf(int pickup) { return pickup >= 0 && pickup < kStops ? kDestination[pickup] : -1; }
 
 float roadDistance(const Stop& a, const Stop& b) {
   // The intersections at both ends of each stop's segment.
@@ -175,14 +168,13 @@ float roadDistance(const Stop& a, const Stop& b) {
     return s.alongX ? engine::Vec2{s.along, c} : engine::Vec2{c, s.along};
   };
   engine::Vec2 pa = pos(a), pb = pos(b);
-  if (a.alongX == b.alongX && a.road == b.road &&
-      std::fabs(a.along - b.along) < kRoadSpacing * 0.5f + 1e-3f)
+  if (a.alongX == b.alongX && a.road == b.road && std::fabs(a.along - b.along) < kRoadSpacing * 0.5f + 1e-3f)
     return std::fabs(a.along - b.along);
   float best = 1e9f;
   for (auto ea : ends(a))
     for (auto eb : ends(b)) {
-      float d = std::fabs(pa.x - ea.x) + std::fabs(pa.y - ea.y) + std::fabs(ea.x - eb.x) +
-                std::fabs(ea.y - eb.y) + std::fabs(eb.x - pb.x) + std::fabs(eb.y - pb.y);
+      float d = std::fabs(pa.x - ea.x) + std::fabs(pa.y - ea.y) + std::fabs(ea.x - eb.x) + std::fabs(ea.y - eb.y) +
+                std::fabs(eb.x - pb.x) + std::fabs(eb.y - pb.y);
       best = std::min(best, d);
     }
   return best;
@@ -192,8 +184,8 @@ float shortestTrip() {
   float best = 1e9f;
   const Plan& p = plan();
   for (int i = 0; i < kStops; ++i)
-    best = std::min(best, roadDistance(p.stops[static_cast<std::size_t>(i)],
-                                       p.stops[static_cast<std::size_t>(kDestination[i])]));
+    best = std::min(
+        best, roadDistance(p.stops[static_cast<std::size_t>(i)], p.stops[static_cast<std::size_t>(kDestination[i])]));
   return best;
 }
 
@@ -208,10 +200,9 @@ const Plan& plan() {
     plan.taxiStart = {c + kRoadWidth * 0.5f + 6, 0.6f, c - 3.5f * 0.5f - 0.2f};
     plan.taxiStartHeading = 90;
     // A loop through the middle of town for free driving; the last point is the finish.
-    plan.checkpoints = {{c, 0, roadCoordinate(1)}, {d, 0, roadCoordinate(1)},
-                        {roadCoordinate(4), 0, c},  {roadCoordinate(4), 0, d},
-                        {d, 0, roadCoordinate(4)},  {c, 0, roadCoordinate(4)},
-                        {roadCoordinate(1), 0, d},  {roadCoordinate(1), 0, c}};
+    plan.checkpoints = {{c, 0, roadCoordinate(1)}, {d, 0, roadCoordinate(1)}, {roadCoordinate(4), 0, c},
+                        {roadCoordinate(4), 0, d}, {d, 0, roadCoordinate(4)}, {c, 0, roadCoordinate(4)},
+                        {roadCoordinate(1), 0, d}, {roadCoordinate(1), 0, c}};
     return plan;
   }();
   return p;

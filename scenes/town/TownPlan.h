@@ -14,14 +14,14 @@ namespace town {
 
 // Road grid: roads run along x and along z at these coordinates.
 constexpr int kRoads = 6;
-constexpr float kRoadSpacing = 64;    // metres between road centre lines
-constexpr float kRoadWidth = 14;      // kerb to kerb: two lanes and a kerb lane each way
+constexpr float kRoadSpacing = 64;  // metres between road centre lines
+constexpr float kRoadWidth = 14;    // kerb to kerb: two lanes and a kerb lane each way
 constexpr float kPavementWidth = 4;
 constexpr float kKerbHeight = 0.15f;
 constexpr int kStops = 40;
 
 float roadCoordinate(int i);  // centre line of road i (0..kRoads-1)
-float townHalfSize();          // half the size of the town's ground, pavements included
+float townHalfSize();         // half the size of the town's ground, pavements included
 
 struct Block {
   engine::Vec3 center;  // ground level
@@ -48,8 +48,8 @@ struct Stop {
 };
 
 struct FuelStation {
-  engine::Vec3 center;       // of the forecourt, beside the road
-  engine::Vec3 halfSize;     // the trigger volume
+  engine::Vec3 center;    // of the forecourt, beside the road
+  engine::Vec3 halfSize;  // the trigger volume
   float heading;
   // The corner lot that is open forecourt at road level, its pavement included (x, z).
   engine::Vec2 lotMin, lotMax;

@@ -39,8 +39,12 @@ engine::SceneObject& controlButton(engine::Engine& e, engine::SceneObject& paren
   auto& glyph = e.create(name + "Icon", &o).add<engine::Image>();
   glyph.sprite = icon;
   glyph.color = kControlIcon;
-  glyph.layout = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                  {std::min(layout.size.x, layout.size.y) * iconShare, std::min(layout.size.x, layout.size.y) * iconShare}};
+  glyph.layout = {
+      {0.5f, 0.5f},
+      {0.5f, 0.5f},
+      {0.5f, 0.5f},
+      {0, 0},
+      {std::min(layout.size.x, layout.size.y) * iconShare, std::min(layout.size.x, layout.size.y) * iconShare}};
   glyph.raycastTarget = false;
   return o;
 }
@@ -61,29 +65,36 @@ DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canva
   auto& m = e.create("ControlsManager").add<parado_manger>();
   const engine::Color green{0.2f, 0.7f, 0.3f, 0.5f}, red{0.85f, 0.25f, 0.2f, 0.5f};
 
-  auto& left = controlButton(e, canvas, "LeftBtn", ui::centred(kBottomLeft, {80, 80}, {120, 120}), "ui/arrow_left", kControlPlate);
-  auto& right = controlButton(e, canvas, "RightBtn", ui::centred(kBottomLeft, {220, 80}, {120, 120}), "ui/arrow_right", kControlPlate);
+  auto& left = controlButton(e, canvas, "LeftBtn", ui::centred(kBottomLeft, {80, 80}, {120, 120}), "ui/arrow_left",
+                             kControlPlate);
+  auto& right = controlButton(e, canvas, "RightBtn", ui::centred(kBottomLeft, {220, 80}, {120, 120}), "ui/arrow_right",
+                              kControlPlate);
   hold(left, m, "Toogleft");
   hold(right, m, "ToogleRight");
 
   auto& wheel = e.create("SteeringWheel", &canvas);
   wheel.add<engine::SteeringWheel>().layout = ui::centred(kBottomLeft, {130, 130}, {220, 220});
 
-  auto& tiltBrake = controlButton(e, canvas, "TiltBrake", ui::centred(kBottomLeft, {90, 90}, {140, 140}), "ui/brake", red);
+  auto& tiltBrake =
+      controlButton(e, canvas, "TiltBrake", ui::centred(kBottomLeft, {90, 90}, {140, 140}), "ui/brake", red);
   hold(tiltBrake, m, "ToogleBrake");
 
-  auto& gas = controlButton(e, canvas, "RacePedal", ui::centred(kBottomRight, {-75, 105}, {110, 170}), "ui/pedal", green, 0.85f);
+  auto& gas = controlButton(e, canvas, "RacePedal", ui::centred(kBottomRight, {-75, 105}, {110, 170}), "ui/pedal",
+                            green, 0.85f);
   hold(gas, m, "ToogleAccelerate");
   auto& pressing = gas.add<ButtonInput>();
   gas.get<engine::Button>()->onPointerDown.add(pressing, "OnPointerDown");
   gas.get<engine::Button>()->onPointerUp.add(pressing, "OnPointerUp");
 
-  auto& brake = controlButton(e, canvas, "BrakePedal", ui::centred(kBottomRight, {-210, 80}, {120, 120}), "ui/brake", red);
+  auto& brake =
+      controlButton(e, canvas, "BrakePedal", ui::centred(kBottomRight, {-210, 80}, {120, 120}), "ui/brake", red);
   hold(brake, m, "ToogleBrake");
 
-  auto& forward = controlButton(e, canvas, "For", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_drive", kControlPlate);
+  auto& forward = controlButton(e, canvas, "For", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_drive",
+                                kControlPlate);
   forward.get<engine::Button>()->onClick.add(m, "ChangeDirection", 1);
-  auto& reverse = controlButton(e, canvas, "Rev", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_reverse", kControlPlate);
+  auto& reverse = controlButton(e, canvas, "Rev", ui::centred(kBottomRight, {-75, 255}, {100, 100}), "ui/gear_reverse",
+                                kControlPlate);
   reverse.get<engine::Button>()->onClick.add(m, "ChangeDirection", -1);
   forward.setActive(false);  // the car starts in forward: Rev is the one to offer
 

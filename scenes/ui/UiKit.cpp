@@ -164,7 +164,8 @@ engine::Slider& slider(engine::Engine& e, engine::SceneObject& parent, const std
 engine::Slider& labelledSlider(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
                                const RectLayout& layout, const std::string& caption, float value) {
   auto& row = panel(e, parent, name + "Row", layout);
-  text(e, row, "Caption", {{0, 0}, {0.3f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, 28, kSoft, engine::Text::Align::Left);
+  text(e, row, "Caption", {{0, 0}, {0.3f, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, caption, 28, kSoft,
+       engine::Text::Align::Left);
   return slider(e, row, name, {{0.32f, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 34}}, value);
 }
 

@@ -14,7 +14,7 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 
 // The menus.
 inline constexpr Color kTaxiYellow{0.99f, 0.77f, 0.13f, 1};
-inline constexpr Color kInk{0.1f, 0.09f, 0.13f, 1};  // captions on the yellow buttons
+inline constexpr Color kInk{0.1f, 0.09f, 0.13f, 1};      // captions on the yellow buttons
 inline constexpr Color kCard{0.1f, 0.1f, 0.16f, 0.94f};  // panels' cards
 inline constexpr Color kCardEdge{0.99f, 0.77f, 0.13f, 0.9f};
 inline constexpr Color kSoft{0.78f, 0.8f, 0.88f, 1};  // secondary text
@@ -46,7 +46,7 @@ inline constexpr Color kPlayGreen{0.45f, 0.85f, 0.4f, 1};
 inline constexpr Color kPlayRed{0.92f, 0.38f, 0.32f, 1};
 inline constexpr Color kPlayGrey{0.85f, 0.85f, 0.85f, 1};
 inline constexpr Color kPlayButtonGrey{0.9f, 0.9f, 0.9f, 0.85f};  // the HUD's own buttons and the driving controls
-inline constexpr Color kPedalGreen{0.45f, 0.85f, 0.4f, 0.9f};      // the accelerator
-inline constexpr Color kPedalRed{0.9f, 0.35f, 0.3f, 0.9f};         // the brakes
+inline constexpr Color kPedalGreen{0.45f, 0.85f, 0.4f, 0.9f};     // the accelerator
+inline constexpr Color kPedalRed{0.9f, 0.35f, 0.3f, 0.9f};        // the brakes
 
 }  // namespace scenes::ui

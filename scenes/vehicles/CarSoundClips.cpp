@@ -44,7 +44,7 @@ void normalise(std::vector<float>& samples, float peak) {
 
 engine::ClipRef renderEngine() {
   auto clip = blank("Engine Note", 0.4f);
-  constexpr float kFiring = 50;  // two firings a turn at 1500 rpm
+  constexpr float kFiring = 50;   // two firings a turn at 1500 rpm
   constexpr int kHarmonics = 10;  // a buzzy stack of them, falling off
   float weight[kHarmonics];
   for (int k = 0; k < kHarmonics; ++k) weight[k] = 1.0f / std::pow(static_cast<float>(k + 1), 1.1f);

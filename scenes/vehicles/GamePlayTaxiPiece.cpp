@@ -19,12 +19,12 @@ namespace {
 using engine::Vec3;
 
 constexpr float kSill = 0.32f, kBelt = 0.96f;  // door bottom and top on the car kit's body
-constexpr float kMarkerSize = 0.3f;             // the wheel markers' trigger cubes
+constexpr float kMarkerSize = 0.3f;            // the wheel markers' trigger cubes
 
 // A door hinged at its front edge: the pivot object sits on the hinge line, the painted
 // panel hangs behind it.
-engine::SceneObject& addDoor(engine::Engine& e, engine::SceneObject& taxi, const char* name, float side,
-                             float front, float length, const engine::MaterialRef& paint) {
+engine::SceneObject& addDoor(engine::Engine& e, engine::SceneObject& taxi, const char* name, float side, float front,
+                             float length, const engine::MaterialRef& paint) {
   auto& hinge = e.create(name, &taxi);
   hinge.setLocalPosition({side + 0.012f, 0, front});
   engine::MeshBuilder b(std::string(name) + " panel");

@@ -4,9 +4,9 @@
 // trim that TaxiPiece made.
 #include "scenes/vehicles/LevelVehicles.h"
 
-#include "levels/Fail_col.h"
 #include "art/car_kit.h"
 #include "art/town_textures.h"
+#include "levels/Fail_col.h"
 #include "platform/render.h"
 
 namespace scenes {
@@ -69,8 +69,10 @@ engine::MeshRef trimOf(const LevelVehicle& v) {
     case LevelVehicle::Extra::RoofRack: {
       float r0 = -hl + 1.15f, r1 = hl - 1.95f;
       trim.color({0.2f, 0.2f, 0.22f, 1});
-      for (float side : {-1.0f, 1.0f}) trim.box({side * (hw - 0.3f), roofY + 0.06f, (r0 + r1) * 0.5f}, {0.06f, 0.08f, r1 - r0});
-      for (float k : {0.2f, 0.5f, 0.8f}) trim.box({0, roofY + 0.1f, r0 + (r1 - r0) * k}, {s.width - 0.5f, 0.05f, 0.06f});
+      for (float side : {-1.0f, 1.0f})
+        trim.box({side * (hw - 0.3f), roofY + 0.06f, (r0 + r1) * 0.5f}, {0.06f, 0.08f, r1 - r0});
+      for (float k : {0.2f, 0.5f, 0.8f})
+        trim.box({0, roofY + 0.1f, r0 + (r1 - r0) * k}, {s.width - 0.5f, 0.05f, 0.06f});
       trim.color({1, 0.95f, 0.7f, 1});
       trim.box({0, roofY + 0.16f, r1 - 0.1f}, {0.9f, 0.1f, 0.1f});
       break;
@@ -139,7 +141,8 @@ engine::SceneObject& addVehicleModel(engine::Engine& e, int index, engine::Scene
   auto& root = e.create(v ? v->name : "NoVehicle", parent);
   if (!v) return root;
   engine::CarKit::Size s = sizeOf(v->tuning);
-  engine::MeshBuilder body(std::string(v->name) + " body"), kitTrim("unused trim"), wheel(std::string(v->name) + " wheel");
+  engine::MeshBuilder body(std::string(v->name) + " body"), kitTrim("unused trim"),
+      wheel(std::string(v->name) + " wheel");
   engine::CarKit::body(body, kitTrim, s, false);  // the trim comes from trimOf, with the extra
   engine::CarKit::wheel(wheel, s);
   // The same material names TaxiPiece gives the drivable vehicle.

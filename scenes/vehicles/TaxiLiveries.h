@@ -17,8 +17,8 @@ namespace scenes {
 constexpr int kTaxiCount = 4;
 
 struct TaxiLivery {
-  const char* key;       // never change: saved games own taxis by this name
-  const char* title;     // what the garage shows
+  const char* key;                        // never change: saved games own taxis by this name
+  const char* title;                      // what the garage shows
   std::vector<std::string> bodyTextures;  // at least six
   engine::CarKit::Style style;            // the body's shape
 };

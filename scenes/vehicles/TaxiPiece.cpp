@@ -6,9 +6,9 @@
 
 #include "art/car_kit.h"
 #include "art/town_textures.h"
+#include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
-#include "platform/audio.h"
 #include "scenes/town/TownMaterials.h"
 #include "scenes/vehicles/CarSoundClips.h"
 #include "vehicle/ArrowTilt.h"
@@ -49,8 +49,7 @@ void addCarSounds(engine::Engine& e, engine::SceneObject& root) {
 
 }  // namespace
 
-Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
-             float yawDegrees) {
+Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position, float yawDegrees) {
   engine::TownTextures::registerAll();
   auto& root = e.create(name);
   root.setTag("Player");

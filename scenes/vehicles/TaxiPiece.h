@@ -21,11 +21,11 @@ namespace scenes {
 // ramp goes on, air drag and the motor's falling torque hold it to about 110 shown.
 struct TaxiTuning {
   // Body.
-  float mass = 1300;                            // kg
-  engine::Vec3 bodySize{1.8f, 1.1f, 4.4f};      // the body collider, metres
-  engine::Vec3 bodyCenter{0, 1.0f, 0};          // in the taxi's space
-  engine::Vec3 centerOfMass{0, 0.45f, 0.1f};    // the COM point, in the taxi's space
-  float airDrag = 0.45f;                        // N per (m/s)²: a drag coefficient of 0.34 on 2.2 m²
+  float mass = 1300;                          // kg
+  engine::Vec3 bodySize{1.8f, 1.1f, 4.4f};    // the body collider, metres
+  engine::Vec3 bodyCenter{0, 1.0f, 0};        // in the taxi's space
+  engine::Vec3 centerOfMass{0, 0.45f, 0.1f};  // the COM point, in the taxi's space
+  float airDrag = 0.45f;                      // N per (m/s)²: a drag coefficient of 0.34 on 2.2 m²
   // Per second. What the tyres' carcasses and the dampers soak up of the body's turning:
   // without it a fast taxi goes on yawing for most of a second after the wheels are
   // straight again.
@@ -51,7 +51,6 @@ struct Taxi {
   MyArrow* arrow;
 };
 
-Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
-             float yawDegrees);
+Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position, float yawDegrees);
 
 }  // namespace scenes

@@ -148,10 +148,8 @@ class AdsSession : public ::testing::Test {
 
 // The lines of a full-screen ad's show, from the ad break to its close.
 inline std::vector<std::string> shownAndClosed(const std::string& format, const char* showing) {
-  return {std::string("I ") + showing,
-          "I " + format + " full screen content opened.",
-          "I " + format + " recorded an impression.",
-          "I " + format + " paid 1500 USD.",
+  return {std::string("I ") + showing, "I " + format + " full screen content opened.",
+          "I " + format + " recorded an impression.", "I " + format + " paid 1500 USD.",
           "I " + format + " full screen content closed."};
 }
 

@@ -72,11 +72,9 @@ TEST_F(AdsSession, OfflineAtStartUpNoInitializationTakesPlaceInThatRun) {
   EXPECT_EQ(managerFields()["_isInitialized"], "true") << "the banner checks confirm the flag";
 
   // Full-screen requests still go to the network once it is reachable.
-  play({"load StandIn", "pref set InterstialAdType int 4", "call MyAdmobAds_Manager.RequestInterstitial",
-        "seconds 4"});
+  play({"load StandIn", "pref set InterstialAdType int 4", "call MyAdmobAds_Manager.RequestInterstitial", "seconds 4"});
   EXPECT_EQ(standInContinuations(), 1);
-  EXPECT_NE(std::find(journal.begin(), journal.end(), "I Interstitial ad full screen content closed."),
-            journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "I Interstitial ad full screen content closed."), journal.end());
 }
 
 TEST_F(AdsSession, AFailedInitializationIsStartedAgainByTheNextBannerCall) {
@@ -96,8 +94,8 @@ TEST_F(AdsSession, AFailedInitializationIsStartedAgainByTheNextBannerCall) {
 TEST_F(AdsSession, TheMediationInitializationOnlyLogsItsAdapters) {
   play({"net none", "load AdsTest", "frames 1", "net lan"});
   play({"call MyAdmobAds_Manager.IntializationOfMediation", "seconds 1"});
-  EXPECT_EQ(takeJournal(), (Lines{"I Adapter: sim.HouseAdapter is initialized.",
-                                  "I Adapter: sim.PartnerAdapter is initialized."}));
+  EXPECT_EQ(takeJournal(),
+            (Lines{"I Adapter: sim.HouseAdapter is initialized.", "I Adapter: sim.PartnerAdapter is initialized."}));
   EXPECT_EQ(managerFields()["_isInitialized"], "false");
   EXPECT_EQ(largeBanner(), "none");
 }
@@ -128,8 +126,8 @@ TEST_F(AdsSession, QuittingOfflineKeepsTheBannersAsTheGuardsSay) {
 
 class AdsConfigured : public AdsSession {
  protected:
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("curbside-ads-" + std::to_string(getpid()) + ".cfg");
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("curbside-ads-" + std::to_string(getpid()) + ".cfg");
   void SetUp() override {
     AdsSession::SetUp();
     e->scenes().add("Configured", [this](engine::Engine& en) {
@@ -154,8 +152,7 @@ TEST_F(AdsConfigured, TheFileOverridesTheSceneKeyByKey) {
   EXPECT_EQ(f["interstitialID"], "scene/interstitial") << "a key the file leaves out keeps the scene's value";
   EXPECT_EQ(f["bannerLargePosition"], "BottomLeft");
   EXPECT_EQ(f["bannerGamePlayPosition"], "Top");
-  EXPECT_EQ(network->requestConfiguration().testDeviceIds,
-            (Lines{"SIMULATOR", "00112233445566778899AABBCCDDEEFF"}));
+  EXPECT_EQ(network->requestConfiguration().testDeviceIds, (Lines{"SIMULATOR", "00112233445566778899AABBCCDDEEFF"}));
 }
 
 TEST_F(AdsConfigured, ABadFileIsRefusedWithOneLineThatKeepsItsValuesSecret) {

@@ -24,7 +24,8 @@ TEST(AdsConfiguration, TakesEveryKeyItKnowsAndLeavesTheRestUnset) {
       "appID": "app", "bannerID": "b", "rectangleBannerID": "r", "interstitialID": "i",
       "rewardedVideoID": "v", "AppOpenADID": "o", "enableTestMode": true,
       "testDeviceIds": ["0123456789ABCDEF0123456789ABCDEF"],
-      "bannerGamePlayPosition": "Bottom", "bannerLargePosition": "Center" })", error);
+      "bannerGamePlayPosition": "Bottom", "bannerLargePosition": "Center" })",
+                                   error);
   ASSERT_TRUE(c) << error;
   EXPECT_EQ(c->AppOpenADID, "o");
   EXPECT_EQ(c->enableTestMode, true);

@@ -9,10 +9,10 @@ namespace {
 
 struct DestroyedOnScreen {
   const char* name;
-  const char* setUp;     // what the screen asked for before
-  const char* request;   // the request that puts an ad on screen
-  const char* destroy;   // what lets it go while the user still looks at it
-  int continuations;     // of the stand-in screen, in the end
+  const char* setUp;    // what the screen asked for before
+  const char* request;  // the request that puts an ad on screen
+  const char* destroy;  // what lets it go while the user still looks at it
+  int continuations;    // of the stand-in screen, in the end
   int mainMenuLoads;
 };
 

@@ -21,15 +21,15 @@ struct Scenario {
   std::string load, show, user;
   bool onlineAtRequest;
   std::vector<std::pair<double, std::string>> disturbances;  // (seconds after the request, line)
-  std::string answer;  // how a waiting player finally acts
+  std::string answer;                                        // how a waiting player finally acts
 
   bool mayGrant() const {
     return load.rfind("ads load ok", 0) == 0 && show == "ads show ok" &&
            (user.rfind("ads user watch", 0) == 0 || (user == "ads user wait" && answer == "ads user watch"));
   }
   bool staysOnline() const {
-    return onlineAtRequest && std::none_of(disturbances.begin(), disturbances.end(),
-                                           [](auto& d) { return d.second == "net none"; });
+    return onlineAtRequest &&
+           std::none_of(disturbances.begin(), disturbances.end(), [](auto& d) { return d.second == "net none"; });
   }
   std::string describe() const {
     std::ostringstream out;
@@ -47,16 +47,19 @@ const T& pick(std::mt19937& rng, const std::vector<T>& from) {
 }
 
 Scenario randomScenario(std::mt19937& rng) {
-  static const std::vector<std::string> loads{
-      "ads load ok 0",          "ads load ok 0.4",        "ads load ok 1.5",
-      "ads load error no-fill 0.3", "ads load error network-error 1", "ads load error invalid-request 0",
-      "ads load error internal-error 0.5", "ads load empty 0.7"};
+  static const std::vector<std::string> loads{"ads load ok 0",
+                                              "ads load ok 0.4",
+                                              "ads load ok 1.5",
+                                              "ads load error no-fill 0.3",
+                                              "ads load error network-error 1",
+                                              "ads load error invalid-request 0",
+                                              "ads load error internal-error 0.5",
+                                              "ads load empty 0.7"};
   static const std::vector<std::string> shows{"ads show ok", "ads show ok", "ads show not-ready", "ads show fail"};
   static const std::vector<std::string> users{"ads user watch 0.5", "ads user watch 2", "ads user close",
                                               "ads user wait"};
-  static const std::vector<std::string> disturbances{"net none",   "net lan",     "net carrier",
-                                                     "load Other", "load StandIn", "load AdsTest",
-                                                     "date +20000"};
+  static const std::vector<std::string> disturbances{"net none",     "net lan",      "net carrier", "load Other",
+                                                     "load StandIn", "load AdsTest", "date +20000"};
   static const std::vector<std::string> answers{"ads user watch", "ads user close"};
   Scenario s;
   s.format = static_cast<Format>(std::uniform_int_distribution<int>(0, 2)(rng));
@@ -71,8 +74,7 @@ Scenario randomScenario(std::mt19937& rng) {
     double t = std::uniform_int_distribution<int>(1, 40)(rng) / 10.0;
     s.disturbances.emplace_back(t, pick(rng, disturbances));
   }
-  std::stable_sort(s.disturbances.begin(), s.disturbances.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(s.disturbances.begin(), s.disturbances.end(), [](auto& a, auto& b) { return a.first < b.first; });
   s.answer = pick(rng, answers);
   return s;
 }

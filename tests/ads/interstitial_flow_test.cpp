@@ -39,28 +39,49 @@ class InterstitialPaths : public AdsSession, public ::testing::WithParamInterfac
 
 const FlowCase kInterstitialCases[] = {
     {"OfflineAtTheRequest", {"net none"}, {}, {}, {"> after ad"}, true},
-    {"LoadError", {"ads load error no-fill"}, {}, {},
+    {"LoadError",
+     {"ads load error no-fill"},
+     {},
+     {},
      {"I Loading interstitial ad.", "E Interstitial ad failed to load an ad with error : No fill.", "> after ad"}},
-    {"EmptyLoadAnswer", {"ads load empty"}, {}, {},
+    {"EmptyLoadAnswer",
+     {"ads load empty"},
+     {},
+     {},
      {"I Loading interstitial ad.", "E Unexpected error: Interstitial load event fired with null ad and null error.",
       "> after ad"}},
     {"OfflineAtTheShow", {}, {"net none"}, {}, {"I Loading interstitial ad.", kLoadedInterstitial, "> after ad"}},
-    {"NotShowable", {"ads show not-ready"}, {}, {},
+    {"NotShowable",
+     {"ads show not-ready"},
+     {},
+     {},
      {"I Loading interstitial ad.", kLoadedInterstitial, "> after ad", "E Interstitial ad is not ready yet."}},
-    {"WatchedToTheEnd", {}, {}, {},
+    {"WatchedToTheEnd",
+     {},
+     {},
+     {},
      join({{"I Loading interstitial ad.", kLoadedInterstitial},
            shownAndClosed("Interstitial ad", "Showing interstitial ad."),
            {"> after ad"}})},
-    {"ClosedAtOnce", {"ads user close"}, {}, {},
+    {"ClosedAtOnce",
+     {"ads user close"},
+     {},
+     {},
      join({{"I Loading interstitial ad.", kLoadedInterstitial},
            shownAndClosed("Interstitial ad", "Showing interstitial ad."),
            {"> after ad"}})},
-    {"ClickedThenClosed", {"ads user wait"}, {}, {"ads user click", "frames 2", "ads user close"},
+    {"ClickedThenClosed",
+     {"ads user wait"},
+     {},
+     {"ads user click", "frames 2", "ads user close"},
      {"I Loading interstitial ad.", kLoadedInterstitial, "I Showing interstitial ad.",
       "I Interstitial ad full screen content opened.", "I Interstitial ad recorded an impression.",
       "I Interstitial ad paid 1500 USD.", "I Interstitial ad was clicked.",
       "I Interstitial ad full screen content closed.", "> after ad"}},
-    {"FailsToOpen", {"ads show fail"}, {}, {},
+    {"FailsToOpen",
+     {"ads show fail"},
+     {},
+     {},
      {"I Loading interstitial ad.", kLoadedInterstitial, "I Showing interstitial ad.",
       "E Interstitial ad failed to open full screen content with error : Internal error.", "> after ad"}},
 };
@@ -110,8 +131,7 @@ TEST_F(AdsSession, TheAdBreakCoversTheCurrentScreenFor1_2SecondsBeforeTheAd) {
 
 TEST_F(AdsSession, ASceneChangeDuringTheAdBreakDoesNotCancelTheShow) {
   startOnTheStandInScreen();
-  play({"pref set InterstialAdType int 4", "call MyAdmobAds_Manager.RequestInterstitial", "seconds 0.6",
-        "load Other"});
+  play({"pref set InterstialAdType int 4", "call MyAdmobAds_Manager.RequestInterstitial", "seconds 0.6", "load Other"});
   EXPECT_EQ(overlaysOnScreen(), 0) << "the overlay belonged to the scene that went";
   play({"seconds 1.3"});
   EXPECT_EQ(fullscreen(), "interstitial");
@@ -176,19 +196,35 @@ class AppOpenPaths : public AdsSession, public ::testing::WithParamInterface<Flo
 
 const FlowCase kAppOpenCases[] = {
     {"OfflineAtTheRequest", {"net none"}, {}, {}, {"> MainMenu"}},
-    {"LoadError", {"ads load error no-fill"}, {}, {},
+    {"LoadError",
+     {"ads load error no-fill"},
+     {},
+     {},
      {"I Loading app open ad.", "E App open ad failed to load an ad with error : No fill.", "> MainMenu"}},
-    {"EmptyLoadAnswer", {"ads load empty"}, {}, {},
+    {"EmptyLoadAnswer",
+     {"ads load empty"},
+     {},
+     {},
      {"I Loading app open ad.", "E Unexpected error: App open ad load event fired with  null ad and null error.",
       "> MainMenu"}},
     {"OfflineAtTheShow", {}, {"net none"}, {}, {"I Loading app open ad.", kLoadedAppOpen, "> MainMenu"}},
     // The scene switch itself happens at the end of the frame, after the error line.
-    {"NotShowable", {"ads show not-ready"}, {}, {},
+    {"NotShowable",
+     {"ads show not-ready"},
+     {},
+     {},
      {"I Loading app open ad.", kLoadedAppOpen, "E App open ad is not ready yet.", "> MainMenu"}},
-    {"WatchedToTheEnd", {}, {}, {},
-     join({{"I Loading app open ad.", kLoadedAppOpen}, shownAndClosed("App open ad", "Showing app open ad."),
+    {"WatchedToTheEnd",
+     {},
+     {},
+     {},
+     join({{"I Loading app open ad.", kLoadedAppOpen},
+           shownAndClosed("App open ad", "Showing app open ad."),
            {"> MainMenu"}})},
-    {"FailsToOpen", {"ads show fail"}, {}, {},
+    {"FailsToOpen",
+     {"ads show fail"},
+     {},
+     {},
      {"I Loading app open ad.", kLoadedAppOpen, "I Showing app open ad.",
       "E App open ad failed to open full screen content with error : Internal error.", "> MainMenu"}},
 };
@@ -216,7 +252,8 @@ TEST_F(AdsSession, AnAppOpenAdExpiresFourHoursAfterItLoaded) {
     int secondsLater;
     const char* expected;
   };
-  for (Row row : {Row{4 * 3600 - 10, "I Showing app open ad."}, Row{4 * 3600 + 10, "E App open ad is not ready yet."}}) {
+  for (Row row :
+       {Row{4 * 3600 - 10, "I Showing app open ad."}, Row{4 * 3600 + 10, "E App open ad is not ready yet."}}) {
     SCOPED_TRACE(row.secondsLater);
     // Loaded, but offline at its show: held and never shown.
     play({"date 2026-03-28 23:00:00", "call MyAdmobAds_Manager.RequestAppOpenAd", "seconds 0.25", "net none",

@@ -13,7 +13,7 @@ TEST(PendingEvents, DeliversByDueTimeThenByOrderAndNeverWithinOnePumpWhatThatPum
   q.schedule(0.5, [&] {
     seen.push_back("c");
     q.schedule(0, [&] { seen.push_back("d"); });  // due now, but waits for the next pump
-    q.deliverDue(99);                                // a nested pump does nothing
+    q.deliverDue(99);                             // a nested pump does nothing
   });
 
   q.deliverDue(100);  // the first pump starts the clock: nothing scheduled so far is due

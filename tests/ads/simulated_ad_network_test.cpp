@@ -69,7 +69,9 @@ class SimulatedAdNetworkTest : public ::testing::Test {
   }
 
   void watch(FullScreenContentEvents& e) {
-    e.onPaid = [this](const AdValue& v) { seen.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); };
+    e.onPaid = [this](const AdValue& v) {
+      seen.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+    };
     e.onImpressionRecorded = [this] { seen.push_back("impression"); };
     e.onClicked = [this] { seen.push_back("clicked"); };
     e.onFullScreenContentOpened = [this] { seen.push_back("opened"); };
@@ -82,12 +84,16 @@ class SimulatedAdNetworkTest : public ::testing::Test {
   void watch(BannerViewEvents& e) {
     e.onAdLoaded = [this] { seen.push_back("loaded"); };
     e.onAdLoadFailed = [this](const AdError& err) { seen.push_back("load failed: " + err.message); };
-    e.onPaid = [this](const AdValue& v) { seen.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); };
+    e.onPaid = [this](const AdValue& v) {
+      seen.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+    };
     e.onImpressionRecorded = [this] { seen.push_back("impression"); };
   }
 
   RewardHandler rewardInto() {
-    return [this](const Reward& r) { seen.push_back("reward " + std::to_string(static_cast<int>(r.amount)) + " " + r.type); };
+    return [this](const Reward& r) {
+      seen.push_back("reward " + std::to_string(static_cast<int>(r.amount)) + " " + r.type);
+    };
   }
 
   using Seen = std::vector<std::string>;
@@ -313,7 +319,10 @@ TEST_F(SimulatedAdNetworkTest, BannerViewsGoFromNoneToHiddenAndShown) {
   auto large = net->createBannerView("unit/large", AdSize::mediumRectangle(), ScreenAnchor::TopRight, "large");
   watch(large->events());
   // Like the ad manager: the first ad is hidden the moment it arrives.
-  large->events().onAdLoaded = [&] { seen.push_back("loaded"); large->hide(); };
+  large->events().onAdLoaded = [&] {
+    seen.push_back("loaded");
+    large->hide();
+  };
   auto gameplay = net->createBannerView("unit/gameplay", AdSize::standardBanner(), ScreenAnchor::Top, "gameplay");
   large->loadAd({});
   gameplay->loadAd({});
@@ -332,8 +341,9 @@ TEST_F(SimulatedAdNetworkTest, BannerViewsGoFromNoneToHiddenAndShown) {
   large->show();
   advance(1);
   EXPECT_EQ(seen, (Seen{"loaded", "impression", "paid 1500 USD"})) << "one impression per ad";
-  EXPECT_EQ(net->state(), nlohmann::json::parse(
-                              R"({"ok":true,"initialized":false,"banners":{"gameplay":"shown","large":"shown"},"fullscreen":null})"));
+  EXPECT_EQ(net->state(),
+            nlohmann::json::parse(
+                R"({"ok":true,"initialized":false,"banners":{"gameplay":"shown","large":"shown"},"fullscreen":null})"));
 
   large->destroy();
   large->loadAd({});
@@ -381,7 +391,9 @@ TEST_F(SimulatedAdNetworkTest, CommandsSetTheNetworkAndBadWordsChangeNothing) {
       {"ads load ok -1", "ads load: expected a number of seconds from 0 to 3600, got \"-1\""},
       {"ads load ok 5000", "ads load: expected a number of seconds from 0 to 3600, got \"5000\""},
       {"ads load ok 1 2", "ads load: unexpected word \"2\""},
-      {"ads load error sometimes", "ads load: expected no-fill, network-error, invalid-request, internal-error or a number of seconds, got \"sometimes\""},
+      {"ads load error sometimes",
+       "ads load: expected no-fill, network-error, invalid-request, internal-error or a number of seconds, got "
+       "\"sometimes\""},
       {"ads show never", "ads show: expected ok, not-ready or fail"},
       {"ads user dance", "ads user: expected watch, close, wait or click"},
       {"ads user close 3", "ads user: unexpected word \"3\""},

@@ -31,9 +31,9 @@ class SimulatedConsentTest : public ::testing::Test {
   std::shared_ptr<SimulatedConsentService> consent;
 
   void SetUp() override {
-    folder = std::filesystem::path(::testing::TempDir()) /
-             ("consent_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::path(::testing::TempDir()) / ("consent_" + std::to_string(::getpid()) + "_" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     consent = launch();
   }
@@ -186,8 +186,9 @@ TEST_F(SimulatedConsentTest, EachUserAnswerToTheForm) {
   advance(0.01);
   EXPECT_EQ(answer, "");
   EXPECT_EQ(consent->consentStatus(), ConsentStatus::Obtained);
-  EXPECT_EQ(consent->state(), nlohmann::json::parse(
-      R"({"ok":true,"status":"obtained","updated":true,"formAvailable":true,"formOnScreen":false})"));
+  EXPECT_EQ(consent->state(),
+            nlohmann::json::parse(
+                R"({"ok":true,"status":"obtained","updated":true,"formAvailable":true,"formOnScreen":false})"));
 }
 
 TEST_F(SimulatedConsentTest, BadWordsChangeNothing) {

@@ -41,7 +41,8 @@ TEST(SimulatedSdkPump, TheEngineDeliversAnswersFrameByFrameWithItsReachability) 
     e.system().reachability = Reachability::None;
     ads->loadRewardedAd("unit/test", {}, onLoaded);
     std::string updateError;
-    consent->requestConsentInfoUpdate({}, [&](std::optional<ConsentError> err) { updateError = err ? err->message : ""; });
+    consent->requestConsentInfoUpdate({},
+                                      [&](std::optional<ConsentError> err) { updateError = err ? err->message : ""; });
     for (int i = 0; i < 3; ++i) e.frame(0.25);
     EXPECT_EQ(answers, 2);
     ASSERT_TRUE(error);
@@ -50,7 +51,8 @@ TEST(SimulatedSdkPump, TheEngineDeliversAnswersFrameByFrameWithItsReachability) 
   }
   // Without the engine the SDKs no longer ask it anything.
   bool answered = false;
-  ads->loadInterstitialAd("unit/test", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) { answered = ad != nullptr; });
+  ads->loadInterstitialAd(
+      "unit/test", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) { answered = ad != nullptr; });
   ads->update(100);
   ads->update(101);
   EXPECT_TRUE(answered);

@@ -32,7 +32,7 @@ class SimulationSettingsTest : public ::testing::Test {
 TEST_F(SimulationSettingsTest, FileAndCommandLineLinesApplyInOrder) {
   auto file = write("sim.cfg", "# offline-ish\n\nads load error network-error 2   # slow\nconsent status obtained\n");
   std::vector<std::string> args = {"curbside", "--sim-settings", file.string(), "--windowed",
-                                   "--sim", "ads load empty", "--sim", "ads user wait"};
+                                   "--sim",    "ads load empty", "--sim",       "ads user wait"};
   SimulationSettings settings;
   ASSERT_EQ(settings.takeArguments(args), std::nullopt);
   EXPECT_EQ(args, (std::vector<std::string>{"curbside", "--windowed"}));
@@ -100,24 +100,27 @@ TEST_P(NotSettingsFiles, AreRefusedAtOnce) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "expected: " << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, NotSettingsFiles,
-    ::testing::Values(
-        NotASettingsFile{"EndlessDevice", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
-                         "not a regular file (a device)"},
-        NotASettingsFile{"Fifo",
-                         [](const std::filesystem::path& f) {
-                           ::mkfifo((f / "pipe.cfg").c_str(), 0600);
-                           return f / "pipe.cfg";
-                         },
-                         "not a regular file (a FIFO)"},
-        NotASettingsFile{"Folder", [](const std::filesystem::path& f) { return f; }, "not a regular file (a directory)"},
-        NotASettingsFile{"HugeFile",
-                         [](const std::filesystem::path& f) {
-                           std::ofstream(f / "huge.cfg") << std::string(2 * 1024 * 1024, '#');
-                           return f / "huge.cfg";
-                         },
-                         "file too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, NotSettingsFiles,
+                         ::testing::Values(NotASettingsFile{"EndlessDevice",
+                                                            [](const std::filesystem::path&) {
+                                                              return std::filesystem::path("/dev/zero");
+                                                            },
+                                                            "not a regular file (a device)"},
+                                           NotASettingsFile{"Fifo",
+                                                            [](const std::filesystem::path& f) {
+                                                              ::mkfifo((f / "pipe.cfg").c_str(), 0600);
+                                                              return f / "pipe.cfg";
+                                                            },
+                                                            "not a regular file (a FIFO)"},
+                                           NotASettingsFile{"Folder", [](const std::filesystem::path& f) { return f; },
+                                                            "not a regular file (a directory)"},
+                                           NotASettingsFile{"HugeFile",
+                                                            [](const std::filesystem::path& f) {
+                                                              std::ofstream(f / "huge.cfg")
+                                                                  << std::string(2 * 1024 * 1024, '#');
+                                                              return f / "huge.cfg";
+                                                            },
+                                                            "file too large"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,8 +30,8 @@ class Runner {
       close(in[1]);
       close(out[0]);
       if (headless)
-        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir",
-              dataDir.c_str(), static_cast<char*>(nullptr));
+        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir", dataDir.c_str(),
+              static_cast<char*>(nullptr));
       else {
         // Mesa leaks inside itself when a GL context is made (see tests/CMakeLists.txt).
         setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
@@ -167,11 +167,13 @@ TEST_P(QuitSignals, WriteTheStoreOnceAndExitNormally) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachSignal, QuitSignals,
-    ::testing::Values(QuitSignalCase{"Term", SIGTERM, true, ""}, QuitSignalCase{"Int", SIGINT, true, ""},
-                      QuitSignalCase{"Hup", SIGHUP, true, ""},
-                      QuitSignalCase{"TermDuringFrames", SIGTERM, true, "frames 5000000"},
-                      QuitSignalCase{"HupInAWindow", SIGHUP, false, ""},
-                      QuitSignalCase{"TermInAWindow", SIGTERM, false, ""}),
-    [](const ::testing::TestParamInfo<QuitSignalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachSignal, QuitSignals,
+                         ::testing::Values(QuitSignalCase{"Term", SIGTERM, true, ""},
+                                           QuitSignalCase{"Int", SIGINT, true, ""},
+                                           QuitSignalCase{"Hup", SIGHUP, true, ""},
+                                           QuitSignalCase{"TermDuringFrames", SIGTERM, true, "frames 5000000"},
+                                           QuitSignalCase{"HupInAWindow", SIGHUP, false, ""},
+                                           QuitSignalCase{"TermInAWindow", SIGTERM, false, ""}),
+                         [](const ::testing::TestParamInfo<QuitSignalCase>& info) {
+                           return std::string(info.param.name);
+                         });

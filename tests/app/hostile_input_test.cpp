@@ -101,26 +101,21 @@ TEST_P(HostileLines, AreRefusedWithValidJsonAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachForm, HostileLines,
-    ::testing::Values(HostileLine{"load \xff", "not valid UTF-8 (byte 6 is 0xFF)"},
-                      HostileLine{"click \xff", "not valid UTF-8"},
-                      HostileLine{"get Menu\xfe", "not valid UTF-8"},
-                      HostileLine{"inspect \x80", "not valid UTF-8"},
-                      HostileLine{"call MyAdmobAds_Manager.\xff", "not valid UTF-8"},
-                      HostileLine{"pref get \xff", "not valid UTF-8"},
-                      HostileLine{"pref set \xff int 1", "not valid UTF-8"},
-                      HostileLine{"ads reward 1 \xff", "not valid UTF-8"},
-                      HostileLine{"consent status \xff", "not valid UTF-8"},
-                      HostileLine{"key \xff press", "not valid UTF-8"},
-                      HostileLine{"place \xff 1 2 3 4", "not valid UTF-8"},
-                      HostileLine{"\xff", "not valid UTF-8"},
-                      HostileLine{"pref get \xc0\x80", "not valid UTF-8"},      // overlong NUL
-                      HostileLine{"pref get \xed\xa0\x80", "not valid UTF-8"},  // a surrogate
-                      HostileLine{"pref get \xf4\x90\x80\x80", "not valid UTF-8"},  // past U+10FFFF
-                      HostileLine{"pref get \xe2\x82", "not valid UTF-8"},      // cut short
-                      HostileLine{"get \"caf\xc3\xa9\" \xff", "not valid UTF-8"},
-                      // Valid UTF-8: the whole é goes into the message, not one byte of it.
-                      HostileLine{"pref set \"\\\xc3\xa9\" int 1", "unknown escape \\\xc3\xa9"},
-                      HostileLine{"pref set \"\\\xf0\x9f\x9a\x95\" int 1", "unknown escape \\\xf0\x9f\x9a\x95"}),
+    ::testing::Values(
+        HostileLine{"load \xff", "not valid UTF-8 (byte 6 is 0xFF)"}, HostileLine{"click \xff", "not valid UTF-8"},
+        HostileLine{"get Menu\xfe", "not valid UTF-8"}, HostileLine{"inspect \x80", "not valid UTF-8"},
+        HostileLine{"call MyAdmobAds_Manager.\xff", "not valid UTF-8"}, HostileLine{"pref get \xff", "not valid UTF-8"},
+        HostileLine{"pref set \xff int 1", "not valid UTF-8"}, HostileLine{"ads reward 1 \xff", "not valid UTF-8"},
+        HostileLine{"consent status \xff", "not valid UTF-8"}, HostileLine{"key \xff press", "not valid UTF-8"},
+        HostileLine{"place \xff 1 2 3 4", "not valid UTF-8"}, HostileLine{"\xff", "not valid UTF-8"},
+        HostileLine{"pref get \xc0\x80", "not valid UTF-8"},          // overlong NUL
+        HostileLine{"pref get \xed\xa0\x80", "not valid UTF-8"},      // a surrogate
+        HostileLine{"pref get \xf4\x90\x80\x80", "not valid UTF-8"},  // past U+10FFFF
+        HostileLine{"pref get \xe2\x82", "not valid UTF-8"},          // cut short
+        HostileLine{"get \"caf\xc3\xa9\" \xff", "not valid UTF-8"},
+        // Valid UTF-8: the whole é goes into the message, not one byte of it.
+        HostileLine{"pref set \"\\\xc3\xa9\" int 1", "unknown escape \\\xc3\xa9"},
+        HostileLine{"pref set \"\\\xf0\x9f\x9a\x95\" int 1", "unknown escape \\\xf0\x9f\x9a\x95"}),
     [](const ::testing::TestParamInfo<HostileLine>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(HostileInput, ALogLineQuotingAFileNameThatIsNotUtf8StillPrints) {
@@ -150,38 +145,30 @@ TEST_P(NumberLimits, HoldAtTheirDocumentedRange) {
   Json answer = ask(GetParam().line);
   ASSERT_EQ(answer["ok"], GetParam().accepted) << answer.dump();
   if (GetParam().accepted) return;
-  EXPECT_NE(answer["error"].get<std::string>().find(GetParam().errorMentions), std::string::npos)
-      << answer["error"];
+  EXPECT_NE(answer["error"].get<std::string>().find(GetParam().errorMentions), std::string::npos) << answer["error"];
   EXPECT_EQ(e->clock().frame, frameBefore);
   EXPECT_EQ(e->system().now().stamp, dateBefore.stamp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachLimit, NumberLimits,
-    ::testing::Values(NumberCase{"frames 1000000000", false, "0 to 5184000"},
-                      NumberCase{"frames 5184001", false, "one day"},
-                      NumberCase{"frames 99999999999999999999", false, "usage"},
-                      NumberCase{"frames 0", true, ""},
-                      NumberCase{"seconds 1e30", false, "0 to 86400"},
-                      NumberCase{"seconds 86400.5", false, "one day"},
-                      NumberCase{"seconds nan", false, "usage"},
-                      NumberCase{"seconds inf", false, "usage"},
-                      NumberCase{"seconds -0.5", false, "usage"},
-                      NumberCase{"seconds 0", true, ""},
-                      NumberCase{"date +3000000000", true, ""},  // 2121 is a fine year
-                      NumberCase{"date +300000000000", false, "9999-12-31"},
-                      NumberCase{"date +1e30", false, "9999-12-31"},
-                      NumberCase{"date +nan", false, "usage"},
-                      NumberCase{"date +-5", false, "usage"},
-                      NumberCase{"date 1969-12-31 23:59:59", false, "1970-01-01"},
-                      NumberCase{"date 10000-01-01 00:00:00", false, "9999-12-31"},
-                      NumberCase{"date 2026-02-29 12:00:00", false, "not a date"},
-                      NumberCase{"date 2028-02-29 12:00:00", true, ""},
-                      NumberCase{"date 2026-04-31 12:00:00", false, "not a date"},
-                      NumberCase{"date 2026-01-01 24:00:00", false, "not a date"},
-                      NumberCase{"date 2026-01-01 12:00:00junk", false, "not a date"},
-                      NumberCase{"date 9999-12-31 23:59:59", true, ""},
-                      NumberCase{"call MyAdmobAds_Manager.RequestRewardedVideo 2147483648", false, "whole number"}),
+    ::testing::Values(
+        NumberCase{"frames 1000000000", false, "0 to 5184000"}, NumberCase{"frames 5184001", false, "one day"},
+        NumberCase{"frames 99999999999999999999", false, "usage"}, NumberCase{"frames 0", true, ""},
+        NumberCase{"seconds 1e30", false, "0 to 86400"}, NumberCase{"seconds 86400.5", false, "one day"},
+        NumberCase{"seconds nan", false, "usage"}, NumberCase{"seconds inf", false, "usage"},
+        NumberCase{"seconds -0.5", false, "usage"}, NumberCase{"seconds 0", true, ""},
+        NumberCase{"date +3000000000", true, ""},  // 2121 is a fine year
+        NumberCase{"date +300000000000", false, "9999-12-31"}, NumberCase{"date +1e30", false, "9999-12-31"},
+        NumberCase{"date +nan", false, "usage"}, NumberCase{"date +-5", false, "usage"},
+        NumberCase{"date 1969-12-31 23:59:59", false, "1970-01-01"},
+        NumberCase{"date 10000-01-01 00:00:00", false, "9999-12-31"},
+        NumberCase{"date 2026-02-29 12:00:00", false, "not a date"}, NumberCase{"date 2028-02-29 12:00:00", true, ""},
+        NumberCase{"date 2026-04-31 12:00:00", false, "not a date"},
+        NumberCase{"date 2026-01-01 24:00:00", false, "not a date"},
+        NumberCase{"date 2026-01-01 12:00:00junk", false, "not a date"},
+        NumberCase{"date 9999-12-31 23:59:59", true, ""},
+        NumberCase{"call MyAdmobAds_Manager.RequestRewardedVideo 2147483648", false, "whole number"}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(HostileInput, AFarDateKeepsCountingWithTheClock) {

@@ -32,28 +32,26 @@ class LineMaker {
 
  private:
   static constexpr const char* kCommands[] = {
-      "load", "frames", "seconds", "click", "down", "up", "slide", "call", "key", "tilt",
-      "wheel", "net", "place", "pref", "get", "inspect", "flags", "engine", "log", "sounds",
-      "urls", "timings", "date", "ads", "consent", "screenshot", "quat", "\"load\"", "#", ""};
+      "load",  "frames",  "seconds", "click", "down",    "up",         "slide", "call",     "key", "tilt",
+      "wheel", "net",     "place",   "pref",  "get",     "inspect",    "flags", "engine",   "log", "sounds",
+      "urls",  "timings", "date",    "ads",   "consent", "screenshot", "quat",  "\"load\"", "#",   ""};
   static constexpr const char* kWords[] = {
       // scenes (the light ones; a full town per line would make the run slow), objects, classes
-      "Splash", "MainMenu", "Consent", "LevelModes", "Nowhere", "Canvas", "PlayBtn",
-      "MyAdmobAds_Manager", "MyAdmobAds_Manager.RequestRewardedVideo",
-      "MyAdmobAds_Manager.RewardBasedDestroyAd", "MyAdmobAds_Manager.AdBreakPanel",
-      "GDPRScript", "MainMenu.Buttons[99999999999]", "X.y[-1]", "X.[", ".", "[]",
+      "Splash", "MainMenu", "Consent", "LevelModes", "Nowhere", "Canvas", "PlayBtn", "MyAdmobAds_Manager",
+      "MyAdmobAds_Manager.RequestRewardedVideo", "MyAdmobAds_Manager.RewardBasedDestroyAd",
+      "MyAdmobAds_Manager.AdBreakPanel", "GDPRScript", "MainMenu.Buttons[99999999999]", "X.y[-1]", "X.[", ".", "[]",
       // verbs the commands know
-      "get", "set", "flush", "int", "float", "press", "release", "up", "left", "none", "lan",
-      "at", "real", "load", "ok", "error", "no-fill", "show", "user", "wait", "watch", "close",
-      "click", "reward", "paid", "status", "obtained", "update", "form", "available", "banner",
-      "init", "fail", "TotalCoins", "LevelMode", "RewardedVideoType",
+      "get", "set", "flush", "int", "float", "press", "release", "up", "left", "none", "lan", "at", "real", "load",
+      "ok", "error", "no-fill", "show", "user", "wait", "watch", "close", "click", "reward", "paid", "status",
+      "obtained", "update", "form", "available", "banner", "init", "fail", "TotalCoins", "LevelMode",
+      "RewardedVideoType",
       // numbers at and past every edge
-      "0", "-0", "1", "-1", "3", "0.5", "1e30", "-1e30", "1e-45", "nan", "-nan", "inf", "-inf",
-      "2147483647", "2147483648", "-2147483649", "99999999999999999999", "0x10", "1e", "+5",
-      "+1e30", "+nan", "86400", "86401", "3600", "3601", "2026-01-01", "12:00:00", "9999-12-31",
-      "23:59:59", "0000-00-00", "99:99:99",
+      "0", "-0", "1", "-1", "3", "0.5", "1e30", "-1e30", "1e-45", "nan", "-nan", "inf", "-inf", "2147483647",
+      "2147483648", "-2147483649", "99999999999999999999", "0x10", "1e", "+5", "+1e30", "+nan", "86400", "86401",
+      "3600", "3601", "2026-01-01", "12:00:00", "9999-12-31", "23:59:59", "0000-00-00", "99:99:99",
       // quoting and bytes
-      "\"a b\"", "\"unclosed", "\"\\q\"", "\"\\\xc3\xa9\"", "\"x\"y", "\\", "\"\"", "\xff", "\xc0\x80",
-      "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80", "caf\xc3\xa9", "\xf0\x9f\x9a\x95", "\t", "\r"};
+      "\"a b\"", "\"unclosed", "\"\\q\"", "\"\\\xc3\xa9\"", "\"x\"y", "\\", "\"\"", "\xff", "\xc0\x80", "\xed\xa0\x80",
+      "\xe2\x82", "\xf4\x90\x80\x80", "caf\xc3\xa9", "\xf0\x9f\x9a\x95", "\t", "\r"};
 
   std::uint64_t next() {  // splitmix64
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -61,9 +61,8 @@ std::vector<nlohmann::json> play(const std::string& display, const fs::path& dir
   std::ofstream(dir / "script.txt") << script;
   // (Mesa leaks inside itself when a GL context is made: no leak check for the window.)
   std::string cmd = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                    std::string(CURBSIDE_BINARY) +
-                    (fullscreen ? " --fullscreen" : "") + " --script " + (dir / "script.txt").string() +
-                    " --data-dir " + (dir / "data").string() + " 2>/dev/null";
+                    std::string(CURBSIDE_BINARY) + (fullscreen ? " --fullscreen" : "") + " --script " +
+                    (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " 2>/dev/null";
   std::vector<nlohmann::json> answers;
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return answers;
@@ -112,11 +111,13 @@ TEST_P(ScreenSizes, TheMenuFillsThePicture) {
   const ScreenCase& c = GetParam();
   VirtualScreen screen(c.screenWidth, c.screenHeight);
   if (screen.display().empty()) GTEST_SKIP() << "no Xvfb to make a screen with";
-  fs::path dir = fs::temp_directory_path() / ("curbside-screen-" + std::string(c.name) + "-" + std::to_string(getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("curbside-screen-" + std::string(c.name) + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::string script = "load MainMenu\nframes 2\nscreenshot " + (dir / "first.png").string() + "\n";
-  if (*c.resizeTo) script += std::string("window ") + c.resizeTo + "\nframes 2\nscreenshot " + (dir / "last.png").string() + "\n";
+  if (*c.resizeTo)
+    script += std::string("window ") + c.resizeTo + "\nframes 2\nscreenshot " + (dir / "last.png").string() + "\n";
   auto answers = play(screen.display(), dir, c.fullscreen, script);
   ASSERT_FALSE(answers.empty()) << "the game did not start on " << screen.display();
   for (auto& a : answers) EXPECT_EQ(a["ok"], true) << a.dump();

@@ -90,7 +90,9 @@ class LevelSession : public ::testing::Test {
     Json p = run("get " + target)["position"];
     return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
   }
-  Json fields(const std::string& target, const std::string& cls) { return run("inspect " + target + " " + cls)["fields"]; }
+  Json fields(const std::string& target, const std::string& cls) {
+    return run("inspect " + target + " " + cls)["fields"];
+  }
 
   // What a fresh launch would read from the disk.
   int onDisk(const std::string& key, int absent = -12345) {

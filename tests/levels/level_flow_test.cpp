@@ -172,11 +172,13 @@ TEST_P(Progress, AWinNeverLocksLevelsAlreadyOpen) {
   EXPECT_EQ(pref("levelreached"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wins, Progress,
-    ::testing::Values(ProgressCase{"FirstWinEver", -1, "Level1", 2}, ProgressCase{"NextInTurn", 1, "Level1", 2},
-                      ProgressCase{"ReplayAfterAllOpen", 5, "Level1", 5}, ProgressCase{"ReplayTheLatest", 4, "Level3", 4},
-                      ProgressCase{"ThirdOpensFourth", 3, "Level3", 4}, ProgressCase{"TheLastLevel", 5, "Level5", 5}));
+INSTANTIATE_TEST_SUITE_P(Wins, Progress,
+                         ::testing::Values(ProgressCase{"FirstWinEver", -1, "Level1", 2},
+                                           ProgressCase{"NextInTurn", 1, "Level1", 2},
+                                           ProgressCase{"ReplayAfterAllOpen", 5, "Level1", 5},
+                                           ProgressCase{"ReplayTheLatest", 4, "Level3", 4},
+                                           ProgressCase{"ThirdOpensFourth", 3, "Level3", 4},
+                                           ProgressCase{"TheLastLevel", 5, "Level5", 5}));
 
 TEST_F(Level, ReplayingAnEarlyLevelKeepsTheLaterLevelsOpen) {
   run("pref set levelreached int 5");

@@ -10,8 +10,8 @@ using level_testing::LevelSession;
 
 struct LockCase {
   const char* name;
-  int stored;           // -1: nothing stored
-  const char* open;     // one character per card, '1' open
+  int stored;        // -1: nothing stored
+  const char* open;  // one character per card, '1' open
 };
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 

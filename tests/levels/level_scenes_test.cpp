@@ -39,10 +39,12 @@ TEST_P(LevelScene, HoldsWhatItsFlowNeeds) {
 
   auto manager = fields("GameManager", "GameManager");
   EXPECT_EQ(manager["leveltounlock"], c.unlocks);
-  EXPECT_EQ(manager["playerVehicles"], (curbside::Json::array({"CityHatch", "SportCoupe", "NightCruiser", "RallyGreen"})));
+  EXPECT_EQ(manager["playerVehicles"],
+            (curbside::Json::array({"CityHatch", "SportCoupe", "NightCruiser", "RallyGreen"})));
   EXPECT_EQ(fields("Finish", "Level_complete")["gamemanger"], "GameManager");
   EXPECT_EQ(fields("FallOff", "FallOffZone")["gamemanger"], "GameManager");
-  for (const char* panel : {"CongratsPanel", "WinPanel", "FailPanel", "PausePanel"}) EXPECT_FALSE(active(panel)) << panel;
+  for (const char* panel : {"CongratsPanel", "WinPanel", "FailPanel", "PausePanel"})
+    EXPECT_FALSE(active(panel)) << panel;
 
   int gates = 0;
   e.findObject([&](engine::SceneObject& o) {
@@ -80,9 +82,9 @@ TEST_P(LevelScene, HoldsWhatItsFlowNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScene,
-                         ::testing::Values(SceneCase{1, 2, 0}, SceneCase{2, 3, 0}, SceneCase{3, 4, 0}, SceneCase{4, 5, 0},
-                                           SceneCase{5, 5, 0}, SceneCase{1, 2, 2}, SceneCase{3, 4, 2},
-                                           SceneCase{5, 5, 3}));
+                         ::testing::Values(SceneCase{1, 2, 0}, SceneCase{2, 3, 0}, SceneCase{3, 4, 0},
+                                           SceneCase{4, 5, 0}, SceneCase{5, 5, 0}, SceneCase{1, 2, 2},
+                                           SceneCase{3, 4, 2}, SceneCase{5, 5, 3}));
 
 // Each level's finish can be driven into from its approach, and pays once.
 struct ApproachCase {

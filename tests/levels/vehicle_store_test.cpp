@@ -171,7 +171,8 @@ TEST_P(StrayIndex, TheHandlersDoNothing) {
   play({"pref set currentVehicle int " + std::to_string(GetParam()), "pref set cash int 9000"});
   open();
   EXPECT_EQ(displays(), "0000");
-  for (const char* button : {"PlayBtn", "BuyBtn", "PreviousBtn", "NextBtn", "PriceImage"}) EXPECT_FALSE(active(button)) << button;
+  for (const char* button : {"PlayBtn", "BuyBtn", "PreviousBtn", "NextBtn", "PriceImage"})
+    EXPECT_FALSE(active(button)) << button;
   play({"call Store_Manager.NextVehicle", "call Store_Manager.PreviousVehicle", "call Store_Manager.BuyVehicle",
         "call Store_Manager.PlayLevel", "call Store_Manager.ShowPriceCoins 1", "call Store_Manager.SwitchVehicle"});
   EXPECT_EQ(shown(), GetParam());

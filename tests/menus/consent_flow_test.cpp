@@ -23,12 +23,14 @@ class ConsentScreen : public MenuSession {
   // Runs the screen until the splash loads or `seconds` pass, watching the local panel
   // and collecting the consent screen's log markers.
   void watch(float seconds) {
-    until([&] {
-      collectMarkers();
-      if (scene() != "Consent") return true;
-      panelOpened = panelOpened || active("LocalConsent");
-      return false;
-    }, seconds);
+    until(
+        [&] {
+          collectMarkers();
+          if (scene() != "Consent") return true;
+          panelOpened = panelOpened || active("LocalConsent");
+          return false;
+        },
+        seconds);
     collectMarkers();
   }
   void collectMarkers() {
@@ -158,10 +160,12 @@ TEST_F(ConsentScreen, AFormThatLoadsOnceConsentIsNoLongerAskedForIsNotShown) {
 
 TEST_F(ConsentScreen, ADismissedFormBringsTheLocalPanelAndTheFormAgain) {
   play({"consent user dismiss", "load Consent"});
-  ASSERT_TRUE(until([&] {
-    collectMarkers();
-    return std::count(markers.begin(), markers.end(), "3") == 1;
-  }, 3));
+  ASSERT_TRUE(until(
+      [&] {
+        collectMarkers();
+        return std::count(markers.begin(), markers.end(), "3") == 1;
+      },
+      3));
   play({"consent user wait"});  // the player leaves the second form on screen
   watch(1.5f);
   EXPECT_EQ(markers, (std::vector<std::string>{"loaded", "3", "loaded"}));

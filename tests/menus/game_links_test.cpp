@@ -42,7 +42,8 @@ class BadLinksFiles : public ::testing::TestWithParam<BadLinks> {};
 const BadLinks kBad[] = {
     {"NotJson", "{\"privacyUrl\": ", "not valid JSON"},
     {"NotAnObject", "[1, 2]", "the links must be a JSON object"},
-    {"ScriptAddress", R"j({"privacyUrl": "javascript:alert(1)"})j", "'privacyUrl' must be an http:// or https:// address"},
+    {"ScriptAddress", R"j({"privacyUrl": "javascript:alert(1)"})j",
+     "'privacyUrl' must be an http:// or https:// address"},
     {"FileAddress", R"j({"GameOneURL": "file:///etc/passwd"})j", "'GameOneURL' must be an http:// or https:// address"},
     {"SchemeAlone", R"j({"GameTwoURL": "https://"})j", "'GameTwoURL' must be an http:// or https:// address"},
     {"SpaceInside", R"j({"termsAndConditionsUrl": "https://a.example/x y"})j",
@@ -98,37 +99,23 @@ TEST_P(WebAddresses, AreCheckedWhole) { EXPECT_EQ(GameLinks::isWebAddress(GetPar
 
 INSTANTIATE_TEST_SUITE_P(
     Each, WebAddresses,
-    ::testing::Values(Address{"https://curbside.example.com/privacy", true},
-                      Address{"http://a.example", true},
-                      Address{"HTTPS://A.EXAMPLE/Terms", true},
-                      Address{"https://a.example:8443/p?x=1&y=a+b#top", true},
-                      Address{"https://a.example/caf%C3%A9", true},
-                      Address{"https://[2001:db8::1]/p", true},
-                      Address{"https://192.0.2.7/", true},
-                      Address{"https://a.example/" + std::string(2048 - 18, 'p'), true},  // 2048 bytes
-                      Address{"https://a.example/" + std::string(2048 - 17, 'p'), false},
-                      Address{"https://a.example/" + std::string(1024 * 1024, 'p'), false},
-                      Address{"https://a.example/$(reboot)", false},
-                      Address{"https://a.example/`id`", false},
-                      Address{"https://a.example/a;b", false},
-                      Address{"https://a.example/a|b", false},
-                      Address{"https://a.example/\x7f", false},
-                      Address{"https://a.example/\xe2\x80\xa8", false},  // U+2028
-                      Address{"https://a.example/caf\xc3\xa9", false},  // must come %-escaped
-                      Address{"https://a.example/%zz", false},
-                      Address{"https://a.example/#a#b", false},
-                      Address{"https://user:pw@a.example/", false},
-                      Address{"https://a..example/", false},
-                      Address{"https://-a.example/", false},
-                      Address{"https://a-.example/", false},
-                      Address{"https://" + std::string(64, 'a') + ".example/", false},
-                      Address{"https://a.example:0/", false},
-                      Address{"https://a.example:65536/", false},
-                      Address{"https://a.example:/", false},
-                      Address{"https://a_b.example/", false},
-                      Address{"https://[zz::1]/", false},
-                      Address{"https:///path", false},
-                      Address{"https:a.example", false},
-                      Address{"ftp://a.example/", false},
-                      Address{"javascript:alert(1)", false}),
+    ::testing::Values(
+        Address{"https://curbside.example.com/privacy", true}, Address{"http://a.example", true},
+        Address{"HTTPS://A.EXAMPLE/Terms", true}, Address{"https://a.example:8443/p?x=1&y=a+b#top", true},
+        Address{"https://a.example/caf%C3%A9", true}, Address{"https://[2001:db8::1]/p", true},
+        Address{"https://192.0.2.7/", true},
+        Address{"https://a.example/" + std::string(2048 - 18, 'p'), true},  // 2048 bytes
+        Address{"https://a.example/" + std::string(2048 - 17, 'p'), false},
+        Address{"https://a.example/" + std::string(1024 * 1024, 'p'), false},
+        Address{"https://a.example/$(reboot)", false}, Address{"https://a.example/`id`", false},
+        Address{"https://a.example/a;b", false}, Address{"https://a.example/a|b", false},
+        Address{"https://a.example/\x7f", false}, Address{"https://a.example/\xe2\x80\xa8", false},  // U+2028
+        Address{"https://a.example/caf\xc3\xa9", false},  // must come %-escaped
+        Address{"https://a.example/%zz", false}, Address{"https://a.example/#a#b", false},
+        Address{"https://user:pw@a.example/", false}, Address{"https://a..example/", false},
+        Address{"https://-a.example/", false}, Address{"https://a-.example/", false},
+        Address{"https://" + std::string(64, 'a') + ".example/", false}, Address{"https://a.example:0/", false},
+        Address{"https://a.example:65536/", false}, Address{"https://a.example:/", false},
+        Address{"https://a_b.example/", false}, Address{"https://[zz::1]/", false}, Address{"https:///path", false},
+        Address{"https:a.example", false}, Address{"ftp://a.example/", false}, Address{"javascript:alert(1)", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });

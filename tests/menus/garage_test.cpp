@@ -118,8 +118,7 @@ TEST_F(GarageScreen, AWheelChosenForTheFourthTaxiIsStoredForItAndWornByItsMateri
   EXPECT_EQ(pref("TaxiNumber4ForWheel"), 3);
   EXPECT_FALSE(active("WheelChangePannel"));
   EXPECT_EQ(garage().TaxiWheelMaterial[3]->mainTexture->name, scenes::wheelTextures()[3]);
-  EXPECT_EQ(scenes::taxiWheelMaterial(3), garage().TaxiWheelMaterial[3])
-      << "the material the game-play taxi wears";
+  EXPECT_EQ(scenes::taxiWheelMaterial(3), garage().TaxiWheelMaterial[3]) << "the material the game-play taxi wears";
   play({"click ColorBtn", "click ColorSlot4"});
   EXPECT_EQ(pref("TaxiNumber4ForBody"), 4);
   EXPECT_EQ(scenes::taxiBodyMaterial(3)->mainTexture->name, scenes::taxiLiveries()[3].bodyTextures[4]);
@@ -197,7 +196,8 @@ TEST_F(GarageScreen, SlotAndTextureNumbersOutsideTheListsDoNothing) {
   auto* before = scenes::taxiBodyMaterial(0)->mainTexture.get();
   for (int n : {-1, 6, 99}) {
     SCOPED_TRACE(n);
-    play({"call Garage.BuyColorBtnFunction " + std::to_string(n), "call Garage.BuyWheelBtnFunction " + std::to_string(n),
+    play({"call Garage.BuyColorBtnFunction " + std::to_string(n),
+          "call Garage.BuyWheelBtnFunction " + std::to_string(n),
           "call Garage.ChangeColorBtnFunction " + std::to_string(n),
           "call Garage.ChangeWheelBtnFunction " + std::to_string(n)});
     EXPECT_EQ(pref("TotalCoins"), 1000);

@@ -59,6 +59,4 @@ TEST_F(LaunchChain, FromTheConsentScreenThroughATripAndBackToTheMainMenu) {
   EXPECT_GT(play("launch_chain.script"), 20);
 }
 
-TEST_F(LaunchChain, FromTheModeScreenThroughTheStoreIntoAWonLevel) {
-  EXPECT_GT(play("level_mode.script"), 8);
-}
+TEST_F(LaunchChain, FromTheModeScreenThroughTheStoreIntoAWonLevel) { EXPECT_GT(play("level_mode.script"), 8); }

@@ -43,9 +43,9 @@ TEST_F(MenuSession, TheAppOpenAdIsAskedForThreeSecondsAfterTheSplashOpens) {
 struct AppOpenPath {
   const char* name;
   std::vector<std::string> setup;
-  std::string lastLine;     // "I ..." or "E ...", empty for none
-  float menuAfter;          // seconds after the request by which the menu is up
-  float stillSplashUntil;   // the splash is still up this long after the request
+  std::string lastLine;    // "I ..." or "E ...", empty for none
+  float menuAfter;         // seconds after the request by which the menu is up
+  float stillSplashUntil;  // the splash is still up this long after the request
 };
 
 void PrintTo(const AppOpenPath& p, std::ostream* os) { *os << p.name; }
@@ -76,7 +76,8 @@ TEST_P(AppOpenPaths, LeadToTheMainMenu) {
   for (auto& l : log["info"]) lines.push_back("I " + l.get<std::string>());
   for (auto& l : log["error"]) lines.push_back("E " + l.get<std::string>());
   if (p.lastLine.empty()) {
-    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("App open") != std::string::npos; }));
+    EXPECT_FALSE(
+        std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("App open") != std::string::npos; }));
   } else {
     EXPECT_TRUE(contains(lines, p.lastLine)) << p.lastLine;
   }

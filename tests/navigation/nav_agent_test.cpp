@@ -45,9 +45,9 @@ TEST_F(Walk, AgentGoesRoundABuildingToItsDestinationWithoutEnteringIt) {
     }
   });
   EXPECT_LT(flatDistance(at(), {0, 0, 8}), agent->stoppingDistance + 0.06f);
-  EXPECT_GT(widest, kWall.x / 2);   // it went round the end of the building
-  EXPECT_LT(worstHeight, 0.02f);    // on the ground, not floating above the mesh
-  EXPECT_GT(worstFacing, 0.9f);     // facing where it walks once at speed
+  EXPECT_GT(widest, kWall.x / 2);  // it went round the end of the building
+  EXPECT_LT(worstHeight, 0.02f);   // on the ground, not floating above the mesh
+  EXPECT_GT(worstFacing, 0.9f);    // facing where it walks once at speed
   EXPECT_FALSE(agent->hasPath());
   EXPECT_FLOAT_EQ(agent->remainingDistance(), 0);
   EXPECT_TRUE(e.log().allErrors().empty());
@@ -149,7 +149,7 @@ TEST_F(Walk, RebuildAfterAnObstacleMovedRoutesAroundItsNewPlace) {
   agent->object().setPosition({-12, 0, -8});
   agent->setDestination({-12, 0, 8});  // a clear straight walk, west of the building
   simulate(0.5f);
-  bus.setPosition({-12, 1, 0});         // the bus pulls up across the walk
+  bus.setPosition({-12, 1, 0});  // the bus pulls up across the walk
   ASSERT_TRUE(build());
   simulate(25, [&] { EXPECT_FALSE(inFootprint(at(), {-12, 0, 0}, {8, 2, 2.5f})); });
   EXPECT_LT(flatDistance(at(), {-12, 0, 8}), 0.2f);

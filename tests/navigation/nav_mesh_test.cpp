@@ -31,8 +31,8 @@ TEST(NavGeometry, OnlySolidStaticThingsAreWalls) {
   const Vec3 slab{12, 1.2f, 3};
   const std::vector<Blocker> cases = {
       {"static box", [](engine::SceneObject&) {}, true},
-      {"kinematic body (a parked taxi)",
-       [](engine::SceneObject& o) { o.add<engine::RigidBody>().setKinematic(true); }, true},
+      {"kinematic body (a parked taxi)", [](engine::SceneObject& o) { o.add<engine::RigidBody>().setKinematic(true); },
+       true},
       {"trigger volume", [](engine::SceneObject& o) { o.get<engine::BoxCollider>()->isTrigger = true; }, false},
       {"body that physics moves", [](engine::SceneObject& o) { o.add<engine::RigidBody>(); }, false},
       {"disabled collider", [](engine::SceneObject& o) { o.get<engine::BoxCollider>()->setEnabled(false); }, false},
@@ -90,8 +90,8 @@ TEST(NavGeometry, MeshGroundWorksWhicheverWayItsTrianglesFace) {
     auto& g = w.e.create("Ground");
     auto mesh = std::make_shared<engine::TriangleMesh>();
     mesh->vertices = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}};
-    mesh->indices = flipped ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
-                            : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
+    mesh->indices =
+        flipped ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3};
     g.add<engine::MeshCollider>().mesh = mesh;
     ASSERT_TRUE(g.add<engine::NavSurface>().build());
     auto& a = w.walker("Passenger", {-5, 0, -5});
@@ -122,8 +122,7 @@ TEST(NavGeometry, BadSettingsAreRefusedAndTheOldMeshKept) {
   s.cellSize = 0;
   EXPECT_FALSE(w.build());
   ASSERT_EQ(w.e.log().allErrors().size(), 1u);
-  EXPECT_EQ(w.e.log().allErrors()[0],
-            "Navigation surface 'Ground' was not built: cellSize must be between 0.05 and 2");
+  EXPECT_EQ(w.e.log().allErrors()[0], "Navigation surface 'Ground' was not built: cellSize must be between 0.05 and 2");
   EXPECT_TRUE(a.setDestination({0, 0, 5}));
   w.simulate(8);
   EXPECT_LT(flatDistance(a.object().position(), {0, 0, 5}), 0.2f);
@@ -171,18 +170,19 @@ struct TileCase {
 };
 
 TEST(NavTiles, OnlyTilesWhoseInputChangedAreRebuilt) {
-  auto moveTaxi = [](float x, float z) {
-    return [x, z](Town& t) { t.taxi->setPosition({x, kTaxi.y / 2, z}); };
-  };
+  auto moveTaxi = [](float x, float z) { return [x, z](Town& t) { t.taxi->setPosition({x, kTaxi.y / 2, z}); }; };
   const std::vector<TileCase> cases = {
       {"nothing", [](Town&) {}, 0},
       {"taxi moves within its tile", moveTaxi(52, 50), 1},
-      {"taxi turns where it stands", [](Town& t) { t.taxi->setEuler({0, 30, 0}); }, 1},
+      {"taxi turns where it stands",
+       [](Town& t) {
+         t.taxi->setEuler({0, 30, 0});
+       },
+       1},
       {"taxi drives to another tile", moveTaxi(112, 176), 2},
       {"taxi parks where four tiles meet", moveTaxi(64, 64), 4},
       {"taxi leaves the scene", [](Town& t) { t.taxi->setActive(false); }, 1},
-      {"taxi becomes a trigger",
-       [](Town& t) { t.taxi->get<engine::BoxCollider>()->isTrigger = true; }, 1},
+      {"taxi becomes a trigger", [](Town& t) { t.taxi->get<engine::BoxCollider>()->isTrigger = true; }, 1},
       {"walker radius changes", [](Town& t) { t.surface->agentRadius = 0.5f; }, 64},
   };
   for (const TileCase& c : cases) {

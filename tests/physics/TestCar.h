@@ -40,9 +40,7 @@ struct TestCar {
     return w.add<engine::WheelCollider>();
   }
 
-  std::vector<engine::WheelCollider*> wheels() const {
-    return {frontLeft, frontRight, backLeft, backRight};
-  }
+  std::vector<engine::WheelCollider*> wheels() const { return {frontLeft, frontRight, backLeft, backRight}; }
   void drive(float torque) {
     for (auto* w : wheels()) w->motorTorque = torque;
   }

@@ -33,8 +33,7 @@ Snapshot run(int steps) {
   std::vector<SceneObject*> crates;
   for (int i = 0; i < 24; ++i) {
     SceneObject& c = e.create("Crate");
-    c.setPosition(
-        {static_cast<float>(i % 4) * 0.9f - 1.3f, 1.0f + static_cast<float>(i / 4) * 1.1f, 20});
+    c.setPosition({static_cast<float>(i % 4) * 0.9f - 1.3f, 1.0f + static_cast<float>(i / 4) * 1.1f, 20});
     c.setEuler({static_cast<float>(i) * 7.0f, static_cast<float>(i) * 13.0f, 0});
     c.add<engine::BoxCollider>().size = {0.8f, 0.8f, 0.8f};
     c.add<engine::RigidBody>().setMass(15);

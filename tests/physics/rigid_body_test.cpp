@@ -172,9 +172,9 @@ TEST_F(RigidBodies, TriangleOfAMeshWithAnIndexOutOfRangeIsLeftOutAndTheRestHolds
     if (isError) errors.push_back(line);
   };
   simulate(0.5f);
-  EXPECT_EQ(errors,
-            (std::vector<std::string>{
-                "Collider on 'Nothing' is left out of physics: its mesh has no usable triangles"}));
+  EXPECT_EQ(
+      errors,
+      (std::vector<std::string>{"Collider on 'Nothing' is left out of physics: its mesh has no usable triangles"}));
 }
 
 TEST_F(RigidBodies, ACopyOfATemplateIsABodyOfItsOwn) {

@@ -72,8 +72,7 @@ TEST_F(Triggers, ACollidersContactEndsAtOnceWhenItIsDisabledAndStartsAgainWhenEn
   probeLog.clear();
   probe.get<BoxCollider>()->setEnabled(false);
   EXPECT_EQ(bayLog.lines, (std::vector<std::string>{"leave:Probe"}));
-  EXPECT_EQ(probeLog.lines, (std::vector<std::string>{"leave:Bay"}))
-      << "its object is still active";
+  EXPECT_EQ(probeLog.lines, (std::vector<std::string>{"leave:Bay"})) << "its object is still active";
   steps(3);
   EXPECT_EQ(bayLog.lines.size(), 1u);
   probe.get<BoxCollider>()->setEnabled(true);
@@ -116,8 +115,7 @@ TEST_F(Triggers, EachMarkerOfACarIsReportedOncePerStepAndTheCarHearsToo) {
   car.add<RigidBody>().setKinematic(true);
   TriggerLog& carLog = car.add<TriggerLog>();
   const char* tags[] = {"FL", "FR", "BL", "BR"};
-  Vec3 spots[] = {
-      {-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
+  Vec3 spots[] = {{-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, -1.4f}, {0.8f, -0.3f, -1.4f}};
   for (int i = 0; i < 4; ++i) {
     SceneObject& m = e.create(std::string("Marker") + tags[i], &car);
     m.setTag(tags[i]);

@@ -93,8 +93,8 @@ TEST_F(Driving, DriveAndBrakeOnTheSameWheelAddUp) {
     float drive, brake;
     bool moves;
   };
-  for (Case c : {Case{0, 750, false}, Case{300, 750, false}, Case{-300, 750, false},
-                 Case{1000, 750, true}, Case{300, 0, true}}) {
+  for (Case c : {Case{0, 750, false}, Case{300, 750, false}, Case{-300, 750, false}, Case{1000, 750, true},
+                 Case{300, 0, true}}) {
     TestCar car(e, {c.drive * 0.05f, 0.3f, 0});
     simulate(1);
     Vec3 start = car.position();
@@ -241,8 +241,7 @@ TEST(WheelCurves, TorqueShareAndSteerAngleFollowTheirSpeeds) {
   w.steerAngle = 20;
   EXPECT_EQ(w.steerAt(50), 20) << "no fade: the full angle";
   w.steerFadeSpeed = 10;
-  for (Case c : {Case{0, 20}, {10, 10}, {-10, 10}, {20, 4}})
-    EXPECT_NEAR(w.steerAt(c.speed), c.share, 1e-4f) << c.speed;
+  for (Case c : {Case{0, 20}, {10, 10}, {-10, 10}, {20, 4}}) EXPECT_NEAR(w.steerAt(c.speed), c.share, 1e-4f) << c.speed;
 }
 
 TEST_F(Driving, TheTorqueCurveGivesATopSpeedInBothDirectionsButNeverWeakensTheBrakingMotor) {

@@ -125,8 +125,8 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndSkipsTheRestOfIt) {
   engine::Ref<Recorder> ref(victim);
   e.frame(1 / 60.f);
   // The victim updated before the killer ran, then skipped its after-update, then went.
-  EXPECT_EQ(journal(), (Journal{"victim:create", "victim:enable", "victim:first", "victim:frame",
-                                "victim:disable", "victim:destroy"}));
+  EXPECT_EQ(journal(), (Journal{"victim:create", "victim:enable", "victim:first", "victim:frame", "victim:disable",
+                                "victim:destroy"}));
   EXPECT_FALSE(ref);
   EXPECT_EQ(killer.victim.get(), nullptr);
   e.frame(1 / 60.f);  // the killer's reference reads empty: nothing happens

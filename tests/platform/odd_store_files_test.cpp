@@ -24,17 +24,23 @@ struct OddFile {
 void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
 
 const OddFile kOddFiles[] = {
-    {"FifoAsTheStore", [](const TempFolder& d) {
+    {"FifoAsTheStore",
+     [](const TempFolder& d) {
        fs::remove(d / "prefs");
-       ::mkfifo((d / "prefs").c_str(), 0600); },
+       ::mkfifo((d / "prefs").c_str(), 0600);
+     },
      "FIFO"},
-    {"DeviceAsTheStore", [](const TempFolder& d) {
+    {"DeviceAsTheStore",
+     [](const TempFolder& d) {
        fs::remove(d / "prefs");
-       fs::create_symlink("/dev/zero", d / "prefs"); },
+       fs::create_symlink("/dev/zero", d / "prefs");
+     },
      "a device"},
-    {"DirectoryAsTheStore", [](const TempFolder& d) {
+    {"DirectoryAsTheStore",
+     [](const TempFolder& d) {
        fs::remove(d / "prefs");
-       fs::create_directory(d / "prefs"); },
+       fs::create_directory(d / "prefs");
+     },
      "a directory"},
     {"DirectoryAsTheBackup",
      [](const TempFolder& d) {
@@ -99,7 +105,8 @@ TEST(OddStoreFiles, AStoreTooLargeToReadBackIsNotWrittenAndTheOldFileStays) {
   ASSERT_TRUE(store.flush());
   const std::string before = readFile(dir / "prefs");
   // 70 keys of 1 MB: more than the 64 MB the next launch would read.
-  for (int k = 0; k < 70; ++k) store.setInt(std::string(1024 * 1024, static_cast<char>('a' + k % 26)) + std::to_string(k), k);
+  for (int k = 0; k < 70; ++k)
+    store.setInt(std::string(1024 * 1024, static_cast<char>('a' + k % 26)) + std::to_string(k), k);
   store.setInt("TotalCoins", 99);
   EXPECT_FALSE(store.flush());
   EXPECT_FALSE(store.flush());

@@ -24,9 +24,10 @@ int px(float canvasX) { return static_cast<int>(canvasX * kScale); }
 int py(float canvasY) { return static_cast<int>(180 - canvasY * kScale); }  // the fixture's window is 180 high
 
 bool near(Rgb c, Rgb want, int tolerance = 12) {
-  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance && std::abs(c.b - want.b) <= tolerance;
+  return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+         std::abs(c.b - want.b) <= tolerance;
 }
-const Rgb kGame{40, 160, 40};          // the game's screen under the ads
+const Rgb kGame{40, 160, 40};           // the game's screen under the ads
 const Rgb kInterstitial{20, 128, 143};  // the interstitial's card
 const Rgb kRewarded{107, 61, 173};      // the rewarded ad's card
 const Rgb kBackdrop{10, 10, 15};        // around the card
@@ -57,7 +58,8 @@ class AdsOnScreen : public RenderFixture {
   template <class Ad, class Load>
   std::shared_ptr<Ad> load(Load loader) {
     std::shared_ptr<Ad> ad;
-    (network.get()->*loader)("unit", engine::AdRequest{}, [&ad](std::shared_ptr<Ad> a, std::optional<engine::AdError>) { ad = a; });
+    (network.get()->*loader)("unit", engine::AdRequest{},
+                             [&ad](std::shared_ptr<Ad> a, std::optional<engine::AdError>) { ad = a; });
     frame();
     return ad;
   }
@@ -160,7 +162,8 @@ TEST_P(RewardedCountdown, PaysOnlyAtTheEndOfTheCountdown) {
 
 INSTANTIATE_TEST_SUITE_P(Player, RewardedCountdown,
                          ::testing::Values(RewardCase{"ClosedAfterTwoSeconds", 2, 0.2, false},
-                                           RewardCase{"WatchedToTheEnd", -1, engine::AdPresenter::kRewardSeconds + 0.2, true}),
+                                           RewardCase{"WatchedToTheEnd", -1, engine::AdPresenter::kRewardSeconds + 0.2,
+                                                      true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A banner is drawn at its anchor, in its size (network units are canvas units), while
@@ -188,12 +191,14 @@ TEST_P(BannerAnchors, AShownBannerSitsAtItsAnchor) {
   EXPECT_TRUE(near(at(capture(), px(c.insideX), py(c.insideY)), kGame)) << "a hidden banner is not drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, BannerAnchors,
-    ::testing::Values(BannerCase{"MediumRectangleTopRight", AdSize::mediumRectangle(), ScreenAnchor::TopRight, 1270, 480, 970, 480},
-                      BannerCase{"StandardBannerTop", AdSize::standardBanner(), ScreenAnchor::Top, 640, 690, 640, 660},
-                      BannerCase{"StandardBannerBottomLeft", AdSize::standardBanner(), ScreenAnchor::BottomLeft, 300, 25, 340, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Anchors, BannerAnchors,
+                         ::testing::Values(BannerCase{"MediumRectangleTopRight", AdSize::mediumRectangle(),
+                                                      ScreenAnchor::TopRight, 1270, 480, 970, 480},
+                                           BannerCase{"StandardBannerTop", AdSize::standardBanner(), ScreenAnchor::Top,
+                                                      640, 690, 640, 660},
+                                           BannerCase{"StandardBannerBottomLeft", AdSize::standardBanner(),
+                                                      ScreenAnchor::BottomLeft, 300, 25, 340, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace render_test

@@ -24,9 +24,9 @@ class DriveTestWindow : public ::testing::Test {
 
   void SetUp() override {
     MyStaticMannager::resetForTests();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("curbside-drive-window-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir =
+        std::filesystem::temp_directory_path() / ("curbside-drive-window-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     curbside::Options options;
     options.dataDir = dataDir.string();

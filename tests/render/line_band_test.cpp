@@ -96,7 +96,7 @@ TEST(LineBand, ALineFacingTheViewTurnsToTheEye) {
   line.alignment = LineRenderer::Alignment::View;
   Ribbon fromAbove = build(line, {0, 50, 50});
   Ribbon fromSide = build(line, {50, 0, 50});
-  EXPECT_NEAR(fromAbove.vertices[0].y, 0.0f, 1e-4f);  // seen from above: across in x
+  EXPECT_NEAR(fromAbove.vertices[0].y, 0.0f, 1e-4f);            // seen from above: across in x
   EXPECT_NEAR(std::fabs(fromSide.vertices[0].y), 5.0f, 1e-4f);  // from the side: stands up
 }
 

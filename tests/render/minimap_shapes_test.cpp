@@ -46,8 +46,8 @@ TEST(MiniMapShapes, TheHeadingPointsUp) {
 
 TEST(MiniMapShapes, RoadsAndRouteAreCutToTheFace) {
   MiniMap m = mapAt({}, 30);
-  m.roads = {{{-500, 0}, {500, 0}, 14},      // through the middle: cut at the rim
-             {{-500, 300}, {500, 300}, 14}}; // far off: left out
+  m.roads = {{{-500, 0}, {500, 0}, 14},       // through the middle: cut at the rim
+             {{-500, 300}, {500, 300}, 14}};  // far off: left out
   m.route = {{0, 0, 0}, {0, 0, 400}};
   MiniMapShapes s = MiniMapShapes::of(m, kRect);
   ASSERT_EQ(s.fills.size(), 2u);
@@ -76,7 +76,8 @@ TEST(MiniMapShapes, MarksOffTheFaceAreDroppedOrPinnedToTheRim) {
 
 TEST(MiniMapShapes, PointersTurnByTheirHeadingLessTheMaps) {
   MiniMap m = mapAt({}, 40);
-  m.marks = {{{}, "taxi", {1, 1, 1, 1}, 20, 40, true, false}, {{}, "other", {1, 1, 1, 1}, 20, 130, true, false},
+  m.marks = {{{}, "taxi", {1, 1, 1, 1}, 20, 40, true, false},
+             {{}, "other", {1, 1, 1, 1}, 20, 130, true, false},
              {{}, "flat", {1, 1, 1, 1}, 20, 130, false, false}};
   MiniMapShapes s = MiniMapShapes::of(m, kRect);
   ASSERT_EQ(s.sprites.size(), 3u);

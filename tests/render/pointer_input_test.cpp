@@ -231,13 +231,14 @@ TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
   window->padBindings = {{engine::PadControl::Accelerate, "RaceBtn"}};
   // The offscreen window never has focus, and SDL drops controller input for unfocused windows.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
   if (pad < 0) GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
   SDL_Joystick* stick = SDL_JoystickOpen(pad);
   ASSERT_NE(stick, nullptr);
   for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
     SDL_JoystickSetVirtualAxis(stick, trigger, -32768);  // triggers at rest
-  frame();  // the controller is plugged in
+  frame();                                               // the controller is plugged in
   ASSERT_TRUE(window->gamepad().connected);
   EXPECT_EQ(pedal.down, 0);
 

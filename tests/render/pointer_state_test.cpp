@@ -15,7 +15,8 @@ using engine::Vec2;
 // Positions go through float scaling: equal to a thousandth of a pixel.
 ::testing::AssertionResult same(Vec2 got, Vec2 want) {
   if (std::fabs(got.x - want.x) < 1e-3f && std::fabs(got.y - want.y) < 1e-3f) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
+  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y
+                                       << ")";
 }
 
 class PointerState : public RenderFixture {

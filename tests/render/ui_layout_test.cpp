@@ -15,8 +15,8 @@ using engine::Vec2;
 
 struct Screen {
   int width, height;
-  float scale;        // pixels per canvas unit
-  Vec2 canvas;        // canvas size in units
+  float scale;  // pixels per canvas unit
+  Vec2 canvas;  // canvas size in units
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }

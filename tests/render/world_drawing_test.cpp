@@ -108,9 +108,9 @@ TEST_F(WorldDrawing, YellowLineShowsWhileEnabled) {
 TEST_F(WorldDrawing, RenderersOffScreenAreCulled) {
   camera({0, 1, 0}, {0, 1, 10});
   auto m = std::make_shared<Material>("grey");
-  solid(*engine, {0, 1, 10}, {2, 2, 2}, m);    // in front
-  solid(*engine, {0, 1, -10}, {2, 2, 2}, m);   // behind the camera
-  solid(*engine, {60, 1, 10}, {2, 2, 2}, m);   // far to the side
+  solid(*engine, {0, 1, 10}, {2, 2, 2}, m);                // in front
+  solid(*engine, {0, 1, -10}, {2, 2, 2}, m);               // behind the camera
+  solid(*engine, {60, 1, 10}, {2, 2, 2}, m);               // far to the side
   auto& far = solid(*engine, {0, 1, 5000}, {2, 2, 2}, m);  // past the far plane
   frame();
   const auto& s = window->renderer().stats();
@@ -262,7 +262,8 @@ TEST_F(WorldDrawing, StaticBatchDrawsTheSamePictureInFewerCalls) {
   }
   frame();
   auto before = capture();
-  ASSERT_GT(count(before, 0, 0, kWidth, kHeight, [](Rgb c) { return c.r > c.b + 60; }), 500) << "the brick houses are in view";
+  ASSERT_GT(count(before, 0, 0, kWidth, kHeight, [](Rgb c) { return c.r > c.b + 60; }), 500)
+      << "the brick houses are in view";
   int callsBefore = window->renderer().stats().drawCalls;
 
   EXPECT_EQ(engine::StaticBatch::combine(*engine, town), 2) << "one batch per material";

@@ -19,13 +19,13 @@ namespace {
 using engine::Vec3;
 using scenes_testing::GamePlaySession;
 
-constexpr float kLookAhead = 5.0f;    // metres
-constexpr float kWheelBase = 2.7f;    // the first taxi's
-constexpr float kMaxSteer = 30;       // degrees at full wheel (540 degrees of wheel)
-constexpr float kCruise = 16;         // shown speed on the way
-constexpr float kMergeLength = 14;    // metres over which the taxi moves into the kerb lane
-constexpr int kFramesPerLook = 2;     // the driver looks every other frame
-constexpr int kMaxFrames = 60 * 60;   // a minute of game time at most
+constexpr float kLookAhead = 5.0f;   // metres
+constexpr float kWheelBase = 2.7f;   // the first taxi's
+constexpr float kMaxSteer = 30;      // degrees at full wheel (540 degrees of wheel)
+constexpr float kCruise = 16;        // shown speed on the way
+constexpr float kMergeLength = 14;   // metres over which the taxi moves into the kerb lane
+constexpr int kFramesPerLook = 2;    // the driver looks every other frame
+constexpr int kMaxFrames = 60 * 60;  // a minute of game time at most
 
 // The stop nearest ahead of the start, on the start's side of the same road.
 int stopAhead(const town::Plan& plan) {
@@ -62,7 +62,7 @@ TEST_F(DriveToStop, TheTaxiIsDrivenIntoTheBayAheadAndThePickupBegins) {
 
   run("pref set ControlIndex int 1");  // the steering wheel
   run("load GamePlay");
-  run("seconds 1");  // on its springs
+  run("seconds 1");                                         // on its springs
   object("Stop" + std::to_string(target)).setActive(true);  // as accepting a call does
 
   // The path, in the frame of the start: s along the heading, v across to the right.
@@ -98,7 +98,8 @@ TEST_F(DriveToStop, TheTaxiIsDrivenIntoTheBayAheadAndThePickupBegins) {
     parked = run("get OpenDoorParkBtn")["activeInHierarchy"].get<bool>();
   }
   EXPECT_TRUE(parked) << "after " << frame / 60.0f << " s the taxi stands at (" << pose(taxiName(0)).at.x << ", "
-                      << pose(taxiName(0)).at.z << "), bay centre (" << stop.bayCenter.x << ", " << stop.bayCenter.z << ")";
+                      << pose(taxiName(0)).at.z << "), bay centre (" << stop.bayCenter.x << ", " << stop.bayCenter.z
+                      << ")";
   EXPECT_EQ(run("get PercantageText")["text"], "100");
   EXPECT_EQ(run("pref get ParkingValue")["value"], 1);  // the next bay is the destination
   EXPECT_FALSE(run("get Stop" + std::to_string(target))["active"].get<bool>());

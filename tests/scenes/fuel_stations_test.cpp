@@ -23,7 +23,8 @@ TEST_F(FuelStations, EveryStationRefuelsATaxiThatDrivesOntoItsForecourt) {
     // On the road in front of the station, then half a tank: the stations open.
     engine::Quat turn = engine::Quat::euler(0, f.heading, 0);
     engine::Vec3 road = f.center + turn * engine::Vec3{0, 0, f.halfSize.z + 5};
-    run("place " + taxiName(0) + " " + std::to_string(road.x) + " 0.1 " + std::to_string(road.z) + " " + std::to_string(f.heading));
+    run("place " + taxiName(0) + " " + std::to_string(road.x) + " 0.1 " + std::to_string(road.z) + " " +
+        std::to_string(f.heading));
     screen.FuelValues = 0.5f;
     run("frames 5");
     EXPECT_TRUE(run("get PumpFuelObjects")["activeInHierarchy"].get<bool>());

@@ -29,15 +29,15 @@ using scenes_testing::Json;
 
 // References the scripts fill in themselves while the screen runs.
 const std::set<std::string> kSetAtRunTime = {
-    "CanavasMannager.LineTransformOne",        // the taxi, when a call is accepted
-    "CanavasMannager.LineTransformTwo",        // the stop, when a call is accepted, or the finish point
-    "MyArrow.target",                          // the stop the trip is heading for
-    "HumanMove.anim",                          // taken when the figure is first shown
-    "HumanMove.EndPosition",                   // the seat or the destination, set at set-up and on trips
-    "FollowCam.objectToFollow",                // the chosen taxi, on its first frame
-    "BabaDrivingScript.MyMainCamera",          // found by name on its first frame
-    "SimpleCarController_new.r_body",          // looked up when the car starts
-    "MyAdmobAds_Manager.AdBreakPanel",         // the ad-break overlay while one is on screen
+    "CanavasMannager.LineTransformOne",  // the taxi, when a call is accepted
+    "CanavasMannager.LineTransformTwo",  // the stop, when a call is accepted, or the finish point
+    "MyArrow.target",                    // the stop the trip is heading for
+    "HumanMove.anim",                    // taken when the figure is first shown
+    "HumanMove.EndPosition",             // the seat or the destination, set at set-up and on trips
+    "FollowCam.objectToFollow",          // the chosen taxi, on its first frame
+    "BabaDrivingScript.MyMainCamera",    // found by name on its first frame
+    "SimpleCarController_new.r_body",    // looked up when the car starts
+    "MyAdmobAds_Manager.AdBreakPanel",   // the ad-break overlay while one is on screen
 };
 
 void eachObject(engine::Engine& e, const std::function<void(engine::SceneObject&)>& fn) {
@@ -215,11 +215,16 @@ struct Wire {
   int argument;  // -99: none
 };
 const Wire kWires[] = {
-    {"PauseBtn", "PauseBtnFunction", -99},          {"ResumeBtn", "ResumeBtnFunction", -99},
-    {"SettingBtn", "SettingBtnFunction", -99},      {"BackSettingBtn", "BackSettingBtnFunc", -99},
-    {"PauseRestartBtn", "RestartBtnFunction", -99}, {"PauseMainMenuBtn", "MainMenuBtnFunction", -99},
-    {"FailRestartBtn", "RestartBtnFunction", -99},  {"FailMainMenuBtn", "MainMenuBtnFunction", -99},
-    {"ExteraTimeBtn", "GetExteraTimeShowPannel", -99}, {"ExteraFuelBtn", "GetFuelShowPannel", -99},
+    {"PauseBtn", "PauseBtnFunction", -99},
+    {"ResumeBtn", "ResumeBtnFunction", -99},
+    {"SettingBtn", "SettingBtnFunction", -99},
+    {"BackSettingBtn", "BackSettingBtnFunc", -99},
+    {"PauseRestartBtn", "RestartBtnFunction", -99},
+    {"PauseMainMenuBtn", "MainMenuBtnFunction", -99},
+    {"FailRestartBtn", "RestartBtnFunction", -99},
+    {"FailMainMenuBtn", "MainMenuBtnFunction", -99},
+    {"ExteraTimeBtn", "GetExteraTimeShowPannel", -99},
+    {"ExteraFuelBtn", "GetFuelShowPannel", -99},
     {"GetExteraTimePannelWatchBtn", "ExteraTimeBtnFunction", -99},
     {"GetExteraTimePannelCloseBtn", "GetExteraTimeHidePannel", -99},
     {"GetExteraFuelPannelWatchBtn", "ExteraFuelBtnFunction", -99},
@@ -227,13 +232,17 @@ const Wire kWires[] = {
     {"FreeCoinsBtn", "GetFreeCoinShowPannel", -99},
     {"GetFreeCoinPannelWatchBtn", "GetFreeCoinsBtnFunction", -99},
     {"GetFreeCoinPannelCloseBtn", "GetFreeCoinHidePannel", -99},
-    {"NextBtn", "NextBtnFunction", -99},            {"AcceptCallBtn", "YesCallingBtnFunction", -99},
-    {"DeclineCallBtn", "NoCallingBtnFunction", -99}, {"OpenDoorParkBtn", "OpenDoorParkBtnFunction", -99},
+    {"NextBtn", "NextBtnFunction", -99},
+    {"AcceptCallBtn", "YesCallingBtnFunction", -99},
+    {"DeclineCallBtn", "NoCallingBtnFunction", -99},
+    {"OpenDoorParkBtn", "OpenDoorParkBtnFunction", -99},
     {"CloseDoorParkBtn", "CloseDoorParkBtnFunction", -99},
     {"OpenDoorFinalBtn", "OpenDoorFinalBtnFunction", -99},
     {"CloseDoorFinalBtn", "CloseDoorFinalBtnFunction", -99},
-    {"RadioBtn", "RadioBtnFunction", -99},          {"HornBtn", "HronBtnFunction", -99},
-    {"UIBtn", "ChangeControllerBtnFunction", 0},    {"SteeringBtn", "ChangeControllerBtnFunction", 1},
+    {"RadioBtn", "RadioBtnFunction", -99},
+    {"HornBtn", "HronBtnFunction", -99},
+    {"UIBtn", "ChangeControllerBtnFunction", 0},
+    {"SteeringBtn", "ChangeControllerBtnFunction", 1},
     {"TiltBtn", "ChangeControllerBtnFunction", 2},
 };
 

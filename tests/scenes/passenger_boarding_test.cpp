@@ -64,9 +64,8 @@ TEST_F(Boarding, AtEveryStopThePassengerWalksFromTheStandingPointIntoTheTaxi) {
     run("call CanavasMannager.OpenDoorParkBtnFunction");
     EXPECT_TRUE(figure->get<engine::NavAgent>()->warp(s.standingPoint)) << "stop " << i << ": not on the mesh";
     int frames = walkToSeat();
-    EXPECT_GT(frames, 0) << "stop " << i << ": the passenger never reached the seat (stands at "
-                         << figure->position().x << ", " << figure->position().z << ") "
-                         << run("log").dump();
+    EXPECT_GT(frames, 0) << "stop " << i << ": the passenger never reached the seat (stands at " << figure->position().x
+                         << ", " << figure->position().z << ") " << run("log").dump();
     reset();
   }
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "scenes/vehicles/TaxiLiveries.h"
 #include "scenes/town/TownPlan.h"
+#include "scenes/vehicles/TaxiLiveries.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/Parking.h"
 #include "tests/scenes/GamePlaySession.h"
@@ -65,8 +65,7 @@ TEST_P(EachTaxi, PutDownInEveryBayAllFourWheelsAreInside) {
     Json bay = fields(stop + " Parking");
     bool allFour = bay["FrontLeft"].get<bool>() && bay["FrontRight"].get<bool>() && bay["BackLeft"].get<bool>() &&
                    bay["BackRight"].get<bool>();
-    EXPECT_TRUE(allFour)
-        << taxi << " at " << stop << ": " << bay.dump();
+    EXPECT_TRUE(allFour) << taxi << " at " << stop << ": " << bay.dump();
     EXPECT_GT(bay["MyFinalStopValue"].get<float>(), 0.0f) << taxi << " at " << stop;
     EXPECT_EQ(run("get ParkingBar" + std::to_string(i))["active"], true) << stop;
     object(stop).setActive(false);

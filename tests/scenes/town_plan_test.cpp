@@ -15,8 +15,7 @@ TEST(TownPlan, StopsHaveTheirOwnBaysAndStandingPointsBesideThem) {
     const auto& a = p.stops[static_cast<std::size_t>(i)];
     EXPECT_LT(engine::distance(a.bayCenter, a.standingPoint), 6.0f) << i;
     for (int j = i + 1; j < town::kStops; ++j)
-      EXPECT_GT(engine::distance(a.bayCenter, p.stops[static_cast<std::size_t>(j)].bayCenter), 10.0f)
-          << i << " " << j;
+      EXPECT_GT(engine::distance(a.bayCenter, p.stops[static_cast<std::size_t>(j)].bayCenter), 10.0f) << i << " " << j;
   }
   EXPECT_EQ(town::destinationOf(22), 29);
   EXPECT_EQ(town::destinationOf(40), -1);

@@ -24,18 +24,28 @@ class Recorder : public engine::BehaviourOf<Recorder> {
     v("pings", pings);
     v("buddy", buddy);
   }
-  static void operations(engine::Operations<Recorder>& o) {
-    o("Ping", &Recorder::Ping)("Add", &Recorder::Add);
+  static void operations(engine::Operations<Recorder>& o) { o("Ping", &Recorder::Ping)("Add", &Recorder::Add); }
+  void Ping() {
+    note("Ping");
+    ++pings;
   }
-  void Ping() { note("Ping"); ++pings; }
-  void Add(int n) { note("Add" + std::to_string(n)); pings += n; }
+  void Add(int n) {
+    note("Add" + std::to_string(n));
+    pings += n;
+  }
 
   void onCreate() override { note("create"); }
   void onEnable() override { note("enable"); }
   void onFirstFrame() override { note("first"); }
-  void onPhysicsStep() override { if (logSteps) note("step"); }
-  void onFrame() override { if (logFrames) note("frame"); }
-  void onAfterFrame() override { if (logFrames) note("after"); }
+  void onPhysicsStep() override {
+    if (logSteps) note("step");
+  }
+  void onFrame() override {
+    if (logFrames) note("frame");
+  }
+  void onAfterFrame() override {
+    if (logFrames) note("after");
+  }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
   void onQuit() override { note("quit"); }

@@ -110,7 +110,7 @@ TEST_F(Fuel, AStationHoldsTheTaxiFiveSecondsFillsTheTankAndTakes100Coins) {
   EXPECT_FALSE(kinematic());
   EXPECT_TRUE(shown("GamePlayPannel"));
   EXPECT_EQ(prefInt("TotalCoins"), -50);  // taken whatever the balance
-  EXPECT_FLOAT_EQ(musicVolume(), 0.1f);    // refuelling does not set the music back
+  EXPECT_FLOAT_EQ(musicVolume(), 0.1f);   // refuelling does not set the music back
   run("frames 1");
   EXPECT_EQ(textOf("CoinText"), "-50");
 }

@@ -264,8 +264,8 @@ TEST_F(PassengerTrip, OnlyAPassengerSitsDownOnTheSeat) {
   ASSERT_TRUE(within(8, [&] { return prefInt("ParkingValue") == 1; }));
   // A car pulls up against the kerb side of the parked taxi, into the seat's trigger.
   Json at = get("TaxiClassic")["position"];
-  run("place TrafficCar " + std::to_string(at[0].get<float>() + 1.9f) + " 0.05 " +
-      std::to_string(at[2].get<float>()) + " 0");
+  run("place TrafficCar " + std::to_string(at[0].get<float>() + 1.9f) + " 0.05 " + std::to_string(at[2].get<float>()) +
+      " 0");
   run("seconds 1");
   EXPECT_FALSE(shown("CloseDoorParkBtn"));
   EXPECT_TRUE(get("SeatPoint")["colliderEnabled"].get<bool>());

@@ -26,7 +26,7 @@ struct TripData : GamePlaySession {
   Json everything() {
     Json out = Json::object();
     std::function<void(engine::SceneObject&, const std::string&)> walk = [&](engine::SceneObject& o,
-                                                                            const std::string& path) {
+                                                                             const std::string& path) {
       std::string here = path + "/" + o.name();
       Json j{{"active", o.activeSelf()},
              {"position", {o.position().x, o.position().y, o.position().z}},
@@ -106,18 +106,20 @@ TEST_F(TripData, AnOperationWhoseIndexIsOutsideItsListDoesNothing) {
     std::vector<const char*> operations;
   };
   const char* everyTaxiOperation[] = {
-      "GameOverFunction",        "YesCallingBtnFunction",    "PessangerPickUpFunction", "OpenDoorParkBtnFunction",
-      "CloseDoorParkBtnFunction", "PickUpStopFunction",      "SelectFinalPointFunction", "FinalStopFunction",
-      "OpenDoorFinalBtnFunction", "HidePassengerFunction",   "CloseDoorFinalBtnFunction", "MissionCompleteFunction",
-      "NextBtnFunction",          "FuelWaitFunction",        "FeulCompleteFunction",    "ExteraTimecomplete",
+      "GameOverFunction",         "YesCallingBtnFunction", "PessangerPickUpFunction",   "OpenDoorParkBtnFunction",
+      "CloseDoorParkBtnFunction", "PickUpStopFunction",    "SelectFinalPointFunction",  "FinalStopFunction",
+      "OpenDoorFinalBtnFunction", "HidePassengerFunction", "CloseDoorFinalBtnFunction", "MissionCompleteFunction",
+      "NextBtnFunction",          "FuelWaitFunction",      "FeulCompleteFunction",      "ExteraTimecomplete",
       "PauseBtnFunction",         "ResumeBtnFunction"};
   const Case cases[] = {
       {"a stored taxi number past the taxis",
        [this](CanavasMannager&) { run("pref set TaxiNumber int 2"); },
        {std::begin(everyTaxiOperation), std::end(everyTaxiOperation)}},
-      {"a negative taxi number", [this](CanavasMannager&) { run("pref set TaxiNumber int -1"); },
+      {"a negative taxi number",
+       [this](CanavasMannager&) { run("pref set TaxiNumber int -1"); },
        {std::begin(everyTaxiOperation), std::end(everyTaxiOperation)}},
-      {"a passenger figure past the figures", [](CanavasMannager& s) { s.index = 3; },
+      {"a passenger figure past the figures",
+       [](CanavasMannager& s) { s.index = 3; },
        {"SelectFinalPointFunction", "OpenDoorFinalBtnFunction", "HidePassengerFunction"}},
       {"a destination past a shortened list of stops",
        [](CanavasMannager& s) {
@@ -125,12 +127,15 @@ TEST_F(TripData, AnOperationWhoseIndexIsOutsideItsListDoesNothing) {
          s.indexP = 0;  // leads to 26
        },
        {"SelectFinalPointFunction"}},
-      {"no standing points to draw from", [](CanavasMannager& s) { s.PessangersPos.clear(); },
+      {"no standing points to draw from",
+       [](CanavasMannager& s) { s.PessangersPos.clear(); },
        {"YesCallingBtnFunction"}},
-      {"no passenger figures to draw from", [](CanavasMannager& s) { s.Pessangers.clear(); },
+      {"no passenger figures to draw from",
+       [](CanavasMannager& s) { s.Pessangers.clear(); },
        {"YesCallingBtnFunction"}},
       {"fewer than four complete-panel texts",
-       [](CanavasMannager& s) { s.CompleteInfoText.resize(3); }, {"MissionCompleteFunction"}},
+       [](CanavasMannager& s) { s.CompleteInfoText.resize(3); },
+       {"MissionCompleteFunction"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

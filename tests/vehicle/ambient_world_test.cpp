@@ -31,11 +31,9 @@ TEST_P(ClockTexts, ShowTwelveHourTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DayNight, ClockTexts,
-                         ::testing::Values(ClockCase{0, "AM", "12:00 AM"},
-                                           ClockCase{9 + 5 / 60.0f, "AM", "9:05 AM"},
+                         ::testing::Values(ClockCase{0, "AM", "12:00 AM"}, ClockCase{9 + 5 / 60.0f, "AM", "9:05 AM"},
                                            ClockCase{10 + 10 / 60.0f, "AM", "10:10 AM"},
-                                           ClockCase{12.5f, "PM", "12:30 PM"},
-                                           ClockCase{16, "PM", "4:00 PM"},
+                                           ClockCase{12.5f, "PM", "12:30 PM"}, ClockCase{16, "PM", "4:00 PM"},
                                            ClockCase{24, "AM", "12:00 AM"}));
 
 // A sun with its light, a clock, three skies, stars and one building material.
@@ -198,8 +196,7 @@ struct Garage : ::testing::Test {
       bodies.push_back(std::make_shared<Material>("Body" + std::to_string(i)));
       wheels.push_back(std::make_shared<Material>("Wheel" + std::to_string(i)));
     }
-    for (int i = 0; i < 3; ++i)
-      tex.push_back(std::make_shared<engine::Texture>("T" + std::to_string(i), 1, 1));
+    for (int i = 0; i < 3; ++i) tex.push_back(std::make_shared<engine::Texture>("T" + std::to_string(i), 1, 1));
     changer = &e.create("Taxi").add<ChangeTextures>();
     changer->TaxibodyMaterial = bodies;
     changer->TaxiWheelMaterial = wheels;

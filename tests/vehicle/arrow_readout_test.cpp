@@ -18,7 +18,9 @@ TEST(ArrowTilt, TheTipRisesAheadDipsBehindAndStaysLevelAside) {
     Vec3 stopOffset;  // in the taxi's own axes: x right, z ahead
     int tipRises;     // +1 up, -1 down, 0 level
   };
-  const Case cases[] = {{"ahead", {0, 0, 200}, 1}, {"behind", {0, 0, -200}, -1}, {"right", {200, 0, 0}, 0},
+  const Case cases[] = {{"ahead", {0, 0, 200}, 1},
+                        {"behind", {0, 0, -200}, -1},
+                        {"right", {200, 0, 0}, 0},
                         {"ahead left", {-150, 0, 150}, 1}};
   for (float taxiYaw : {0.0f, 90.0f, 215.0f}) {
     for (const Case& c : cases) {

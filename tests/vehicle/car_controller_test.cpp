@@ -84,7 +84,7 @@ TEST_F(CarBench, StartFixesTheRampAndTheCentreOfMass) {
 
 struct PedalCase {
   const char* name;
-  bool pressedBefore;                          // the accelerator was held once, then let go
+  bool pressedBefore;  // the accelerator was held once, then let go
   bool brakeButton, accelButton, downKey, upKey;
   float brakeTorque, damping, backSuspension;  // back suspension < 0: as it was
   float throttle;                              // expected drive torque / base force
@@ -213,18 +213,17 @@ TEST_P(Paddle, MovesTheInputByTurnForceEightySteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     TurnForceEight, Paddle,
-    ::testing::Values(
-        PaddleCase{"LeftButton", 0, true, false, false, false, {-0.1f, -0.2f, -0.3f}},
-        PaddleCase{"RightKey", 0, false, false, false, true, {0.1f, 0.2f, 0.3f}},
-        PaddleCase{"LeftWinsOverRight", 0, true, true, false, true, {-0.1f, -0.2f}},
-        PaddleCase{"LeftKeyWinsOverRightButton", 0, false, true, true, false, {-0.1f}},
-        // At the end stop it may pass -1 by less than a step, then holds.
-        PaddleCase{"StopsPastFullLock", -0.95f, true, false, false, false, {-1.05f, -1.05f}},
-        PaddleCase{"AlreadyAtFullLock", 1, false, true, false, false, {1, 1}},
-        // Let go: back by 0.104 a step, snapped to 0 within 0.104.
-        PaddleCase{"ReturnsToCentre", 0.3f, false, false, false, false, {0.196f, 0.092f, 0, 0}},
-        PaddleCase{"ReturnsFromTheLeft", -0.21f, false, false, false, false, {-0.106f, -0.002f, 0}},
-        PaddleCase{"SnapsWithinAStep", 0.1f, false, false, false, false, {0}}));
+    ::testing::Values(PaddleCase{"LeftButton", 0, true, false, false, false, {-0.1f, -0.2f, -0.3f}},
+                      PaddleCase{"RightKey", 0, false, false, false, true, {0.1f, 0.2f, 0.3f}},
+                      PaddleCase{"LeftWinsOverRight", 0, true, true, false, true, {-0.1f, -0.2f}},
+                      PaddleCase{"LeftKeyWinsOverRightButton", 0, false, true, true, false, {-0.1f}},
+                      // At the end stop it may pass -1 by less than a step, then holds.
+                      PaddleCase{"StopsPastFullLock", -0.95f, true, false, false, false, {-1.05f, -1.05f}},
+                      PaddleCase{"AlreadyAtFullLock", 1, false, true, false, false, {1, 1}},
+                      // Let go: back by 0.104 a step, snapped to 0 within 0.104.
+                      PaddleCase{"ReturnsToCentre", 0.3f, false, false, false, false, {0.196f, 0.092f, 0, 0}},
+                      PaddleCase{"ReturnsFromTheLeft", -0.21f, false, false, false, false, {-0.106f, -0.002f, 0}},
+                      PaddleCase{"SnapsWithinAStep", 0.1f, false, false, false, false, {0}}));
 
 TEST_F(CarBench, ArrowKeysSteerOnlyWithTheButtonScheme) {
   gm->AssignedControl = parado_manger::Steering;
@@ -258,7 +257,7 @@ struct TiltCase {
 TEST_F(CarBench, TiltHasADeadZoneAndIsLimited) {
   gm->AssignedControl = parado_manger::Tilt;
   // The dead zone includes its edges; 6 x the reading beyond it, limited to +-1.
-  const TiltCase cases[] = {{0.1f, 0},     {-0.1f, 0},     {-0.05f, 0}, {0, 0},    {0.2f, 1},
+  const TiltCase cases[] = {{0.1f, 0},     {-0.1f, 0},       {-0.05f, 0}, {0, 0},  {0.2f, 1},
                             {0.15f, 0.9f}, {-0.12f, -0.72f}, {0.5f, 1},   {-3, -1}};
   for (auto c : cases) {
     e.input().setAcceleration({c.x, 0, -1});
@@ -275,14 +274,12 @@ struct SpeedCase {
 
 TEST(SpeedFigure, RadiusTimesSixTimesRpmTimesSixtyOverAThousandToTheEvenWhole) {
   const SpeedCase cases[] = {
-      {0.35f, 400, 50},  // 50.4
-      {0.35f, -400, -50},
-      {0.35f, 0, 0},
-      {0.35f, -1, 0},    // -0.126 shows 0, not -0
-      {0.5f, 25, 4},     // exactly 4.5: to the even 4
-      {0.5f, 75, 14},    // exactly 13.5: to the even 14
-      {0.5f, -25, -4},   // -4.5
-      {0.5f, -75, -14},  // -13.5
+      {0.35f, 400, 50},                                   // 50.4
+      {0.35f, -400, -50}, {0.35f, 0, 0}, {0.35f, -1, 0},  // -0.126 shows 0, not -0
+      {0.5f, 25, 4},                                      // exactly 4.5: to the even 4
+      {0.5f, 75, 14},                                     // exactly 13.5: to the even 14
+      {0.5f, -25, -4},                                    // -4.5
+      {0.5f, -75, -14},                                   // -13.5
       {0.35f, 1000, 126},
   };
   for (auto c : cases) {

@@ -92,10 +92,8 @@ TEST_P(HeldButtons, SetTheirFlagFromDownToUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachButton, HeldButtons,
-                         ::testing::Values(HoldCase{"RacePedal", "Accelerate", 0},
-                                           HoldCase{"BrakePedal", "Brake", 0},
-                                           HoldCase{"TiltBrake", "Brake", 2},
-                                           HoldCase{"LeftBtn", "Left", 0},
+                         ::testing::Values(HoldCase{"RacePedal", "Accelerate", 0}, HoldCase{"BrakePedal", "Brake", 0},
+                                           HoldCase{"TiltBrake", "Brake", 2}, HoldCase{"LeftBtn", "Left", 0},
                                            HoldCase{"RightBtn", "Right", 0}),
                          [](const auto& info) { return std::string(info.param.button); });
 

@@ -46,7 +46,7 @@ TEST_F(Drive, TenSecondsOfThrottleOnTheFlat) {
   EXPECT_LE(speed, 90);
   EXPECT_EQ(speed, car().CurrentSpeed);
   Vec3 now = taxiAt();
-  EXPECT_GT(now.z - start.z, 100);             // straight up the west road
+  EXPECT_GT(now.z - start.z, 100);              // straight up the west road
   EXPECT_LT(std::fabs(now.x - start.x), 0.5f);  // and down its middle
   EXPECT_LT(std::fabs(turned(0, heading())), 1);
 }
@@ -184,8 +184,7 @@ TEST_P(FullLock, TurnsMoreThanAQuarterInFourSecondsWithoutRollingOver) {
 INSTANTIATE_TEST_SUITE_P(EachScheme, FullLock,
                          ::testing::Values(LockCase{"LeftButton", 0, "down LeftBtn"},
                                            LockCase{"LeftArrowKey", 0, "key left press"},
-                                           LockCase{"Wheel", 1, "wheel -540"},
-                                           LockCase{"Tilt", 2, "tilt -0.5"}),
+                                           LockCase{"Wheel", 1, "wheel -540"}, LockCase{"Tilt", 2, "tilt -0.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drive, ReverseShowsANegativeSpeed) {

@@ -79,7 +79,7 @@ struct ClampCase {
 
 TEST(ClampAngle, WindsBackOnceThenLimits) {
   // Limits of the orbit camera: -20 .. 80.
-  const ClampCase cases[] = {{30, 30}, {100, 80}, {-50, -20}, {370, 10}, {400, 40},
-                             {-370, -10}, {-400, -20}, {800, 80}, {-20, -20}, {80, 80}};
+  const ClampCase cases[] = {{30, 30},    {100, 80},   {-50, -20}, {370, 10},  {400, 40},
+                             {-370, -10}, {-400, -20}, {800, 80},  {-20, -20}, {80, 80}};
   for (auto c : cases) EXPECT_FLOAT_EQ(clampAngle(c.angle, -20, 80), c.expected) << c.angle;
 }

@@ -1,7 +1,8 @@
 // The render viewer: opens a window on the demo town to look at what the renderer
 // draws. Arrow keys drive the taxi (no physics: it simply moves), N switches day and
 // night, O the overcast sky, F11 full screen, F12 a screenshot.
-//   render_viewer [--size WxH] [--night] [--overcast] [--blocks n] [--no-hud] [--no-shadows] [--shot file.png] [--time frames] [--angle deg] [--chase DxH]
+//   render_viewer [--size WxH] [--night] [--overcast] [--blocks n] [--no-hud] [--no-shadows] [--shot file.png] [--time
+//   frames] [--angle deg] [--chase DxH]
 // --shot draws one frame and writes it; --time draws that many frames as fast as it can
 // and prints the milliseconds per frame. Both work on SDL's offscreen driver.
 #include <chrono>
