@@ -5,18 +5,11 @@
 #include "scenes/town/AmbientPiece.h"
 
 #include "platform/ui.h"
+#include "scenes/town/TownMaterials.h"
 #include "vehicle/DayNightSystem.h"
 
 namespace scenes {
 namespace {
-
-engine::MaterialRef sky(const char* name, engine::Color zenith, engine::Color horizon, engine::Color ground) {
-  auto m = engine::sharedMaterial(name, engine::Material::Kind::Sky);
-  m->color = zenith;
-  m->setColor("_HorizonColor", horizon);
-  m->setColor("_GroundColor", ground);
-  return m;
-}
 
 bool daytime(float hour) { return hour >= 6 && hour <= 18; }
 
@@ -28,23 +21,11 @@ engine::MaterialRef skyAt(float hour, const Ambient& a) {
 
 }  // namespace
 
-engine::MaterialRef ambientDaySky() {
-  return sky("Ambient/DaySky", {0.2f, 0.45f, 0.85f, 1}, {0.72f, 0.83f, 0.95f, 1}, {0.42f, 0.42f, 0.4f, 1});
-}
-
-engine::MaterialRef ambientOvercastSky() {
-  return sky("Ambient/OvercastSky", {0.5f, 0.55f, 0.6f, 1}, {0.72f, 0.74f, 0.76f, 1}, {0.38f, 0.38f, 0.38f, 1});
-}
-
-engine::MaterialRef ambientNightSky() {
-  return sky("Ambient/NightSky", {0.01f, 0.02f, 0.06f, 1}, {0.06f, 0.08f, 0.16f, 1}, {0.03f, 0.03f, 0.04f, 1});
-}
-
 Ambient addAmbient(engine::Engine& e, engine::SceneObject& canvas, const AmbientSettings& s) {
   Ambient a{};
-  a.day = ambientDaySky();
-  a.overcast = ambientOvercastSky();
-  a.night = ambientNightSky();
+  a.day = town::TownMaterials::daySky();
+  a.overcast = town::TownMaterials::overcastSky();
+  a.night = town::TownMaterials::nightSky();
   a.night->setFloat("_Cutoff", daytime(s.startHour) ? 1.0f : 0.2f);
 
   auto& clock = e.create("ClockText", &canvas).add<engine::Text>();

@@ -34,9 +34,4 @@ struct Ambient {
 // The sky and the sun's light start as they are at the start hour.
 Ambient addAmbient(engine::Engine& e, engine::SceneObject& canvas, const AmbientSettings& settings);
 
-// The three skies (shared materials: every scene sees the same ones).
-engine::MaterialRef ambientDaySky();
-engine::MaterialRef ambientOvercastSky();
-engine::MaterialRef ambientNightSky();
-
 }  // namespace scenes
