@@ -3,55 +3,28 @@
 // one line of valid JSON, every such line refused, and the game (its store included) left
 // as it was.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
-#include "ads/MyAdmobAds_Manager.h"
-#include "app/GameSetup.h"
 #include "app/ScriptSession.h"
-#include "state/MyStaticMannager.h"
+#include "tests/support/ScratchGame.h"
 
 using curbside::Json;
 
 namespace {
 
 // The game as the runner builds it, on a fresh data folder, with its store written once.
-class HostileInput : public ::testing::Test {
+class HostileInput : public ::testing::Test, protected curbside_testing::ScratchGame {
  protected:
-  std::filesystem::path dataDir;
-  std::unique_ptr<engine::Engine> e;
-  std::unique_ptr<curbside::ScriptSession> s;
-
   void SetUp() override {
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / "hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-    MyAdmobAds_Manager::resetForTests();
-    MyStaticMannager::resetForTests();
-    curbside::Options options;
-    options.dataDir = dataDir.string();
-    options.seedGiven = true;
-    options.seed = 7;
-    std::string error;
-    e = curbside::createEngine(options, error);
-    ASSERT_TRUE(e) << error;
-    s = std::make_unique<curbside::ScriptSession>(*e, 1 / 60.0f);
-    curbside::addSubsystemCommands(*e, *s);
+    startGame("hostile", 7);
     ask("pref set TotalCoins int 40");
     ask("pref flush");
   }
-  void TearDown() override {
-    s.reset();
-    e.reset();
-    MyAdmobAds_Manager::resetForTests();
-    MyStaticMannager::resetForTests();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-  }
+  void TearDown() override { stopGame(); }
 
   // One line through the session, answered as the runner prints it; the printed line must
   // read back as JSON (the parser refuses text that is not UTF-8).

@@ -3,15 +3,11 @@
 // the whole game. Every line must be answered with one line of valid JSON and nothing may
 // abort; under the sanitizer build a memory or undefined-behaviour fault fails it too.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
 
-#include "ads/MyAdmobAds_Manager.h"
-#include "app/GameSetup.h"
 #include "app/ScriptSession.h"
-#include "state/MyStaticMannager.h"
+#include "tests/support/ScratchGame.h"
 
 using curbside::Json;
 
@@ -87,42 +83,31 @@ class LineMaker {
   std::uint64_t state_;
 };
 
-TEST(ProtocolFuzz, EveryHostileLineGetsOneLineOfValidJson) {
-  std::string pattern = (std::filesystem::path(testing::TempDir()) / "fuzz-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  MyAdmobAds_Manager::resetForTests();
-  MyStaticMannager::resetForTests();
-  {
-    curbside::Options options;
-    options.dataDir = pattern;
-    options.seedGiven = true;
-    std::string error;
-    auto e = curbside::createEngine(options, error);
-    ASSERT_TRUE(e) << error;
-    curbside::ScriptSession s(*e, 1 / 60.0f);
-    curbside::addSubsystemCommands(*e, s);
-    LineMaker maker(20261224);
-    int answered = 0;
-    for (int i = 0; i < 5000 && !s.quitRequested(); ++i) {
-      std::string line = maker.line();
-      // Long runs of frames would only make the run slow; the limits have their own test.
-      if ((line.rfind("frames ", 0) == 0 || line.rfind("seconds ", 0) == 0) && line.size() > 10) continue;
-      if (line.rfind("quit", 0) == 0) continue;
-      auto answer = s.run(line);
-      if (!answer) continue;
-      ++answered;
-      std::string text = curbside::ScriptSession::answerText(*answer);
-      ASSERT_EQ(text.find('\n'), std::string::npos) << ::testing::PrintToString(line);
-      Json back;
-      ASSERT_NO_THROW(back = Json::parse(text)) << ::testing::PrintToString(line) << " -> " << text;
-      ASSERT_TRUE(back.contains("ok")) << text;
-    }
-    EXPECT_GT(answered, 2000);
-    e->quit();
+class ProtocolFuzz : public ::testing::Test, protected curbside_testing::ScratchGame {
+ protected:
+  void SetUp() override { startGame("fuzz", 0); }
+  void TearDown() override { stopGame(); }
+};
+
+TEST_F(ProtocolFuzz, EveryHostileLineGetsOneLineOfValidJson) {
+  LineMaker maker(20261224);
+  int answered = 0;
+  for (int i = 0; i < 5000 && !s->quitRequested(); ++i) {
+    std::string line = maker.line();
+    // Long runs of frames would only make the run slow; the limits have their own test.
+    if ((line.rfind("frames ", 0) == 0 || line.rfind("seconds ", 0) == 0) && line.size() > 10) continue;
+    if (line.rfind("quit", 0) == 0) continue;
+    auto answer = s->run(line);
+    if (!answer) continue;
+    ++answered;
+    std::string text = curbside::ScriptSession::answerText(*answer);
+    ASSERT_EQ(text.find('\n'), std::string::npos) << ::testing::PrintToString(line);
+    Json back;
+    ASSERT_NO_THROW(back = Json::parse(text)) << ::testing::PrintToString(line) << " -> " << text;
+    ASSERT_TRUE(back.contains("ok")) << text;
   }
-  MyAdmobAds_Manager::resetForTests();
-  MyStaticMannager::resetForTests();
-  std::filesystem::remove_all(pattern);
+  EXPECT_GT(answered, 2000);
+  e->quit();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // at the top instead of wrapping round to a large negative balance, and a refuel that
 // may take the balance below 0 stops at the bottom. The rules inside the range stay.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <climits>
 #include <filesystem>
@@ -12,11 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "ads/MyAdmobAds_Manager.h"
-#include "app/GameSetup.h"
 #include "app/ScriptSession.h"
-#include "platform/engine.h"
-#include "state/MyStaticMannager.h"
+#include "tests/support/ScratchGame.h"
 
 namespace {
 
@@ -57,34 +53,10 @@ const WriterCase kCases[] = {
      {{"cash", INT_MAX}}},
 };
 
-class SaturatingWriters : public ::testing::TestWithParam<WriterCase> {
+class SaturatingWriters : public ::testing::TestWithParam<WriterCase>, protected curbside_testing::ScratchGame {
  protected:
-  fs::path dataDir;
-  std::unique_ptr<engine::Engine> e;
-  std::unique_ptr<curbside::ScriptSession> s;
-
-  void SetUp() override {
-    MyAdmobAds_Manager::resetForTests();
-    MyStaticMannager::resetForTests();
-    std::string pattern = (fs::path(::testing::TempDir()) / "writers-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    dataDir = pattern;
-    curbside::Options options;
-    options.dataDir = dataDir.string();
-    std::string error;
-    e = curbside::createEngine(options, error);
-    ASSERT_TRUE(e) << error;
-    s = std::make_unique<curbside::ScriptSession>(*e, 1 / 60.0f);
-    curbside::addSubsystemCommands(*e, *s);
-  }
-  void TearDown() override {
-    s.reset();
-    e.reset();
-    MyAdmobAds_Manager::resetForTests();
-    MyStaticMannager::resetForTests();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
+  void SetUp() override { startGame("writers"); }
+  void TearDown() override { stopGame(); }
 };
 
 TEST_P(SaturatingWriters, NeverWrapRound) {
