@@ -96,14 +96,6 @@ TEST_F(DriveTestWindow, AFingerOnTheAcceleratorMakesTheSpeedRise) {
   EXPECT_EQ(engine->input().touchCount(), 0);
 }
 
-void pushKey(SDL_Keycode k, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = k;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  SDL_PushEvent(&e);
-}
-
 // A script's keys and tilt hold in the window as headless; the real keyboard adds to
 // them and lifting a real key does not lift the script's.
 TEST_F(DriveTestWindow, AScriptsKeysAndTiltHoldBesideTheRealKeyboard) {

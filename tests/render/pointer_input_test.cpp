@@ -4,6 +4,7 @@
 // steering wheel, and the arrow keys and A/D tilt.
 #include "platform/ui.h"
 #include "render_fixture.h"
+#include "synthetic_events.h"
 
 namespace render_test {
 namespace {
@@ -57,13 +58,7 @@ class PointerInput : public RenderFixture {
     e.tfinger.y = static_cast<float>(y) / kHeight;
     SDL_PushEvent(&e);
   }
-  void key(SDL_Keycode k, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = k;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&e);
-  }
+  void key(SDL_Keycode k, bool down) { render_test::pushKey(k, down); }
   void tap(Vec2 canvas) {
     mouse(SDL_MOUSEBUTTONDOWN, px(canvas.x), py(canvas.y));
     mouse(SDL_MOUSEBUTTONUP, px(canvas.x), py(canvas.y));

@@ -41,4 +41,12 @@ inline void pushMouseMotion(int x, int y, int xrel, int yrel, bool buttonHeld) {
   SDL_PushEvent(&e);
 }
 
+inline void pushKey(SDL_Keycode k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
 }  // namespace render_test
