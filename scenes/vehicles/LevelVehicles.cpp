@@ -43,19 +43,9 @@ TaxiTuning tuned(Vec3 bodySize, float halfWheelbase, float mass, float motorForc
   };
 }
 
-engine::CarKit::Size sizeOf(const TaxiTuning& t) {
-  engine::CarKit::Size s;
-  s.length = t.bodySize.z;
-  s.width = t.bodySize.x;
-  s.wheelBase = 2 * t.halfWheelbase;
-  s.track = 2 * t.halfTrack;
-  s.wheelRadius = t.wheelRadius;
-  return s;
-}
-
 // The car kit's trim without the sign, and the vehicle's extra on top.
 engine::MeshRef trimOf(const LevelVehicle& v) {
-  engine::CarKit::Size s = sizeOf(v.tuning);
+  engine::CarKit::Size s = v.tuning.carSize();
   engine::MeshBuilder body(std::string(v.name) + " body"), trim(std::string(v.name) + " trim");
   engine::CarKit::body(body, trim, s, false);
   float hl = s.length * 0.5f, hw = s.width * 0.5f;
@@ -140,7 +130,7 @@ engine::SceneObject& addVehicleModel(engine::Engine& e, int index, engine::Scene
   const LevelVehicle* v = vehicleAt(index);
   auto& root = e.create(v ? v->name : "NoVehicle", parent);
   if (!v) return root;
-  engine::CarKit::Size s = sizeOf(v->tuning);
+  engine::CarKit::Size s = v->tuning.carSize();
   engine::MeshBuilder body(std::string(v->name) + " body"), kitTrim("unused trim"),
       wheel(std::string(v->name) + " wheel");
   engine::CarKit::body(body, kitTrim, s, false);  // the trim comes from trimOf, with the extra

@@ -64,13 +64,7 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   shell.center = t.bodyCenter;
   shell.size = t.bodySize;
 
-  engine::CarKit::Size size;
-  size.length = t.bodySize.z;
-  size.width = t.bodySize.x;
-  size.wheelBase = 2 * t.halfWheelbase;
-  size.track = 2 * t.halfTrack;
-  size.wheelRadius = t.wheelRadius;
-  size.style = t.bodyStyle;
+  engine::CarKit::Size size = t.carSize();
   engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel"), arrowB("arrow");
   engine::CarKit::body(bodyB, trimB, size, true);
   engine::CarKit::wheel(wheelB, size);

@@ -43,6 +43,18 @@ struct TaxiTuning {
   // Look: a town body texture (with a checker band for a taxi) and a rim texture.
   std::string bodyTexture = "town/body/yellow_checker", wheelTexture = "town/wheel/silver";
   engine::CarKit::Style bodyStyle = engine::CarKit::Style::Saloon;  // the shape the body is drawn in
+
+  // The body and wheels' measures as the car kit draws them.
+  engine::CarKit::Size carSize() const {
+    engine::CarKit::Size s;
+    s.length = bodySize.z;
+    s.width = bodySize.x;
+    s.wheelBase = 2 * halfWheelbase;
+    s.track = 2 * halfTrack;
+    s.wheelRadius = wheelRadius;
+    s.style = bodyStyle;
+    return s;
+  }
 };
 
 struct Taxi {
