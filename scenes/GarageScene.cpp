@@ -165,8 +165,9 @@ void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int cou
                 std::vector<engine::Ref<engine::SceneObject>>* wornMarks) {
   float gridW = kSwatchColumns * kSwatchSize + (kSwatchColumns - 1) * kSwatchGap;
   for (int i = 0; i < count; ++i) {
-    float x = -gridW / 2 + kSwatchSize / 2 + static_cast<float>(i % kSwatchColumns) * (kSwatchSize + kSwatchGap);
-    float y = -96 - static_cast<float>(i / kSwatchColumns) * (kSwatchSize + kSwatchGap);
+    const int column = i % kSwatchColumns, row = i / kSwatchColumns;
+    float x = -gridW / 2 + kSwatchSize / 2 + static_cast<float>(column) * (kSwatchSize + kSwatchGap);
+    float y = -96 - static_cast<float>(row) * (kSwatchSize + kSwatchGap);
     auto& swatch = e.create(slotName + std::to_string(i), &card);
     auto& look = swatch.add<engine::Image>();
     look.layout = pin({0.5f, 1}, {x, y}, {kSwatchSize, kSwatchSize});
