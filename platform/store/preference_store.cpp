@@ -22,12 +22,17 @@ struct KeyHash {
   std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
 };
 
+std::uint32_t bitsOf(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
 bool sameValue(const PreferenceValue& a, const PreferenceValue& b) {
   if (a.index() != b.index()) return false;
   if (const int* i = std::get_if<int>(&a)) return *i == std::get<int>(b);
   // Bit equality: -0.0 differs from 0.0 and a NaN equals itself, so no change is ever missed.
-  const float fa = std::get<float>(a), fb = std::get<float>(b);
-  return std::memcmp(&fa, &fb, sizeof fa) == 0;
+  return bitsOf(std::get<float>(a)) == bitsOf(std::get<float>(b));
 }
 
 }  // namespace
