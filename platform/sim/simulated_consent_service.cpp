@@ -147,9 +147,10 @@ void SimulatedConsentService::requestConsentInfoUpdate(const ConsentRequestParam
     }
     ConsentStatus next = status_;
     if (status_ != ConsentStatus::Obtained) {
-      if (geography == DebugGeography::InsideConsentRegion) next = ConsentStatus::Required;
-      else if (geography == DebugGeography::OutsideConsentRegion) next = ConsentStatus::NotRequired;
-      else if (status_ == ConsentStatus::Unknown) next = ConsentStatus::Required;
+      // A debug geography decides; without one a first update asks for consent.
+      if (geography == DebugGeography::OutsideConsentRegion) next = ConsentStatus::NotRequired;
+      else if (geography == DebugGeography::InsideConsentRegion || status_ == ConsentStatus::Unknown)
+        next = ConsentStatus::Required;
     }
     updated_ = true;
     if (next != status_) setStatus(next);
