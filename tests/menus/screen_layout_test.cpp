@@ -46,11 +46,13 @@ class ScreenLayout : public MenuSession {
     return out;
   }
   // Every card in `cards` is clear of every banner on screen, on every screen shape.
-  void expectClearOfBanners(const std::vector<std::string>& cards) {
+  void expectClearOfBanners(const std::vector<std::string>& cards, bool bannerShows = true) {
     for (const Screen& s : kScreens) {
       screen(s);
       std::vector<Rect> ads = banners();
-      ASSERT_FALSE(ads.empty()) << "the large banner shows with the overlays";
+      if (bannerShows) {
+        ASSERT_FALSE(ads.empty()) << "the large banner shows with the overlays";
+      }
       for (const std::string& card : cards) {
         Rect c = rect(card);
         for (const Rect& b : ads) EXPECT_FALSE(c.meets(b)) << card << " under a banner at " << s.name;
@@ -78,6 +80,18 @@ TEST_F(ScreenLayout, GamePlayOverlaysKeepClearOfTheLargeBanner) {
   expectClearOfBanners({"CompletePannelCard"});
   play({"call CanavasMannager.GameOverAfterAdShowFun", "seconds 1"});
   expectClearOfBanners({"FailPannelCard"});
+}
+
+// The garage is reached from the main menu after its settings panel (and the large banner
+// with it) has closed; its own panels bring no banner.
+TEST_F(ScreenLayout, GaragePanelsAreNeverUnderABanner) {
+  play({"load MainMenu", "seconds 2", "click SettingBtn", "seconds 1", "click SettingsBackBtn", "click GarageBtn",
+        "seconds 1", "click ColorBtn", "seconds 1"});
+  expectClearOfBanners({"ColorChangePannel"}, false);
+  play({"click WheelBtn", "seconds 1"});
+  expectClearOfBanners({"WheelChangePannel"}, false);
+  play({"click FreeCoinsBtn", "seconds 1"});
+  expectClearOfBanners({"GetFreeCoinsPannel"}, false);
 }
 
 TEST_F(ScreenLayout, DrivingControlsFitThumbsAndLeaveTheRoadInView) {
