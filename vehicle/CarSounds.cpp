@@ -23,6 +23,7 @@ void CarSounds::fields(engine::FieldVisitor& v) {
   v("TyreSound", TyreSound);
   v("Revs", Revs);
   v("Slide", Slide);
+  v("BrakeGrip", BrakeGrip);
 }
 
 float CarSounds::RevsAt(float speed) {
@@ -61,13 +62,18 @@ void CarSounds::onFrame() {
   float speed = frozen ? 0.0f : engine::length(body_->velocity());
   bool throttle = false;
   Slide = 0;
+  BrakeGrip = 0;
   if (car_) {
     engine::WheelCollider* wheels[] = {car_->WheelColl_FL.get(), car_->WheelColl_FR.get(), car_->WheelColl_BL.get(),
                                        car_->WheelColl_BR.get()};
     for (engine::WheelCollider* w : wheels) {
       if (!w) continue;
       if (w->motorTorque != 0 && w->brakeTorque == 0) throttle = true;
-      if (!frozen && w->isGrounded()) Slide = std::max(Slide, std::fabs(w->state().sidewaysSpeed));
+      if (frozen || !w->isGrounded()) continue;
+      const engine::WheelState& t = w->state();
+      Slide = std::max(Slide, std::fabs(t.sidewaysSpeed));
+      if (w->brakeTorque > 0 && t.load > 0)
+        BrakeGrip = std::max(BrakeGrip, std::fabs(t.forwardForce) / (t.load * std::max(w->forwardFriction, 0.01f)));
     }
   }
   Revs = approach(Revs, RevsAt(speed) + (throttle && speed < 1 ? 0.4f : 0.0f), dt);
@@ -77,7 +83,10 @@ void CarSounds::onFrame() {
     if (!s->isPlaying()) s->play();
   }
   if (auto* s = TyreSound.get()) {
-    float loud = std::clamp((Slide - kSlideQuiet) / (kSlideLoud - kSlideQuiet), 0.0f, 1.0f);
+    float slide = std::clamp((Slide - kSlideQuiet) / (kSlideLoud - kSlideQuiet), 0.0f, 1.0f);
+    float braking = std::clamp((BrakeGrip - kBrakeQuiet) / (1 - kBrakeQuiet), 0.0f, 1.0f) *
+                    std::clamp((speed - kBrakeSquealSpeed) / kBrakeSquealSpeed, 0.0f, 1.0f);
+    float loud = std::max(slide, braking);
     s->volume = approach(s->volume, loud * kSquealVolume, dt);
     s->pitch = 0.9f + 0.25f * loud;
     if (loud > 0 && !s->isPlaying()) s->play();

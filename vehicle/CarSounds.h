@@ -1,6 +1,7 @@
 // The sound of the player's car: an engine note that rises with the road speed through
 // the gears and grows louder on the throttle, and a tyre squeal whose loudness follows
-// how fast the tyres slide sideways. It reads the car (its body and the wheels of its
+// how fast the tyres slide sideways, or how close a hard brake at speed takes them to
+// their grip. It reads the car (its body and the wheels of its
 // controller on the same object) and sets two looping sources, every frame.
 #pragma once
 
@@ -19,7 +20,8 @@ class CarSounds : public engine::BehaviourOf<CarSounds> {
 
   // Run time.
   float Revs = 0;   // the engine's pitch, 1 at idle
-  float Slide = 0;  // m/s, the fastest sideways slide of a wheel on the ground
+  float Slide = 0;      // m/s, the fastest sideways slide of a wheel on the ground
+  float BrakeGrip = 0;  // the largest share of its grip a braking wheel uses (1 at the limit)
 
   void fields(engine::FieldVisitor& v) override;
   void onFirstFrame() override;
@@ -32,6 +34,8 @@ class CarSounds : public engine::BehaviourOf<CarSounds> {
   static constexpr float kIdleVolume = 0.25f, kThrottleVolume = 0.3f;  // on top of idle
   static constexpr float kSlideQuiet = 1.2f, kSlideLoud = 4.5f;        // m/s sideways
   static constexpr float kSquealVolume = 0.55f;
+  // A brake squeals from this share of the grip, and fully from twice this speed (m/s).
+  static constexpr float kBrakeQuiet = 0.75f, kBrakeSquealSpeed = 4;
 
  private:
   SimpleCarController_new* car_ = nullptr;

@@ -1,7 +1,7 @@
 // The taxi's engine and tyres as the player hears them on the "DriveTest" ground: the
 // engine idles from the start, climbs in pitch through the gears and grows louder on
 // the throttle; the tyres stay quiet in a straight line and squeal when the taxi slides
-// round a tight turn.
+// round a tight turn or brakes hard at speed.
 #include <algorithm>
 #include <string>
 
@@ -72,6 +72,28 @@ TEST_F(Sounds, TheTyresSquealWhenTheTaxiSlidesRoundATightTurn) {
   run("down BrakePedal");
   run("seconds 4");
   EXPECT_LT(source("TyreSound")["volume"].get<float>(), 0.02f) << "and fall quiet when it stops";
+}
+
+TEST_F(Sounds, TheTyresSquealUnderAHardBrakeAtSpeedAndNotWhileRolling) {
+  run("place TaxiClassic 0 0.05 0 0");
+  run("seconds 1");
+  run("down RacePedal");
+  float loudestOnGas = 0;
+  for (int i = 0; i < 30; ++i) {
+    run("frames 10");
+    loudestOnGas = std::max(loudestOnGas, source("TyreSound")["volume"].get<float>());
+  }
+  EXPECT_LT(loudestOnGas, 0.02f) << "a straight run on the gas is quiet";
+  run("up RacePedal");
+  run("down BrakePedal");
+  float loudest = 0;
+  for (int i = 0; i < 10; ++i) {
+    run("frames 6");
+    loudest = std::max(loudest, source("TyreSound")["volume"].get<float>());
+  }
+  EXPECT_GT(loudest, 0.1f) << "the brakes lock and the tyres squeal";
+  run("seconds 4");
+  EXPECT_LT(source("TyreSound")["volume"].get<float>(), 0.02f) << "and fall quiet once stopped";
 }
 
 }  // namespace
