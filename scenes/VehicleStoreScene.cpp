@@ -1,5 +1,7 @@
 // The vehicles' display models stand on the turntable, each carrying its own name and
-// performance bars on the screen, so whatever the store shows is labelled. The buttons
+// performance bars on the screen, so whatever the store shows is labelled. The turntable
+// stands still, turned to show the vehicle's front and side: nothing on this screen moves
+// until the player pages, so it is drawn only when something changes. The buttons
 // that depend on the shown vehicle start hidden: the store's refresh, a tenth of a
 // second in, shows the ones that apply.
 #include "scenes/VehicleStoreScene.h"
@@ -14,7 +16,6 @@
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/LevelVehicles.h"
-#include "vehicle/BusRotation.h"
 
 namespace scenes {
 namespace {
@@ -78,7 +79,6 @@ engine::SceneObject& buildShowroom(engine::Engine& e) {
   top.color({0.55f, 0.57f, 0.6f, 1});
   top.cylinder({0, 0, 0}, 3.7f, 0.03f, 40);
   addLook(e, "TurntableTop", top, grain(), false, &table);
-  table.add<BusRotation>();
 
   auto& sun = e.create("Sun");
   sun.setEuler({55, -30, 0});
