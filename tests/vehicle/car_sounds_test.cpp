@@ -19,6 +19,15 @@ struct Sounds : DrivingSession {
     run("seconds 1");
   }
   Json source(const char* name) { return run("get " + std::string(name)); }
+  // The loudest the squeal gets over `samples` looks, `frames` apart.
+  float loudestSqueal(int samples, int frames) {
+    float loudest = 0;
+    for (int i = 0; i < samples; ++i) {
+      run("frames " + std::to_string(frames));
+      loudest = std::max(loudest, source("TyreSound")["volume"].get<float>());
+    }
+    return loudest;
+  }
 };
 
 TEST(EngineRevs, ClimbThroughEachGearAndDropAtTheChangeUp) {
@@ -61,12 +70,7 @@ TEST_F(Sounds, TheTyresSquealWhenTheTaxiSlidesRoundATightTurn) {
   run("down RacePedal");
   run("seconds 5");
   run("down LeftBtn");
-  float loudest = 0;
-  for (int i = 0; i < 20; ++i) {
-    run("frames 6");
-    loudest = std::max(loudest, source("TyreSound")["volume"].get<float>());
-  }
-  EXPECT_GT(loudest, 0.1f);
+  EXPECT_GT(loudestSqueal(20, 6), 0.1f);
   run("up LeftBtn");
   run("up RacePedal");
   run("down BrakePedal");
@@ -78,20 +82,10 @@ TEST_F(Sounds, TheTyresSquealUnderAHardBrakeAtSpeedAndNotWhileRolling) {
   run("place TaxiClassic 0 0.05 0 0");
   run("seconds 1");
   run("down RacePedal");
-  float loudestOnGas = 0;
-  for (int i = 0; i < 30; ++i) {
-    run("frames 10");
-    loudestOnGas = std::max(loudestOnGas, source("TyreSound")["volume"].get<float>());
-  }
-  EXPECT_LT(loudestOnGas, 0.02f) << "a straight run on the gas is quiet";
+  EXPECT_LT(loudestSqueal(30, 10), 0.02f) << "a straight run on the gas is quiet";
   run("up RacePedal");
   run("down BrakePedal");
-  float loudest = 0;
-  for (int i = 0; i < 10; ++i) {
-    run("frames 6");
-    loudest = std::max(loudest, source("TyreSound")["volume"].get<float>());
-  }
-  EXPECT_GT(loudest, 0.1f) << "the brakes lock and the tyres squeal";
+  EXPECT_GT(loudestSqueal(10, 6), 0.1f) << "the tyres squeal at the edge of their grip";
   run("seconds 4");
   EXPECT_LT(source("TyreSound")["volume"].get<float>(), 0.02f) << "and fall quiet once stopped";
 }
