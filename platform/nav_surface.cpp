@@ -29,6 +29,7 @@ void NavSurface::fields(FieldVisitor& v) {
 void NavSurface::report(nlohmann::ordered_json& out) const {
   out["navMeshBuilt"] = last_.ok;
   out["navMeshTiles"] = last_.tilesWithMesh;
+  out["navTilesPending"] = last_.tilesPending;
 }
 
 void NavSurface::onDetached() {

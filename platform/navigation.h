@@ -22,8 +22,10 @@ class NavAgent;
 struct NavBuildStats {
   bool ok = false;          // built, and the mesh holds walkable polygons
   int tiles = 0;            // tiles of the surface's grid
-  int tilesRebuilt = 0;     // tiles whose input had changed and were built again
+  int tilesRebuilt = 0;     // tiles whose input had changed and that Recast builds again
   int tilesWithMesh = 0;    // tiles that hold walkable polygons
+  int tilesBaked = 0;       // changed tiles taken from the tiles baked with the game
+  int tilesPending = 0;     // changed tiles still to be built in the coming frames
   double milliseconds = 0;  // wall time of the whole build
 };
 
@@ -49,6 +51,8 @@ class NavSurface final : public ComponentOf<NavSurface> {
   // changed. False (and an error line) when nothing walkable could be built.
   bool build();
   const NavBuildStats& lastBuild() const { return last_; }
+  // The navigation system's word on a build that goes on over the next frames.
+  void buildProgressed(const NavBuildStats& stats) { last_ = stats; }
 
   void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;

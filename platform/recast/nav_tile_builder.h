@@ -35,6 +35,10 @@ struct NavTileData {
 
 class NavTileBuilder {
  public:
+  // Goes up whenever a change here makes the same input build different tiles, so tiles
+  // baked by an older build are not used.
+  static constexpr std::uint32_t kVersion = 1;
+
   static NavTileData build(const NavTileConfig& config, const NavTileInput& input);
   // Whether a triangle (9 floats) is flat enough to walk on, whichever way it faces.
   static bool walkable(const float* triangle, float slopeDegrees);

@@ -45,6 +45,7 @@ void NavTiledMesh::clear() {
   if (mesh_) ++generation_;
   mesh_.reset();
   tiles_.clear();
+  pending_.clear(), nextPending_ = 0;
   grid_ = {};
 }
 
@@ -102,21 +103,20 @@ std::vector<NavTileInput> NavTiledMesh::cut(const NavInput& input) const {
   return tiles;
 }
 
-std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<NavTileInput>& inputs,
-                                                const std::vector<std::size_t>& which) const {
-  std::vector<NavTileData> results(which.size());
+std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<PendingTile>& tiles) const {
+  std::vector<NavTileData> results(tiles.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t k; (k = next.fetch_add(1)) < which.size();) {
+    for (std::size_t k; (k = next.fetch_add(1)) < tiles.size();) {
       try {
-        results[k] = NavTileBuilder::build(config_, inputs[which[k]]);
+        results[k] = NavTileBuilder::build(config_, tiles[k].input);
       } catch (const std::bad_alloc&) {
         results[k].error = "ran out of memory";
       }
     }
   };
   const std::size_t workers =
-      std::min<std::size_t>({which.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers});
+      std::min<std::size_t>({tiles.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers});
   std::vector<std::thread> pool;
   for (std::size_t i = 1; i < workers; ++i) {
     try {
@@ -128,6 +128,69 @@ std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<NavTileInput>&
   work();
   for (auto& t : pool) t.join();
   return results;
+}
+
+bool NavTiledMesh::place(PendingTile& pending, NavTileData& data, std::vector<std::string>& errors) {
+  const NavTileInput& in = pending.input;
+  const std::string name = "Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) + ") ";
+  Tile& tile = tiles_[pending.index];
+  if (!data.error.empty()) {
+    errors.push_back(name + data.error);
+    tile.known = false;  // try again next build; the old polygons stay meanwhile
+    return false;
+  }
+  if (sink_) sink_->add(keyOf(pending), data.data.get(), data.size);
+  const bool had = tile.hasMesh;
+  if (dtTileRef old = mesh_->getTileRefAt(in.x, in.z, 0)) mesh_->removeTile(old, nullptr, nullptr);
+  tile = Tile{true, pending.hash, false, std::move(pending.input.triangles)};
+  if (!data.data) return had;
+  unsigned char* raw = data.data.release();
+  if (dtStatusFailed(mesh_->addTile(raw, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+    dtFree(raw);
+    errors.push_back(name + "could not be added to the mesh");
+    tile.known = false;
+    return true;
+  }
+  tile.hasMesh = true;
+  return true;
+}
+
+void NavTiledMesh::count(NavBuildStats& stats) const {
+  stats.tiles = static_cast<int>(tiles_.size());
+  stats.tilesPending = static_cast<int>(pending_.size() - nextPending_);
+  stats.tilesWithMesh =
+      static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.hasMesh; }));
+  stats.ok = stats.tilesWithMesh > 0;
+}
+
+int NavTiledMesh::buildPending(std::vector<std::string>& errors, NavBuildStats& stats) {
+  int changed = 0;
+  if (budgetMs_ <= 0) {
+    std::vector<PendingTile> todo(std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(nextPending_)),
+                                  std::make_move_iterator(pending_.end()));
+    std::vector<NavTileData> built = buildAll(todo);
+    for (std::size_t k = 0; k < todo.size(); ++k) changed += place(todo[k], built[k], errors) ? 1 : 0;
+    nextPending_ = pending_.size();
+  } else {
+    // One tile at a time on this thread, until the frame's share is spent.
+    const auto started = std::chrono::steady_clock::now();
+    while (pending()) {
+      PendingTile& tile = pending_[nextPending_++];
+      NavTileData data;
+      try {
+        data = NavTileBuilder::build(config_, tile.input);
+      } catch (const std::bad_alloc&) {
+        data.error = "ran out of memory";
+      }
+      changed += place(tile, data, errors) ? 1 : 0;
+      const double spent =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      if (spent >= budgetMs_) break;
+    }
+  }
+  if (!pending()) pending_.clear(), nextPending_ = 0;
+  count(stats);
+  return changed;
 }
 
 NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config, std::vector<std::string>& errors) {
@@ -150,44 +213,28 @@ NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config, 
     if (!reset(grid, config, errors)) return stats;
   }
 
+  // The tiles that changed since the last build, taken from the bake where it has them;
+  // the rest wait for Recast. Work left from an earlier build is replaced by this one.
   std::vector<NavTileInput> inputs = cut(input);
   const std::uint64_t settings = config_.hash();
-  std::vector<std::size_t> dirty;
-  std::vector<std::uint64_t> hashes(inputs.size());
+  pending_.clear(), nextPending_ = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    hashes[i] = inputs[i].hash(settings);
-    if (!tiles_[i].known || tiles_[i].hash != hashes[i]) dirty.push_back(i);
-  }
-  std::vector<NavTileData> built = buildAll(inputs, dirty);
-  for (std::size_t k = 0; k < dirty.size(); ++k) {
-    const std::size_t i = dirty[k];
-    Tile& tile = tiles_[i];
-    const NavTileInput& in = inputs[i];
-    if (dtTileRef old = mesh_->getTileRefAt(in.x, in.z, 0)) mesh_->removeTile(old, nullptr, nullptr);
-    tile = Tile{true, hashes[i], false, std::move(inputs[i].triangles)};
-    NavTileData& data = built[k];
-    if (!data.error.empty()) {
-      errors.push_back("Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) + ") " + data.error);
-      tile.known = false;  // try again next build
-      continue;
+    const std::uint64_t hash = inputs[i].hash(settings);
+    if (tiles_[i].known && tiles_[i].hash == hash) continue;
+    PendingTile tile{i, hash, std::move(inputs[i])};
+    NavTileData data;
+    if (baked_ && baked_->find(keyOf(tile), data)) {
+      place(tile, data, errors);
+      ++stats.tilesBaked;
+    } else {
+      pending_.push_back(std::move(tile));
     }
-    if (!data.data) continue;
-    unsigned char* raw = data.data.release();
-    if (dtStatusFailed(mesh_->addTile(raw, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-      dtFree(raw);
-      errors.push_back("Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) +
-                       ") could not be added to the mesh");
-      tile.known = false;
-      continue;
-    }
-    tile.hasMesh = true;
   }
-
-  stats.tiles = static_cast<int>(tiles_.size());
-  stats.tilesRebuilt = static_cast<int>(dirty.size());
-  stats.tilesWithMesh =
-      static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.hasMesh; }));
-  stats.ok = stats.tilesWithMesh > 0;
+  stats.tilesRebuilt = static_cast<int>(pending_.size());
+  NavBuildStats after;
+  buildPending(errors, after);
+  stats.tiles = after.tiles, stats.tilesPending = after.tilesPending;
+  stats.tilesWithMesh = after.tilesWithMesh, stats.ok = after.ok;
   stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   return stats;
 }

@@ -7,6 +7,11 @@
 // worker threads, and swapped into the mesh in grid order, so the result never depends
 // on the threads. The grid is anchored to whole tiles in world space: tiles that did not
 // change keep their polygons and the references agents hold into them.
+//
+// A changed tile is first looked up among the baked tiles (nav_baked_tiles.h) by its
+// input hash; only a miss runs Recast. With a frame budget (a build without threads)
+// the Recast builds are spread over the following frames: each frame builds tiles
+// until the budget is spent, and a tile keeps its old polygons until its new ones are in.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,7 @@
 
 #include "platform/math.h"
 #include "platform/navigation.h"
+#include "platform/recast/nav_baked_tiles.h"
 #include "platform/recast/nav_input.h"
 #include "platform/recast/nav_tile_builder.h"
 
@@ -31,9 +37,24 @@ class NavTiledMesh {
   NavTiledMesh(const NavTiledMesh&) = delete;
   NavTiledMesh& operator=(const NavTiledMesh&) = delete;
 
-  // Brings the mesh up to date with `input`. Problems go to `errors`, one line each.
+  // Brings the mesh up to date with `input`, or starts to when there is a frame budget
+  // (`tilesPending` says what is left). Problems go to `errors`, one line each.
   NavBuildStats update(const NavInput& input, NavTileConfig config, std::vector<std::string>& errors);
+  // Builds pending tiles until the frame budget is spent (at least one). The number of
+  // tiles that changed in the mesh; `stats` tells the state of the whole mesh after.
+  int buildPending(std::vector<std::string>& errors, NavBuildStats& stats);
+  bool pending() const { return nextPending_ < pending_.size(); }
+  // Forgets the tiles still to be built (they keep their old polygons; the next update
+  // finds them changed again).
+  void dropPending() { pending_.clear(), nextPending_ = 0; }
   void clear();
+
+  // Tiles to take instead of building them (not owned; nullptr for none).
+  void useBakedTiles(const NavBakedTiles* baked) { baked_ = baked; }
+  // Every tile built from now on is also copied into `sink` (the bake); nullptr stops.
+  void keepBuiltTiles(NavBakedTiles* sink) { sink_ = sink; }
+  // Milliseconds of tile building per frame; 0 builds every changed tile at once.
+  void setFrameBudget(double milliseconds) { budgetMs_ = milliseconds; }
 
   dtNavMesh* mesh() const { return mesh_.get(); }
   // Changes whenever the dtNavMesh itself is replaced (new grid or settings).
@@ -59,11 +80,19 @@ class NavTiledMesh {
   struct FreeMesh {
     void operator()(dtNavMesh* m) const;
   };
+  struct PendingTile {
+    std::size_t index = 0;
+    std::uint64_t hash = 0;
+    NavTileInput input;
+  };
 
   bool reset(const Grid& grid, const NavTileConfig& config, std::vector<std::string>& errors);
   std::vector<NavTileInput> cut(const NavInput& input) const;
-  std::vector<NavTileData> buildAll(const std::vector<NavTileInput>& inputs,
-                                    const std::vector<std::size_t>& which) const;
+  std::vector<NavTileData> buildAll(const std::vector<PendingTile>& tiles) const;
+  // Swaps a tile's new data into the mesh; true when the mesh changed.
+  bool place(PendingTile& tile, NavTileData& data, std::vector<std::string>& errors);
+  NavTileKey keyOf(const PendingTile& tile) const { return {tile.hash, tile.input.minX, tile.input.minZ}; }
+  void count(NavBuildStats& stats) const;
   float originX() const { return static_cast<float>(grid_.x0) * grid_.tile; }
   float originZ() const { return static_cast<float>(grid_.z0) * grid_.tile; }
 
@@ -72,6 +101,11 @@ class NavTiledMesh {
   Grid grid_;
   NavTileConfig config_;
   std::vector<Tile> tiles_;
+  const NavBakedTiles* baked_ = nullptr;
+  NavBakedTiles* sink_ = nullptr;
+  double budgetMs_ = 0;
+  std::vector<PendingTile> pending_;  // changed tiles not built yet, from nextPending_ on
+  std::size_t nextPending_ = 0;
 };
 
 }  // namespace engine

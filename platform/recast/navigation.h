@@ -1,9 +1,16 @@
 // The navigation subsystem on Recast and Detour: owns the tiled navigation mesh of the
 // scene's walkable surface and the crowd of agents walking on it, and steps the crowd
 // after every frame's updates. Add one to the engine; NavSurface and NavAgent find it.
+//
+// The first build reads the tiles baked with the game (kBakedTilesFile, made by the
+// build's nav_bake tool), so the town's first load takes its tiles from there. Without
+// threads (the browser) the tiles that still need Recast are built a few per frame.
 #pragma once
 
+#include <filesystem>
+
 #include "platform/navigation.h"
+#include "platform/recast/nav_baked_tiles.h"
 #include "platform/recast/nav_crowd.h"
 #include "platform/recast/nav_tiled_mesh.h"
 
@@ -11,6 +18,13 @@ namespace engine {
 
 class Navigation final : public NavigationSystem {
  public:
+  // Where the build puts the baked tiles (empty when this build has none).
+  static const char* const kBakedTilesFile;
+  // Tile building per frame without threads: room for one tile or two in a 60 Hz frame.
+  static constexpr double kSlicedBudgetMs = 8;
+
+  Navigation();
+
   NavBuildStats build(NavSurface& surface) override;
   void surfaceGone(NavSurface& surface) override;
   void agentJoined(NavAgent& agent) override { crowd_.join(agent); }
@@ -23,13 +37,26 @@ class Navigation final : public NavigationSystem {
 
   void afterFrameUpdates(Engine& engine) override;
 
+  // The baked tile file read at the next build; an empty path reads none.
+  void useBakedTiles(std::filesystem::path file);
+  // Copies every tile built from now on into `sink` (nullptr stops): what the bake writes.
+  void keepBuiltTiles(NavBakedTiles* sink) { mesh_.keepBuiltTiles(sink); }
+  // Milliseconds of tile building per frame; 0 builds every changed tile in build().
+  void setFrameBudget(double milliseconds) { mesh_.setFrameBudget(milliseconds); }
+
   const NavTiledMesh& mesh() const { return mesh_; }
 
  private:
+  void readBakedTiles(Log& log);
+
   NavTiledMesh mesh_;  // declared before the crowd, which holds pointers into it
   NavCrowd crowd_;
-  const NavSurface* surface_ = nullptr;  // the surface the mesh was built from
-  bool crowdOnMesh_ = false;             // the crowd walks on mesh_.mesh()
+  NavSurface* surface_ = nullptr;  // the surface the mesh was built from
+  bool crowdOnMesh_ = false;       // the crowd walks on mesh_.mesh()
+  std::filesystem::path bakedFile_;
+  bool bakedRead_ = false;
+  bool reportMisses_ = false;  // the first build after reading says what the bake lacked
+  NavBakedTiles baked_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // doors opened (the navigation mesh rebuilt round the parked taxi), a figure standing at
 // the stop's standing point is on the navigation mesh, walks to the taxi's seat point
 // and sits down when it reaches the seat's trigger.
+#include <algorithm>
 #include <string>
 
 #include "platform/navigation.h"
@@ -48,10 +49,34 @@ struct Boarding : GamePlaySession {
     }
     return -1;
   }
+
+  // Parks at each of the first `stops` stops in turn, opens the doors and waits for the
+  // passenger standing there to sit down in the taxi.
+  void boardAt(int stops);
+  int mostTilesPending = 0;  // the most tiles left for later frames when the doors opened
 };
 
-TEST_F(Boarding, AtEveryStopThePassengerWalksFromTheStandingPointIntoTheTaxi) {
-  for (int i = 0; i < town::kStops; ++i) {
+TEST_F(Boarding, AtEveryStopThePassengerWalksFromTheStandingPointIntoTheTaxi) { boardAt(town::kStops); }
+
+// The town's first load takes its tiles from the bake made with the game, every one:
+// a bake that drifted from the town would quietly cost the whole build again.
+TEST_F(Boarding, TheFirstLoadTakesEveryTileFromTheBake) {
+  const engine::NavBuildStats& s = object("Town").get<engine::NavSurface>()->lastBuild();
+  EXPECT_EQ(s.tilesRebuilt, 0) << run("log").dump();
+  EXPECT_EQ(s.tilesBaked, s.tiles);
+  EXPECT_GT(s.tilesWithMesh, 0);
+}
+
+// Without threads (the browser) the rebuild round the parked taxi goes on over the next
+// frames while the passenger already walks.
+TEST_F(Boarding, ThePassengerBoardsWhileTheRebuildIsSpreadOverFrames) {
+  e.subsystem<engine::Navigation>()->setFrameBudget(1e-6);
+  boardAt(3);
+  EXPECT_GT(mostTilesPending, 0);
+}
+
+void Boarding::boardAt(int stops) {
+  for (int i = 0; i < stops; ++i) {
     const town::Stop& s = town::plan().stops[static_cast<std::size_t>(i)];
     run("place " + taxiName(0) + " " + std::to_string(s.bayCenter.x) + " 0.1 " + std::to_string(s.bayCenter.z) + " " +
         std::to_string(s.heading));
@@ -62,6 +87,7 @@ TEST_F(Boarding, AtEveryStopThePassengerWalksFromTheStandingPointIntoTheTaxi) {
     figure->setActive(true);  // as accepting a call shows the figure at the stop
     run("frames 1");          // it waits there (its first frame) before the doors open
     run("call CanavasMannager.OpenDoorParkBtnFunction");
+    mostTilesPending = std::max(mostTilesPending, run("get Town")["navTilesPending"].get<int>());
     EXPECT_TRUE(figure->get<engine::NavAgent>()->warp(s.standingPoint)) << "stop " << i << ": not on the mesh";
     int frames = walkToSeat();
     EXPECT_GT(frames, 0) << "stop " << i << ": the passenger never reached the seat (stands at " << figure->position().x
