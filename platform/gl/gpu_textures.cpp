@@ -1,7 +1,39 @@
-// Texture upload: RGBA8, mipmapped when smooth, repeating or clamped.
+// Texture upload: RGBA8, mipmapped when smooth, repeating or clamped. The mipmap levels
+// are averaged here rather than by glGenerateMipmap: a software driver builds them by
+// drawing, and compiles a drawing program for each new kind of texture first (a tenth
+// of a second for the first picture on screen, at start); on the CPU a level costs a
+// quarter of the one above, about a millisecond for a 640 x 360 picture.
 #include "platform/gl/gpu_textures.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace engine {
+namespace {
+
+// The next smaller level: each texel the mean of the 2 x 2 above it (an odd last row or
+// column is averaged with itself).
+std::vector<std::uint8_t> halve(const std::uint8_t* src, int w, int h, int& nw, int& nh) {
+  nw = std::max(w / 2, 1);
+  nh = std::max(h / 2, 1);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(nw) * nh * 4);
+  for (int y = 0; y < nh; ++y) {
+    int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+    for (int x = 0; x < nw; ++x) {
+      int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+      const std::uint8_t* a = src + (static_cast<std::size_t>(y0) * w + x0) * 4;
+      const std::uint8_t* b = src + (static_cast<std::size_t>(y0) * w + x1) * 4;
+      const std::uint8_t* c = src + (static_cast<std::size_t>(y1) * w + x0) * 4;
+      const std::uint8_t* d = src + (static_cast<std::size_t>(y1) * w + x1) * 4;
+      std::uint8_t* o = &out[(static_cast<std::size_t>(y) * nw + x) * 4];
+      for (int i = 0; i < 4; ++i) o[i] = static_cast<std::uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 GpuTextures::GpuTextures(const GlApi& gl) : gl_(gl) {
   Texture white("white", 2, 2);
@@ -23,7 +55,17 @@ GLuint GpuTextures::upload(const Texture& t) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (t.smooth) {
-    gl_.GenerateMipmap(GL_TEXTURE_2D);
+    std::vector<std::uint8_t> level;
+    const std::uint8_t* above = t.pixels.data();
+    int w = t.width, h = t.height;
+    for (GLint i = 1; w > 1 || h > 1; ++i) {
+      int nw = 0, nh = 0;
+      level = halve(above, w, h, nw, nh);
+      gl_.TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+      above = level.data();
+      w = nw;
+      h = nh;
+    }
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
