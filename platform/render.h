@@ -53,6 +53,9 @@ void registerTexture(TextureRef texture);
 // A texture made in code when it is first asked for: pictures a screen may never show
 // cost nothing until one does. Later registrations of the name replace it.
 void registerTexturePainter(const std::string& name, std::function<TextureRef()> paint);
+// The PNG assets/textures/<name>.png as it is on disk, not registered; nullptr (and no
+// error line) when it cannot be read.
+std::shared_ptr<Texture> readTextureAsset(const std::string& name);
 // Whether a texture of that name is registered or on disk (no error line).
 bool textureExists(const std::string& name);
 

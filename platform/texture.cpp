@@ -31,7 +31,9 @@ Library& library() {
   return l;
 }
 
-TextureRef readPng(const std::string& name) {
+}  // namespace
+
+std::shared_ptr<Texture> readTextureAsset(const std::string& name) {
   auto path = assetPath("textures/" + name + ".png");
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
@@ -41,8 +43,6 @@ TextureRef readPng(const std::string& name) {
   stbi_image_free(data);
   return t;
 }
-
-}  // namespace
 
 Texture::Texture() : id_(nextTextureId()) {}
 
@@ -105,7 +105,7 @@ TextureRef loadTexture(const std::string& name) {
       return t;
     }
   }
-  if (TextureRef t = readPng(name)) {
+  if (TextureRef t = readTextureAsset(name)) {
     lib.byName[name] = t;
     return t;
   }

@@ -53,7 +53,7 @@ ALLOWED = {
     "game": {"core", "game"},
     "scenes": {"core", "game", "art", "scenes"},
     "app": {"core", "store", "game", "art", "scenes", "app", *BACKENDS},  # the store: the browser's main
-    "tools": {"core", "art", *BACKENDS, "app", "tools"},  # app: the bake plays the game's set-up
+    "tools": {"core", "art", "scenes", *BACKENDS, "app", "tools"},  # scenes: the menus' pictures; app: the nav bake plays the game's set-up
 }
 
 LAYER_NAMES = {

@@ -1,5 +1,5 @@
 // Each picture is a function from a point to a colour, sampled 3 x 3 times per pixel
-// (the large backdrop 2 x 2) for smooth edges, when it is first shown. Points are in
+// (the large backdrop 2 x 2) for smooth edges. Points are in
 // 0..1 across and down the picture (y grows downwards, as image rows do). The skyline's
 // buildings come from a fixed seed, so the background is the same on every run.
 #include "scenes/menus/MenuArt.h"
@@ -38,44 +38,41 @@ Color over(Color top, Color under) {
   return {ch(top.r, under.r), ch(top.g, under.g), ch(top.b, under.b), a};
 }
 
-// Paints when the picture is first shown; the rows are shared out among the cores.
-// `k` x `k` samples a pixel.
-void paint(const std::string& name, int width, int height, Painter painter, int k = 3) {
-  engine::registerTexturePainter(name, [name, width, height, painter = std::move(painter), k] {
-    auto t = std::make_shared<engine::Texture>(name, width, height);
-    t->repeat = false;
-    auto rows = [&](int first, int step) {
-      for (int py = first; py < height; py += step)
-        for (int px = 0; px < width; ++px) {
-          float r = 0, g = 0, b = 0, a = 0;
-          for (int sy = 0; sy < k; ++sy)
-            for (int sx = 0; sx < k; ++sx) {
-              float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) / static_cast<float>(width);
-              float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / static_cast<float>(height);
-              Color c = painter(x, y);
-              r += c.r * c.a;  // premultiplied while averaging, so edges do not darken
-              g += c.g * c.a;
-              b += c.b * c.a;
-              a += c.a;
-            }
-          Color c = a > 0 ? Color{r / a, g / a, b / a, a / (k * k)} : kClear;
-          t->setPixel(px, py, c);
-        }
-    };
-    int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8) - 1;
-    std::vector<std::thread> pool;
-    for (int i = 1; i <= helpers; ++i) {
-      try {
-        pool.emplace_back(rows, i, helpers + 1);
-      } catch (const std::system_error&) {
-        break;  // fewer threads; the rows they would have painted are painted below
+// Paints a picture, the rows shared out among the cores. `k` x `k` samples a pixel.
+engine::TextureRef paint(const std::string& name, int width, int height, const Painter& painter, int k) {
+  auto t = std::make_shared<engine::Texture>(name, width, height);
+  t->repeat = false;
+  auto rows = [&](int first, int step) {
+    for (int py = first; py < height; py += step)
+      for (int px = 0; px < width; ++px) {
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int sy = 0; sy < k; ++sy)
+          for (int sx = 0; sx < k; ++sx) {
+            float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) / static_cast<float>(width);
+            float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / static_cast<float>(height);
+            Color c = painter(x, y);
+            r += c.r * c.a;  // premultiplied while averaging, so edges do not darken
+            g += c.g * c.a;
+            b += c.b * c.a;
+            a += c.a;
+          }
+        Color c = a > 0 ? Color{r / a, g / a, b / a, a / (k * k)} : kClear;
+        t->setPixel(px, py, c);
       }
+  };
+  int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8) - 1;
+  std::vector<std::thread> pool;
+  for (int i = 1; i <= helpers; ++i) {
+    try {
+      pool.emplace_back(rows, i, helpers + 1);
+    } catch (const std::system_error&) {
+      break;  // fewer threads; the rows they would have painted are painted below
     }
-    int step = static_cast<int>(pool.size()) + 1;
-    rows(0, step);
-    for (auto& th : pool) th.join();
-    return engine::TextureRef(t);
-  });
+  }
+  int step = static_cast<int>(pool.size()) + 1;
+  rows(0, step);
+  for (auto& th : pool) th.join();
+  return t;
 }
 
 bool inRoundedBox(float x, float y, float cx, float cy, float hw, float hh, float radius) {
@@ -282,22 +279,49 @@ Color sponsorTwo(float x, float y) {
   return c;
 }
 
+struct Picture {
+  const char* name;
+  int width, height, samples;
+  Color (*painter)(float x, float y);
+};
+
+// The large backdrop is shown at twice its size: 2 x 2 samples are smooth enough there.
+constexpr Picture kPictures[] = {
+    {"menu/background", 640, 360, 2, background}, {"menu/taxi", 256, 256, 3, taxi},
+    {"menu/lock", 96, 96, 3, lock},               {"menu/close", 64, 64, 3, cross},
+    {"menu/gear", 96, 96, 3, gear},               {"menu/video", 96, 96, 3, video},
+    {"menu/road", 160, 160, 3, road},             {"menu/flag", 160, 160, 3, flag},
+    {"menu/sponsor_one", 192, 192, 3, sponsorOne}, {"menu/sponsor_two", 192, 192, 3, sponsorTwo},
+};
+
 }  // namespace
+
+std::vector<std::string> MenuArt::names() {
+  std::vector<std::string> out;
+  for (const Picture& p : kPictures) out.emplace_back(p.name);
+  return out;
+}
+
+engine::TextureRef MenuArt::paint(const std::string& name) {
+  for (const Picture& p : kPictures)
+    if (name == p.name) return scenes::paint(p.name, p.width, p.height, p.painter, p.samples);
+  return nullptr;
+}
 
 void MenuArt::registerAll() {
   static bool done = false;
   if (done) return;
   done = true;
-  paint("menu/background", 640, 360, background, 2);  // shown twice its size: 2 x 2 is smooth enough
-  paint("menu/taxi", 256, 256, taxi);
-  paint("menu/lock", 96, 96, lock);
-  paint("menu/close", 64, 64, cross);
-  paint("menu/gear", 96, 96, gear);
-  paint("menu/video", 96, 96, video);
-  paint("menu/road", 160, 160, road);
-  paint("menu/flag", 160, 160, flag);
-  paint("menu/sponsor_one", 192, 192, sponsorOne);
-  paint("menu/sponsor_two", 192, 192, sponsorTwo);
+  for (const Picture& p : kPictures)
+    engine::registerTexturePainter(p.name, [name = std::string(p.name)]() -> engine::TextureRef {
+      // The baked copy is what painting would give (a test holds them equal), in a
+      // fraction of the time; painting is the fallback where the assets are missing.
+      if (auto baked = engine::readTextureAsset(name)) {
+        baked->repeat = false;
+        return baked;
+      }
+      return paint(name);
+    });
 }
 
 }  // namespace scenes
