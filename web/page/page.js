@@ -97,25 +97,27 @@
     curbsideFatal: showFatal,
   };
 
-  // Tilt: the motion sensor's readings go to the game. Some browsers ask the player
-  // first, and only from a tap.
-  let listening = false;
-  function listenToMotion() {
-    if (listening) return;
-    listening = true;
-    window.addEventListener("devicemotion", (e) => {
-      const a = e.accelerationIncludingGravity;
-      if (!a || a.x === null || !Module._curbside_motion) return;
-      const angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
-      Module._curbside_motion(a.x, a.y, a.z, angle);
-    });
+  // Tilt: the motion sensor's readings go to the game. Browsers that ask the player first
+  // (DeviceMotionEvent.requestPermission) ask only from a tap: the first tap asks, and the
+  // listener is added again once it is granted, for browsers that only then deliver.
+  function onMotion(e) {
+    const a = e.accelerationIncludingGravity;
+    if (!a || a.x === null || !Module._curbside_motion) return;
+    const angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
+    Module._curbside_motion(a.x, a.y, a.z, angle);
   }
+  function listenToMotion() {
+    window.removeEventListener("devicemotion", onMotion);
+    window.addEventListener("devicemotion", onMotion);
+  }
+  listenToMotion();
+  let tapped = false;
   function firstTap() {
+    if (tapped) return;  // a tap may end in a touchend and a click: ask once
+    tapped = true;
     const D = window.DeviceMotionEvent;
     if (D && typeof D.requestPermission === "function") {
       D.requestPermission().then((answer) => { if (answer === "granted") listenToMotion(); }).catch(() => {});
-    } else {
-      listenToMotion();
     }
     // A phone plays full screen, held sideways, where the browser allows it.
     if (!scripted && matchMedia("(pointer: coarse)").matches && document.documentElement.requestFullscreen) {
@@ -124,9 +126,18 @@
         .catch(() => {});
     }
   }
-  if (!(window.DeviceMotionEvent && typeof DeviceMotionEvent.requestPermission === "function")) listenToMotion();
-  window.addEventListener("touchend", firstTap, { once: true });
-  window.addEventListener("click", firstTap, { once: true });
+  window.addEventListener("touchend", firstTap, true);
+  window.addEventListener("click", firstTap, true);
+
+  // Sound: the browser starts the game's audio only from a tap, a click or a key, and a
+  // touch counts when the finger lifts (touchend), not when it lands. So each of those
+  // resumes the audio while it is not playing: the first tap starts it, and a tap brings
+  // it back after the phone paused it (a call, another app).
+  function resumeSound() {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state !== "running" && audio.state !== "closed") audio.resume().catch(() => {});
+  }
+  for (const type of ["touchend", "pointerup", "mousedown", "keydown"]) window.addEventListener(type, resumeSound, true);
 
   // Leaving the page (switching apps, closing the tab) writes the saves once more.
   document.addEventListener("visibilitychange", () => {

@@ -1,6 +1,7 @@
 // The browser build in a real browser: Debian's Chromium, headless, driven through the
 // DevTools protocol, drawing WebGL 2 in software. A phone held sideways plays through
 // the page's script protocol (window.curbside.run) and with real touches on the screen;
+// the first tap starts the sound and asks for the motion sensor, whose lean steers;
 // saves outlive a reload; the game starts again offline; the project's scenario scripts
 // play in the page.
 //   node --test web/test/browser_test.mjs   (after scripts/web --no-serve)
@@ -39,7 +40,8 @@ before(async () => {
   profile = mkdtempSync(join(tmpdir(), "curbside-chromium-"));
   const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-    "--autoplay-policy=user-gesture-required"];
+    // A phone's rule for sound: an audio context runs only once the page has had a tap.
+    "--autoplay-policy=document-user-activation-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args,
     protocolTimeout: 600000 });
@@ -50,6 +52,37 @@ after(async () => {
   if (server) server.kill();
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
+
+// Reads the page through the DevTools protocol without counting as a player's gesture
+// (page.evaluate counts as one, and would let the page's sound start by itself).
+async function reader(page) {
+  const cdp = await page.createCDPSession();
+  return async (expression) => {
+    const r = await cdp.send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true });
+    if (r.exceptionDetails) throw new Error(expression + ": " + r.exceptionDetails.text);
+    return r.result.value;
+  };
+}
+
+async function until(what, probe, wanted) {
+  let seen;
+  for (let i = 0; i < 40; i++) {
+    seen = await probe();
+    if (seen === wanted) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.equal(seen, wanted, what);
+}
+
+// Plays in a browser context of its own (its own storage), closed afterwards.
+async function inContext(play) {
+  const context = await browser.createBrowserContext();
+  try {
+    return await play(context);
+  } finally {
+    await context.close();
+  }
+}
 
 // A page of the game in its own browser context (its own storage), the protocol ready.
 async function open(context, { viewport = phone, query = "?script" } = {}) {
@@ -171,100 +204,146 @@ describe("a phone held sideways", () => {
   });
 });
 
-describe("saves", () => {
-  test("a stored value is kept across a reload", async () => {
-    const context = await browser.createBrowserContext();
-    try {
-      const page = await open(context);
-      await ok(page, "pref set BrowserTestValue int 4242");
-      await ok(page, "pref flush");  // answered once the browser's storage has it
-      await page.reload();
-      await page.evaluate(() => window.curbside.ready);
-      const kept = await ok(page, "pref get BrowserTestValue");
-      assert.equal(kept.value, 4242);
-    } finally {
-      await context.close();
-    }
-  });
+describe("the player's first tap", () => {
+  test("starts the sound, and asks for the motion sensor there, once", () => inContext(async (context) => {
+    const page = await context.newPage();
+    // Browsers that ask for the motion sensor: what asked, and from which event.
+    await page.evaluateOnNewDocument(() => {
+      window.motionAsked = [];
+      DeviceMotionEvent.requestPermission = async () => {
+        window.motionAsked.push(window.event ? `${window.event.type} ${window.event.isTrusted}` : "no event");
+        return "granted";
+      };
+    });
+    await page.emulate({ viewport: phone, userAgent: phoneAgent });
+    const read = await reader(page);
+    await page.goto(address);  // the player's page, nothing scripted
+    await read("window.curbside.ready.then(() => true)");
+    const sound = () => read("Module.SDL2.audioContext.state");
+    assert.equal(await sound(), "suspended", "the sound plays before any tap");
+    assert.deepEqual(await read("window.motionAsked"), []);
+    const cdp = await page.createCDPSession();
+    const tap = async () => {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: phone.width / 2, y: 40 }] });
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    };
+    await tap();
+    await until("the sound after the first tap", sound, "running");
+    await tap();
+    assert.deepEqual(await read("window.motionAsked"), ["touchend true"]);
+  }));
+});
 
-  test("a damaged store falls back to its backup", async () => {
-    const context = await browser.createBrowserContext();
-    try {
-      const page = await open(context);
-      await ok(page, "pref set Kept int 1");
-      await ok(page, "pref flush");
-      await ok(page, "pref set Kept int 2");
-      await ok(page, "pref flush");  // the store holds 2, its backup 1
-      await page.evaluate(async () => {
-        FS.writeFile("/saves/curbside/prefs", "not a store");
-        await window.curbside.saved();
-        Module.curbsideSaves.persist();
-        await window.curbside.saved();
-      });
-      await page.reload();
-      await page.evaluate(() => window.curbside.ready);
-      assert.equal((await ok(page, "pref get Kept")).value, 1);
-      const errors = (await ok(page, "log")).error.join("\n");
-      assert.match(errors, /prefs/);
-    } finally {
-      await context.close();
+// Tilt through the browser's own motion sensor (DevTools' sensor override feeds the page's
+// devicemotion events), with the phone held either way round.
+describe("tilt steering", () => {
+  test("the phone's lean steers the taxi's front wheels", () => inContext(async (context) => {
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    const flat = { x: 0, y: 0, z: 9.8 };
+    await cdp.send("Emulation.setSensorOverrideEnabled", { enabled: true, type: "accelerometer" });
+    await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: flat } });
+    await page.emulate({ viewport: phone, userAgent: phoneAgent });
+    await page.goto(address + "?script");
+    await page.evaluate(() => window.curbside.ready);
+    await ok(page, "pref set ControlIndex int 2");
+    await ok(page, "load GamePlay");
+    const steering = async () => {
+      await ok(page, "frames 2");
+      return Math.sign((await ok(page, "inspect SimpleCarController_new")).fields.m_steeringAngle);
+    };
+    // Readings are the browser's: m/s², along the phone's own axes, the reaction to gravity.
+    const cases = [
+      { held: "landscapePrimary", angle: 90, reading: { x: 0, y: 3, z: 9.3 }, steer: 1 },
+      { held: "landscapePrimary", angle: 90, reading: flat, steer: 0 },
+      { held: "landscapePrimary", angle: 90, reading: { x: 0, y: -3, z: 9.3 }, steer: -1 },
+      { held: "landscapePrimary", angle: 90, reading: { x: 0, y: 0.5, z: 9.8 }, steer: 0 },  // within the dead zone
+      { held: "landscapeSecondary", angle: 270, reading: { x: 0, y: -3, z: 9.3 }, steer: 1 },
+      { held: "landscapeSecondary", angle: 270, reading: { x: 0, y: 3, z: 9.3 }, steer: -1 },
+    ];
+    for (const c of cases) {
+      await cdp.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height,
+        deviceScaleFactor: phone.deviceScaleFactor, mobile: true, screenOrientation: { type: c.held, angle: c.angle } });
+      await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: c.reading } });
+      await until(`steering, held ${c.held}, reading ${JSON.stringify(c.reading)}`, steering, c.steer);
     }
-  });
+  }));
+});
+
+describe("saves", () => {
+  test("a stored value is kept across a reload", () => inContext(async (context) => {
+    const page = await open(context);
+    await ok(page, "pref set BrowserTestValue int 4242");
+    await ok(page, "pref flush");  // answered once the browser's storage has it
+    await page.reload();
+    await page.evaluate(() => window.curbside.ready);
+    const kept = await ok(page, "pref get BrowserTestValue");
+    assert.equal(kept.value, 4242);
+  }));
+
+  test("a damaged store falls back to its backup", () => inContext(async (context) => {
+    const page = await open(context);
+    await ok(page, "pref set Kept int 1");
+    await ok(page, "pref flush");
+    await ok(page, "pref set Kept int 2");
+    await ok(page, "pref flush");  // the store holds 2, its backup 1
+    await page.evaluate(async () => {
+      FS.writeFile("/saves/curbside/prefs", "not a store");
+      await window.curbside.saved();
+      Module.curbsideSaves.persist();
+      await window.curbside.saved();
+    });
+    await page.reload();
+    await page.evaluate(() => window.curbside.ready);
+    assert.equal((await ok(page, "pref get Kept")).value, 1);
+    const errors = (await ok(page, "log")).error.join("\n");
+    assert.match(errors, /prefs/);
+  }));
 });
 
 describe("installable", () => {
-  test("has a manifest with the game's icon, and starts offline once loaded", async () => {
-    const context = await browser.createBrowserContext();
-    try {
-      const page = await open(context, { query: "" });
-      const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
-      assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
-      assert.equal(manifest.display, "fullscreen");
-      await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        const worker = registration.active;
-        // Every file is in the copy once the worker has installed.
-        return !!worker;
-      });
-      await page.setOfflineMode(true);
-      await page.reload();
-      await page.evaluate(() => window.curbside.ready);
-      assert.ok((await ok(page, "engine")).scene);
-      await page.setOfflineMode(false);
-    } finally {
-      await context.close();
-    }
-  });
+  test("has a manifest with the game's icon, and starts offline once loaded", () => inContext(async (context) => {
+    const page = await open(context, { query: "" });
+    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    assert.ok(manifest.icons.some((i) => i.sizes === "512x512"));
+    assert.equal(manifest.display, "fullscreen");
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const worker = registration.active;
+      // Every file is in the copy once the worker has installed.
+      return !!worker;
+    });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.evaluate(() => window.curbside.ready);
+    assert.ok((await ok(page, "engine")).scene);
+    await page.setOfflineMode(false);
+  }));
 });
 
 // The scenario scripts, as tests/menus/launch_chain_test.cpp plays them: every command
 // succeeds and every "#expect" waypoint holds.
 describe("scenario scripts in the page", () => {
   for (const name of ["launch_chain.script", "level_mode.script"]) {
-    test(name, async () => {
-      const context = await browser.createBrowserContext();
-      try {
-        const page = await open(context);
-        const lines = readFileSync(join(source, "tests/scenarios", name), "utf8").split("\n");
-        let waypoints = 0;
-        for (const [i, line] of lines.entries()) {
-          const where = `${name} line ${i + 1}: ${line}`;
-          if (line.startsWith("#expect")) {
-            const [, what, key, value] = line.split(/\s+/);
-            waypoints++;
-            if (what === "scene") assert.equal(await scene(page), key, where);
-            else if (what === "pref") assert.equal(String((await ok(page, "pref get " + key)).value ?? 0), value, where);
-            else if (what === "active") assert.equal(String((await ok(page, "get " + key)).activeInHierarchy), value, where);
-            else assert.fail("unknown waypoint: " + where);
-            continue;
-          }
-          const answer = await run(page, line);
-          if (answer) assert.ok(answer.ok, `${where} -> ${JSON.stringify(answer)}`);
+    test(name, () => inContext(async (context) => {
+      const page = await open(context);
+      const lines = readFileSync(join(source, "tests/scenarios", name), "utf8").split("\n");
+      let waypoints = 0;
+      for (const [i, line] of lines.entries()) {
+        const where = `${name} line ${i + 1}: ${line}`;
+        if (line.startsWith("#expect")) {
+          const [, what, key, value] = line.split(/\s+/);
+          waypoints++;
+          if (what === "scene") assert.equal(await scene(page), key, where);
+          else if (what === "pref") assert.equal(String((await ok(page, "pref get " + key)).value ?? 0), value, where);
+          else if (what === "active") assert.equal(String((await ok(page, "get " + key)).activeInHierarchy), value, where);
+          else assert.fail("unknown waypoint: " + where);
+          continue;
         }
-        assert.ok(waypoints > 5, `${name} checked only ${waypoints} waypoints`);
-      } finally {
-        await context.close();
+        const answer = await run(page, line);
+        if (answer) assert.ok(answer.ok, `${where} -> ${JSON.stringify(answer)}`);
       }
-    });
+      assert.ok(waypoints > 5, `${name} checked only ${waypoints} waypoints`);
+    }));
   }
 });
