@@ -4,6 +4,7 @@
 #include "platform/gl/font_atlas.h"
 
 #include <fstream>
+#include <system_error>
 #include <iterator>
 
 #include <stb/stb_rect_pack.h>
@@ -73,10 +74,9 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
     for (int x = w - 4; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = 255;
   solidUv_ = {(w - 2.0f) / w, (h - 2.0f) / h};
 
-  texture_ = std::make_shared<Texture>("font", w, h);
-  texture_->repeat = false;
-  texture_->smooth = false;  // linear without mipmaps, chosen by the pass
-  for (std::size_t i = 0; i < coverage.size(); ++i) texture_->pixels[i * 4 + 3] = coverage[i];
+  coverage_ = std::move(coverage);
+  width_ = w;
+  height_ = h;
 
   glyphs_.clear();
   auto take = [&](stbtt_packedchar* chars, int count, auto codepoint) {
@@ -100,11 +100,24 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   return true;
 }
 
+std::future<FontAtlas::Loaded> FontAtlas::readLater(const std::string& ttfPath) {
+  auto read = [ttfPath] {
+    Loaded l;
+    l.atlas.load(ttfPath, l.error);
+    return l;
+  };
+  try {
+    return std::async(std::launch::async, read);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, read);
+  }
+}
+
 bool FontAtlas::blank(std::string& error, std::string why) {
   error = std::move(why);
   glyphs_.clear();
-  texture_ = std::make_shared<Texture>("font", 4, 4);  // all solid
-  texture_->repeat = false;
+  coverage_.assign(16, 255);  // all solid
+  width_ = height_ = 4;
   solidUv_ = {0.5f, 0.5f};
   return false;
 }

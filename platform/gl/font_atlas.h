@@ -1,8 +1,12 @@
 // The UI font: printable ASCII, Latin-1 and the common typographic marks (dashes,
 // curly quotes, ellipsis, euro) rasterised once into a texture with stb_truetype, and the layout of a text into glyph
 // quads (UTF-8, explicit line breaks, word wrap at the box's width, left/centre/right alignment, centred vertically).
+// Rasterising takes a few tens of milliseconds, so the window starts it on a worker thread
+// (readLater) while it opens the display and makes its context.
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +25,18 @@ class FontAtlas {
   // False with the reason in `error` when the font file cannot be read or packed; the
   // atlas is then blank (plain quads still draw, texts draw nothing).
   bool load(const std::string& ttfPath, std::string& error);
-  // White texels with the glyphs' coverage in alpha; a solid block for plain quads.
-  const Texture& texture() const { return *texture_; }
+  // The atlas's coverage, one byte a texel, rows from the top, with a solid block for plain
+  // quads; the renderer draws it as white with that alpha. Empty once released.
+  const std::vector<std::uint8_t>& coverage() const { return coverage_; }
+  int atlasWidth() const { return width_; }
+  int atlasHeight() const { return height_; }
+  // Frees the coverage once it is on the GPU; the glyphs' layout stays.
+  void releaseCoverage() { coverage_ = {}; }
   Vec2 solidUv() const { return solidUv_; }
+
+  struct Loaded;
+  // Loads on a worker thread (here and now, if no thread can be started).
+  static std::future<Loaded> readLater(const std::string& ttfPath);
 
   struct Quad {
     UiRect at;             // canvas units
@@ -42,10 +55,16 @@ class FontAtlas {
   };
   const Glyph& glyph(char32_t c) const;
   bool blank(std::string& error, std::string why);
-  std::shared_ptr<Texture> texture_;
+  std::vector<std::uint8_t> coverage_;
+  int width_ = 0, height_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
   Vec2 solidUv_{};
   float bakeSize_ = 48, ascent_ = 0, descent_ = 0, lineGap_ = 0;
+};
+
+struct FontAtlas::Loaded {
+  FontAtlas atlas;
+  std::string error;  // why it is blank; empty when it loaded
 };
 
 // Code points of a UTF-8 string; malformed bytes read as U+FFFD.

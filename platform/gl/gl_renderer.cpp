@@ -15,12 +15,17 @@
 namespace engine {
 
 std::unique_ptr<GlRenderer> GlRenderer::create(GlApi::Loader loader, std::string& error, const std::string& fontPath) {
+  return create(loader, error, FontAtlas::readLater(fontPath));
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::create(GlApi::Loader loader, std::string& error,
+                                               std::future<FontAtlas::Loaded> font) {
   std::unique_ptr<GlRenderer> r(new GlRenderer());
-  if (!r->init(loader, fontPath, error)) return nullptr;
+  if (!r->init(loader, std::move(font), error)) return nullptr;
   return r;
 }
 
-bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::string& error) {
+bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font, std::string& error) {
   if (!gl_.load(loader, error)) return false;
   auto text = [&](GLenum what) {
     const auto* s = reinterpret_cast<const char*>(gl_.GetString(what));
@@ -36,7 +41,7 @@ bool GlRenderer::init(GlApi::Loader loader, const std::string& fontPath, std::st
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
   if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
-      !ui_->init(fontPath, error))
+      !ui_->init(font.get(), error))
     return false;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);

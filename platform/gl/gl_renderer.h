@@ -5,6 +5,7 @@
 // Needs a current GL 3.3 core or GLES 3.0 context; knows nothing of windows.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -28,6 +29,9 @@ class GlRenderer {
   // in `error` when the context lacks something.
   static std::unique_ptr<GlRenderer> create(GlApi::Loader loader, std::string& error,
                                             const std::string& fontPath = FontAtlas::kDefaultFont);
+  // The same with the font already on its way (FontAtlas::readLater).
+  static std::unique_ptr<GlRenderer> create(GlApi::Loader loader, std::string& error,
+                                            std::future<FontAtlas::Loaded> font);
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
@@ -62,7 +66,7 @@ class GlRenderer {
 
  private:
   GlRenderer() = default;
-  bool init(GlApi::Loader loader, const std::string& fontPath, std::string& error);
+  bool init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font, std::string& error);
   void afterFrame();
 
   GlApi gl_;

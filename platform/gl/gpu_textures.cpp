@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -45,33 +46,50 @@ GpuTextures::~GpuTextures() {
   for (GLuint t : kept_) gl_.DeleteTextures(1, &t);
 }
 
-GLuint GpuTextures::upload(const Texture& t) {
+// A new texture, bound, with its wrapping and filtering.
+GLuint GpuTextures::begin(GLint wrap, GLint minFilter, GLint magFilter) {
   GLuint name = 0;
   gl_.GenTextures(1, &name);
   gl_.BindTexture(GL_TEXTURE_2D, name);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+  for (auto [what, value] : {std::pair{GL_TEXTURE_WRAP_S, wrap}, {GL_TEXTURE_WRAP_T, wrap},
+                             {GL_TEXTURE_MIN_FILTER, minFilter}, {GL_TEXTURE_MAG_FILTER, magFilter}})
+    gl_.TexParameteri(GL_TEXTURE_2D, what, value);
+  return name;
+}
+
+GLuint GpuTextures::upload(const Texture& t) {
   GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (t.smooth) {
-    std::vector<std::uint8_t> level;
-    const std::uint8_t* above = t.pixels.data();
-    int w = t.width, h = t.height;
-    for (GLint i = 1; w > 1 || h > 1; ++i) {
-      int nw = 0, nh = 0;
-      level = halve(above, w, h, nw, nh);
-      gl_.TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-      above = level.data();
-      w = nw;
-      h = nh;
-    }
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  } else {
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  GLuint name = t.smooth ? begin(wrap, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR) : begin(wrap, GL_NEAREST, GL_NEAREST);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+  if (!t.smooth) return name;
+  std::vector<std::uint8_t> level;
+  const std::uint8_t* above = t.pixels.data();
+  int w = t.width, h = t.height;
+  for (GLint i = 1; w > 1 || h > 1; ++i) {
+    int nw = 0, nh = 0;
+    level = halve(above, w, h, nw, nh);
+    gl_.TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above = level.data();
+    w = nw;
+    h = nh;
   }
+  return name;
+}
+
+GLuint GpuTextures::keepCoverage(const std::uint8_t* texels, int width, int height) {
+  GLuint name = begin(GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
+  if (gl_.es) {
+    // OpenGL ES (and WebGL) keep the alpha-only format and have no swizzles.
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
+  } else {
+    // The core profile has no alpha-only format: one red channel, read as (1, 1, 1, red).
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
+    for (GLenum c : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+      gl_.TexParameteri(GL_TEXTURE_2D, c, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  kept_.push_back(name);
   return name;
 }
 

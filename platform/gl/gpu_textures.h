@@ -19,12 +19,16 @@ class GpuTextures {
 
   // The GL name of `texture` (uploaded now if new), or the white texture for nullptr.
   GLuint get(const TextureRef& texture);
-  // A texture kept for as long as the renderer lives (the font atlas).
+  // A texture kept for as long as the renderer lives.
   GLuint keep(const Texture& texture);
+  // One byte a texel (the font atlas), kept for as long as the renderer lives: it samples
+  // as white with that alpha, in a quarter of the memory of RGBA. Linear, clamped.
+  GLuint keepCoverage(const std::uint8_t* texels, int width, int height);
   GLuint white() const { return white_; }
   void purge();
 
  private:
+  GLuint begin(GLint wrap, GLint minFilter, GLint magFilter);
   GLuint upload(const Texture& texture);
   struct Entry {
     std::weak_ptr<const Texture> texture;

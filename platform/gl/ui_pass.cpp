@@ -58,16 +58,14 @@ UiPass::~UiPass() {
   }
 }
 
-bool UiPass::init(const std::string& fontPath, std::string& error) {
-  std::string fontError;
-  if (!font_.load(fontPath, fontError)) warning_ = "Texts are not drawn: the " + fontError;
+bool UiPass::init(FontAtlas::Loaded font, std::string& error) {
+  font_ = std::move(font.atlas);
+  if (!font.error.empty()) warning_ = "Texts are not drawn: the " + font.error;
   if (!build(plain_, "ui", shaders::kUiPlainFragment, error) ||
       !build(rounded_, "ui rounded", shaders::kUiFragment, error))
     return false;
-  fontTexture_ = textures_.keep(font_.texture());
-  gl_.BindTexture(GL_TEXTURE_2D, fontTexture_);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  fontTexture_ = textures_.keepCoverage(font_.coverage().data(), font_.atlasWidth(), font_.atlasHeight());
+  font_.releaseCoverage();
   wheelTexture_ = textures_.keep(makeWheel());
   solidUv_ = font_.solidUv();
   gl_.GenVertexArrays(1, &vao_);

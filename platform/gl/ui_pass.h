@@ -27,7 +27,7 @@ class UiPass {
   UiPass& operator=(const UiPass&) = delete;
   ~UiPass();
   // False only when GL refuses; a missing font leaves texts undrawn and says so in warning().
-  bool init(const std::string& fontPath, std::string& error);
+  bool init(FontAtlas::Loaded font, std::string& error);
   const std::string& warning() const { return warning_; }
   // Works out the frame's quads. `pressed`: objects a finger is holding down now (drawn
   // pressed); `overlay`: drawn last, in order.

@@ -45,6 +45,8 @@ std::optional<Key> arrow(SDL_Keycode k) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOptions& options, std::string& error) {
+  // Rasterised while the display and the context open (a good share of the start).
+  auto font = FontAtlas::readLater(options.fontPath);
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -92,7 +94,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
     return nullptr;
   }
   if (options.vsync) SDL_GL_SetSwapInterval(1);  // may be refused (virtual displays): the limiter paces anyway
-  p->renderer_ = GlRenderer::create(SDL_GL_GetProcAddress, error, options.fontPath);
+  p->renderer_ = GlRenderer::create(SDL_GL_GetProcAddress, error, std::move(font));
   if (!p->renderer_) {
     error = "Could not start drawing: " + error;
     return nullptr;
