@@ -146,7 +146,12 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
     return true;
   }
 
-  bool shadowed = shadows_->render(scene_, light, stats_);
+  float aspect = static_cast<float>(width) / static_cast<float>(height);
+  float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
+  Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
+                  Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
+  bool shadowed = shadows_->render(scene_, light, viewProj, stats_);
+
   // The world's own size: the framebuffer's, or the scaled picture's.
   int worldWidth = width, worldHeight = height;
   bool scaled = false;
@@ -168,10 +173,6 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  float aspect = static_cast<float>(width) / static_cast<float>(height);
-  float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
-  Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
-                  Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
   world_->drawSolid(scene_, viewProj, light, shadowed, stats_);
   if (light.hasSky) sky_->draw(scene_, viewProj, light);
   world_->drawTransparent(scene_, viewProj, light, stats_);

@@ -1,11 +1,13 @@
 // The map looks along the sun's direction with an orthographic box centred on a point
 // ahead of the camera. The box moves in whole texels, so shadow edges do not crawl as
-// the camera drives. Casters are culled against the box like meshes against the view.
+// the camera drives. A caster is drawn when the space its shadow can sweep, from the
+// caster down to the lowest surface of the scene along the sun's direction, meets both
+// the map's box and the camera's view.
 #include "platform/gl/shadow_map.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "platform/gl/frustum.h"
 #include "platform/gl/shaders.h"
 
 namespace engine {
@@ -39,7 +41,20 @@ bool ShadowMap::init(std::string& error) {
   return complete;
 }
 
-bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, RenderStats& stats) {
+namespace {
+
+// The box around `b` and everything below it along `travel` down to the height `floor`.
+Bounds shadowSweep(const Bounds& b, Vec3 travel, float floor) {
+  float drop = std::max(b.max.y - floor, 0.0f) / std::max(-travel.y, 0.05f);
+  Vec3 far = travel * drop;
+  return {{std::min(b.min.x, b.min.x + far.x), std::min(b.min.y, b.min.y + far.y), std::min(b.min.z, b.min.z + far.z)},
+          {std::max(b.max.x, b.max.x + far.x), std::max(b.max.y, b.max.y + far.y), std::max(b.max.z, b.max.z + far.z)}};
+}
+
+}  // namespace
+
+bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, const Mat4& viewProj,
+                       RenderStats& stats) {
   if (light.shadowStrength <= 0.01f || !scene.camera) return false;
   Vec3 d = light.shadowDirection;
   // Focus on the ground ahead of the camera, where the player looks.
@@ -63,7 +78,10 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, R
     bias.at(i, 3) = 0.5f;
   }
   matrix_ = bias * lightViewProj;
+  box_ = Frustum(lightViewProj);
   focus_ = target;
+  float lowest = 0;  // the lowest surface a shadow can fall on
+  for (const MeshItem& item : scene.meshes) lowest = std::min(lowest, item.box.min.y);
 
   gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
   gl_.Viewport(0, 0, kSize, kSize);
@@ -73,12 +91,12 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, R
   gl_.Enable(GL_POLYGON_OFFSET_FILL);
   gl_.PolygonOffset(2.0f, 4.0f);
   depthOnly_.use();
-  Frustum box(lightViewProj);
+  Frustum inView(viewProj);
   for (const MeshItem& item : scene.meshes) {
     const MeshRenderer& r = *item.renderer;
     if (!r.castShadows || r.material->kind == Material::Kind::Transparent || r.material->kind == Material::Kind::Sky)
       continue;
-    if (box.outside(item.box)) continue;
+    if (box_.outside(item.box) || inView.outside(shadowSweep(item.box, d, lowest))) continue;
     const GpuMeshes::Entry* e = meshes_.get(r.mesh);
     if (!e) continue;
     depthOnly_.set(mvp_, lightViewProj * item.world);

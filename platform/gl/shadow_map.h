@@ -1,12 +1,14 @@
 // The sun's shadow map: the depth of every shadow caster as seen from the sun, over a
 // square of ground around the part of the town in front of the camera. Lit surfaces
 // compare their own depth from the sun with it: further away means something is in
-// between, so only ambient light reaches them.
+// between, so only ambient light reaches them. Only casters whose shadow can fall in
+// the camera's view are drawn into it, and only surfaces inside its box look it up.
 #pragma once
 
 #include <string>
 
 #include "platform/gl/frame_lighting.h"
+#include "platform/gl/frustum.h"
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/shader_program.h"
@@ -25,8 +27,12 @@ class ShadowMap {
   ~ShadowMap();
   bool init(std::string& error);
 
-  // Draws the casters into the map. False (and nothing drawn) when the sun throws no shadows.
-  bool render(const SceneSnapshot& scene, const FrameLighting& light, RenderStats& stats);
+  // Draws into the map the casters whose shadow can fall inside the camera's view
+  // `viewProj`. False (and nothing drawn) when the sun throws no shadows.
+  bool render(const SceneSnapshot& scene, const FrameLighting& light, const Mat4& viewProj, RenderStats& stats);
+  // Whether a surface inside `worldBox` can be in a shadow of the last map drawn; one
+  // outside the map's box is in full sun.
+  bool reaches(const Bounds& worldBox) const { return !box_.outside(worldBox); }
   // World position to (u, v, depth) in the map, each 0..1.
   const Mat4& matrix() const { return matrix_; }
   GLuint texture() const { return depth_; }
@@ -39,6 +45,7 @@ class ShadowMap {
   GLint mvp_ = -1;
   GLuint fbo_ = 0, depth_ = 0;
   Mat4 matrix_;
+  Frustum box_{Mat4{}};
   Vec3 focus_{};
 };
 

@@ -57,8 +57,10 @@ WorldPass::Lit* WorldPass::program(unsigned f) {
   return built_[f] == Built::Yes ? &programs_[f] : nullptr;
 }
 
-unsigned WorldPass::features(const Material& m) const {
-  unsigned f = shadowed_ ? kShadows : 0;
+unsigned WorldPass::features(const MeshItem& item) const {
+  const Material& m = *item.renderer->material;
+  // Beyond the map's box the lookup would say "in the sun" anyway.
+  unsigned f = shadowed_ && shadows_.reaches(item.box) ? kShadows : 0;
   if (cutout(m)) f |= kCutout;
   if (m.getFloat("_Glossiness") > 0) f |= kGloss;
   if (m.emits() && !glow(m)) f |= kEmission;  // a glow's keyword only switches it on
@@ -121,7 +123,7 @@ void WorldPass::drawAll(const std::vector<const MeshItem*>& items, const SceneSn
   const Material* material = nullptr;
   for (const MeshItem* item : items) {
     const Material& m = *item->renderer->material;
-    unsigned f = features(m);
+    unsigned f = features(*item);
     Lit* wanted = program(f);
     if (!wanted) continue;  // a build the driver refused: its meshes are left out
     if (wanted != current) {

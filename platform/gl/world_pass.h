@@ -3,7 +3,8 @@
 // front, lit by the sun through the shadow map. Renderers whose box is outside the
 // view are not drawn. Each material is drawn by the build of the lit program that has
 // just what it needs (cutout, highlight, emission, and the shadow lookup while the sun
-// throws shadows); only the cutout builds may discard.
+// throws shadows and the mesh is inside the shadow map's box); only the cutout builds
+// may discard.
 #pragma once
 
 #include <array>
@@ -45,7 +46,7 @@ class WorldPass {
   };
   // What a build of the lit program has compiled in; a bit set indexes programs_.
   static constexpr unsigned kCutout = 1, kGloss = 2, kEmission = 4, kShadows = 8, kBuilds = 16;
-  unsigned features(const Material& m) const;
+  unsigned features(const MeshItem& item) const;
   bool buildProgram(unsigned f, std::string& error);
   Lit* program(unsigned f);  // built on first use; nullptr if it does not build
   void useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);

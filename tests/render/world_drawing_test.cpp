@@ -1,5 +1,6 @@
 // Drawing the world: the sky follows the sky material, a line renderer shows while it
-// is enabled, renderers off screen are not drawn, casters throw shadows, glowing
+// is enabled, renderers off screen are not drawn, casters throw shadows (those out of
+// view too, when their shadow is in it), glowing
 // materials glow, glows add light only while on, clouds cover the sky by their setting,
 // and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
@@ -164,6 +165,27 @@ TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
   frame();
   Rgb lit = at(capture(), kWidth / 2, kHeight / 2);
   EXPECT_NEAR(brightness(lit), brightness(open), 6) << "a renderer that casts no shadow leaves the ground lit";
+}
+
+TEST_F(WorldDrawing, ShadowMapHoldsTheCastersWhoseShadowFallsInView) {
+  camera({0, 12, -12}, {0, 0, 0});
+  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
+  engine::SceneObject& sun = engine->create("Sun");
+  sun.setEuler({45, -90, 0});  // from the east, halfway up: shadows fall as far west as the caster is high
+  sun.add<engine::Light>();
+  auto white = std::make_shared<Material>("white");
+  solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
+  // High up behind the camera, with its shadow on the ground behind the view too.
+  auto& block = solid(*engine, {30, 30, -25}, {2, 0.5f, 2}, white);
+  frame();
+  EXPECT_EQ(window->renderer().stats().shadowsDrawn, 0);
+  Rgb open = at(capture(), kWidth / 2, kHeight / 2);
+
+  block.object().setPosition({30, 30, 0});  // still out of view, its shadow on the origin
+  frame();
+  EXPECT_EQ(window->renderer().stats().shadowsDrawn, 1);
+  Rgb under = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_LT(brightness(under), brightness(open) * 3 / 4) << "a caster out of view still shades the ground in view";
 }
 
 TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
