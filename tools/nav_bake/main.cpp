@@ -40,6 +40,7 @@ int bake(int argc, char** argv) {
     return 1;
   }
   nav->useBakedTiles({});  // never bake from an older bake
+  nav->setFrameBudget(0);  // every tile in the first build, even where the game spreads them
   engine::NavBakedTiles tiles;
   nav->keepBuiltTiles(&tiles);
 
