@@ -177,6 +177,11 @@ class Camera final : public ComponentOf<Camera> {
   // Metres the view is drawn from off the object's position, in the camera's own axes
   // (x right, y up, z forward): a shake that moves nothing but the picture.
   Vec3 shake{};
+  // A slow showpiece (a turntable, a camera circling by itself) reads as smooth at a low
+  // rate: while only the world moves and nobody touches the screen, its view is drawn at
+  // most this many times a second (0: whenever something moved). Widgets that change,
+  // and a finger or the mouse held down, still draw at once.
+  float showpieceFramesPerSecond = 0;
   void report(nlohmann::ordered_json& out) const override;
   static Camera* current(const Engine& engine);
   // Where a world point shows on a screen of aspect `aspect` (width / height): x and y

@@ -48,6 +48,9 @@ const Vec3 kCameraTarget{0, 0.7f, 0};
 const Vec3 kCameraStartEuler{7, 215, 0};
 constexpr float kCameraDistance = 7.6f;
 constexpr float kCameraFieldOfView = 48;
+// The taxi turns under 9 degrees a second and the camera circles slower: redrawn this
+// often, the turn is still smooth, at a fraction of the cost of every frame.
+constexpr float kShowpieceFramesPerSecond = 15;
 constexpr float kSwatchSize = 96, kSwatchGap = 14;
 constexpr int kSwatchColumns = 3;
 
@@ -114,6 +117,7 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
   cam.setEuler(kCameraStartEuler);
   auto& lens = cam.add<engine::Camera>();
   lens.fieldOfView = kCameraFieldOfView;
+  lens.showpieceFramesPerSecond = kShowpieceFramesPerSecond;
   auto& orbit = cam.add<RG_RotateAround>();
   orbit.target = stand;
   orbit.distance = kCameraDistance;

@@ -102,7 +102,7 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
 
 bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSeconds,
                       const std::unordered_set<const SceneObject*>& pressed, const std::vector<OverlayShape>& overlay,
-                      bool onlyIfChanged) {
+                      bool onlyIfChanged, double secondsSinceDrawn) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   RenderStats previous = stats_;
@@ -114,22 +114,24 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   Signature look;
   look.mix(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(height));
   look.mix(renderScale_);
-  look.mix(worldSignature(scene_, light));
-  std::uint64_t signature = ui_->signature(look.hash);
+  std::uint64_t world = worldSignature(scene_, light), widgets = ui_->signature(look.hash);
   if (width != lastWidth_ || height != lastHeight_) {
     lastWidth_ = width;
     lastHeight_ = height;
     redrawsAfterResize_ = 3;
   }
+  const Camera* cam = scene_.camera;
+  bool worldMayWait = widgets == lastUi_ && pressed.empty() && cam && cam->showpieceFramesPerSecond > 0 &&
+                      secondsSinceDrawn * cam->showpieceFramesPerSecond < 0.9;  // a tenth early: whole frames
   if (redrawsAfterResize_ > 0) {
     --redrawsAfterResize_;
-  } else if (onlyIfChanged && signature == lastSignature_) {
+  } else if (onlyIfChanged && widgets == lastUi_ && (world == lastWorld_ || worldMayWait)) {
     stats_ = previous;
     return false;
   }
-  lastSignature_ = signature;
+  lastWorld_ = world;
+  lastUi_ = widgets;
 
-  const Camera* cam = scene_.camera;
   if (!cam) {
     // Only widgets: no world picture to scale, and no clear when a backdrop covers it all.
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -38,10 +38,13 @@ class GlRenderer {
   // Draws into the current framebuffer of `width` x `height` pixels. `uiSeconds` moves
   // the panel transitions on; `pressed` are the objects fingers hold down; `overlay` is
   // drawn over every widget. With `onlyIfChanged`, a frame that would look exactly like
-  // the last one drawn is not drawn (the framebuffer is left alone): false then.
+  // the last one drawn is not drawn (the framebuffer is left alone): false then; nor is
+  // one where only the world moved, nothing is pressed, and the camera's
+  // showpieceFramesPerSecond says it is too soon after the last one drawn, which was
+  // `secondsSinceDrawn` ago.
   bool draw(const Engine& engine, int width, int height, float uiSeconds,
             const std::unordered_set<const SceneObject*>& pressed = {}, const std::vector<OverlayShape>& overlay = {},
-            bool onlyIfChanged = false);
+            bool onlyIfChanged = false, double secondsSinceDrawn = 0);
   const RenderStats& stats() const { return stats_; }
 
   static constexpr float kSmallestRenderScale = 0.25f;
@@ -83,7 +86,7 @@ class GlRenderer {
   UiLayout layout_;
   RenderStats stats_;
   std::uint64_t frames_ = 0;
-  std::uint64_t lastSignature_ = 0;
+  std::uint64_t lastWorld_ = 0, lastUi_ = 0;  // signatures of the last frame drawn
   // After the drawable changes size the window system may hand over its new buffers a
   // swap or two later: a few frames are drawn whatever their signature says.
   int lastWidth_ = 0, lastHeight_ = 0, redrawsAfterResize_ = 0;

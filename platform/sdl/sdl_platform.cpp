@@ -434,7 +434,7 @@ void SdlPlatform::draw(Engine& engine) {
   double now = engine.clock().unscaledTime;
   bool due = redraw_ || now - lastDrawn_ >= kLongestRest;
   if (!renderer_->draw(engine, w, h, engine.clock().unscaledDeltaTime, router_.pressedObjects(), overlay(engine, w, h),
-                       !due))
+                       !due, now - lastDrawn_))
     return;
   SDL_GL_SwapWindow(window_);
   redraw_ = false;

@@ -144,6 +144,20 @@ TEST_F(DriveTestWindow, TheWindowDrawsOnlyWhatChanged) {
   EXPECT_EQ(window->framesDrawn() - before, 10) << "a driving camera draws every frame";
 }
 
+// The garage's turning taxi is drawn at its camera's showpiece rate (15 of the 60 frames
+// a second); a widget that changes is drawn at once.
+TEST_F(DriveTestWindow, AShowpieceTurnIsDrawnAtItsOwnRate) {
+  run("load Garage");
+  run("seconds 0.5");
+  long before = window->framesDrawn();
+  run("seconds 2");
+  EXPECT_NEAR(window->framesDrawn() - before, 30, 2) << "the turn is drawn 15 times a second";
+  before = window->framesDrawn();
+  run("click ColorBtn");
+  run("frames 1");
+  EXPECT_EQ(window->framesDrawn() - before, 1) << "the paint panel coming up is drawn at once";
+}
+
 // The sky's colour at the top of the frame, averaged over a strip clear of the HUD.
 Rgb skyAtTheTop(const std::vector<std::uint8_t>& image, int width) {
   int r = 0, g = 0, b = 0, n = 0;
