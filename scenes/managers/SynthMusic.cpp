@@ -1,13 +1,14 @@
 // A tiny tracker: each tune is four bars of a chord progression. Every beat plays the
 // bass root (a soft square), the chord (three sines), and a noise hi-hat on off-beats.
-// Tunes are rendered once per process, when first asked for, and shared.
+// Tunes are rendered once per process, all together on a worker thread, and shared.
 #include "scenes/managers/SynthMusic.h"
 
 #include <array>
 #include <cmath>
-#include <map>
-#include <mutex>
+#include <future>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace scenes {
 namespace {
@@ -113,16 +114,31 @@ engine::ClipRef render(const Tune& t) {
   return clip;
 }
 
+using Tunes = std::shared_future<std::vector<engine::ClipRef>>;
+
+Tunes allTunes() {
+  static const Tunes tunes = [] {
+    auto renderAll = [] {
+      std::vector<engine::ClipRef> out;
+      for (const Tune& t : kTunes) out.push_back(render(t));
+      return out;
+    };
+    try {
+      return std::async(std::launch::async, renderAll).share();
+    } catch (const std::system_error&) {
+      return std::async(std::launch::deferred, renderAll).share();  // no thread: here, when first asked
+    }
+  }();
+  return tunes;  // a copy for each caller, so threads may wait on it together
+}
+
 engine::ClipRef cached(int index) {
-  static std::mutex m;
-  static std::map<int, engine::ClipRef> cache;
-  std::lock_guard<std::mutex> lock(m);
-  auto& c = cache[index];
-  if (!c) c = render(kTunes[index]);
-  return c;
+  return allTunes().get()[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
+
+void startMusicSynthesis() { allTunes(); }
 
 engine::ClipRef menuMusic() { return cached(0); }
 
