@@ -16,7 +16,6 @@
 #include "app/QuitSignals.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/managers/SynthMusic.h"
 
 namespace curbside {
 
@@ -126,7 +125,6 @@ int runMain(int argc, char** argv) {
 
   engine::SdlPlatform* window = nullptr;
   if (!options->headless) {
-    scenes::startMusicSynthesis();  // on a worker while the window opens
     engine::WindowOptions wo;
     wo.fullscreen = options->fullscreen;
     wo.allowHiddenDisplay = options->script.has_value();  // scripted captures may run offscreen

@@ -17,10 +17,24 @@ ClipRef silentClip(const std::string& name, float seconds) {
   return c;
 }
 
+namespace {
+
+void renderIfFirstPlay(const ClipRef& clip) {
+  if (!clip || !clip->renderOnFirstPlay) return;
+  // Clips are shared read-only; the one left to render was made writable by its maker.
+  auto& c = const_cast<AudioClip&>(*clip);
+  auto render = std::move(c.renderOnFirstPlay);
+  c.renderOnFirstPlay = nullptr;
+  render(c);
+}
+
+}  // namespace
+
 double AudioSource::now() const { return object().engine().clock().unscaledTime; }
 
 void AudioSource::play() {
   if (!clip) return;
+  renderIfFirstPlay(clip);
   playing_ = true;
   startedAt_ = now();
   ++plays_;
@@ -31,6 +45,7 @@ void AudioSource::stop() { playing_ = false; }
 
 void AudioSource::playOneShot(const ClipRef& c, float volumeScale) {
   if (!c) return;
+  renderIfFirstPlay(c);
   double t = now();
   std::erase_if(oneShots_, [t](const OneShot& s) { return t - s.startedAt > s.clip->seconds; });
   oneShots_.push_back({c, volumeScale, t});

@@ -3,6 +3,7 @@
 // what starts; a sound device (platform/sdl) mixes them when there is one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct AudioClip {
   float seconds = 0;
   int sampleRate = 22050;
   std::vector<float> samples;
+  // A clip made in code may leave its samples to the first time a source plays it (a
+  // tune nobody may hear costs no memory until then): this fills them, once, on the
+  // game's thread, and is dropped. `seconds` is set from the start.
+  std::function<void(AudioClip&)> renderOnFirstPlay;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 

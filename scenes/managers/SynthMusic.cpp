@@ -1,13 +1,14 @@
 // A tiny tracker: each tune is four bars of a chord progression. Every beat plays the
 // bass root (a soft square), the chord (three sines), and a noise hi-hat on off-beats.
-// Tunes are rendered once per process, all together on a worker thread, and shared.
+// A tune is rendered the first time it plays (a few milliseconds), once per process, and
+// shared: nobody waits at start for twelve radio tunes, and the ones never played take
+// no memory.
 #include "scenes/managers/SynthMusic.h"
 
 #include <array>
 #include <cmath>
-#include <future>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace scenes {
@@ -66,16 +67,16 @@ struct Oscillator {
   }
 };
 
+std::size_t sampleCount(const Tune& t) {
+  return static_cast<std::size_t>(60.0f / t.bpm * 16.0f * kRate);  // four bars of four beats
+}
+
 // Each beat's notes are set once (the phases carry on from the song's start), so a
 // sample costs a few multiplications.
-engine::ClipRef render(const Tune& t) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = t.name;
-  clip->sampleRate = kRate;
+void render(engine::AudioClip& clip, const Tune& t) {
   float beat = 60.0f / t.bpm;
-  int beats = 16;  // four bars of four
-  std::size_t n = static_cast<std::size_t>(beat * static_cast<float>(beats) * kRate);
-  clip->samples.assign(n, 0.0f);
+  std::size_t n = sampleCount(t);
+  clip.samples.assign(n, 0.0f);
   std::uint32_t noise = 0x1234567u + static_cast<std::uint32_t>(t.key) * 7919u;
   const float envStep = std::exp(-6.0f / kRate), padStep = std::exp(-2.0f / kRate), hatStep = std::exp(-40.0f / kRate);
   Oscillator bassOsc, padOsc[3];
@@ -108,40 +109,31 @@ engine::ClipRef render(const Tune& t) {
     }
     // A short fade at both ends keeps the loop seam click-free.
     float edge = std::min(1.0f, std::min(time, static_cast<float>(n) / kRate - time) * 50.0f);
-    clip->samples[i] = (bass + pad + hat) * edge;
+    clip.samples[i] = (bass + pad + hat) * edge;
   }
-  clip->seconds = static_cast<float>(n) / kRate;
-  return clip;
 }
 
-using Tunes = std::shared_future<std::vector<engine::ClipRef>>;
-
-Tunes allTunes() {
-  static const Tunes tunes = [] {
-    auto renderAll = [] {
-      std::vector<engine::ClipRef> out;
-      for (const Tune& t : kTunes) out.push_back(render(t));
-      return out;
-    };
-    try {
-      return std::async(std::launch::async, renderAll).share();
-    } catch (const std::system_error&) {
-      return std::async(std::launch::deferred, renderAll).share();  // no thread: here, when first asked
+// Every tune's clip, made once per process; its samples come when it first plays.
+engine::ClipRef tune(int index) {
+  static const std::vector<engine::ClipRef> clips = [] {
+    std::vector<engine::ClipRef> out;
+    for (const Tune& t : kTunes) {
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->name = t.name;
+      clip->sampleRate = kRate;
+      clip->seconds = static_cast<float>(sampleCount(t)) / kRate;
+      clip->renderOnFirstPlay = [&t](engine::AudioClip& c) { render(c, t); };
+      out.push_back(std::move(clip));
     }
+    return out;
   }();
-  return tunes;  // a copy for each caller, so threads may wait on it together
-}
-
-engine::ClipRef cached(int index) {
-  return allTunes().get()[static_cast<std::size_t>(index)];
+  return clips[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
-void startMusicSynthesis() { allTunes(); }
+engine::ClipRef menuMusic() { return tune(0); }
 
-engine::ClipRef menuMusic() { return cached(0); }
-
-engine::ClipRef radioMusic(int index) { return cached(1 + ((index % 12) + 12) % 12); }
+engine::ClipRef radioMusic(int index) { return tune(1 + ((index % 12) + 12) % 12); }
 
 }  // namespace scenes

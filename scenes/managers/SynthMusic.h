@@ -8,11 +8,6 @@
 namespace scenes {
 
 engine::ClipRef menuMusic();
-// Starts rendering every tune on a worker thread (about 40 ms of work), so that they are
-// ready by the time the first screen's audio manager asks for them: the window's start
-// calls it before it opens the display. Without it, the first tune asked for renders
-// them all there and then.
-void startMusicSynthesis();
 // Radio tune `index` (0 to 11); the same index always gives the same tune.
 engine::ClipRef radioMusic(int index);
 

@@ -104,4 +104,28 @@ TEST_F(AudioManager, ASecondManagerInALaterSceneGivesWayAndTheMusicPlaysOn) {
   EXPECT_EQ(first->MyAudioMusicSouce->startedAt(), started);  // not restarted
 }
 
+// Tunes made in code are rendered when a source first plays them, once; the radio's
+// tune has its samples by the time it sounds.
+TEST_F(AudioManager, AClipLeftToItsFirstPlayIsRenderedThenAndOnlyOnce) {
+  int renders = 0;
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->seconds = 1;
+  clip->sampleRate = 100;
+  clip->renderOnFirstPlay = [&renders](engine::AudioClip& c) {
+    ++renders;
+    c.samples.assign(100, 0.5f);
+  };
+  engine::AudioSource& music = *MyMusicGamePlayMannager::MyMusicGP_Instance->MyAudioMusicSouce.get();
+  music.playOneShot(clip);
+  EXPECT_EQ(renders, 1);
+  EXPECT_EQ(clip->samples.size(), 100u);
+  music.clip = clip;
+  music.play();
+  EXPECT_EQ(renders, 1) << "rendered once, whoever plays it next";
+
+  radioStep();
+  const engine::ClipRef& tune = music.clip;
+  EXPECT_NEAR(static_cast<double>(tune->samples.size()), tune->seconds * static_cast<double>(tune->sampleRate), 1);
+}
+
 }  // namespace
