@@ -40,7 +40,8 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
   lines_ = std::make_unique<LinePass>(gl_);
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
-  if (!shadows_->init(error) || !world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
+  // The shadow map (4 MB) is made when a view with a sun first needs it: menus have none.
+  if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
       !ui_->init(font.get(), error))
     return false;
   gl_.Enable(GL_DEPTH_TEST);
@@ -152,7 +153,11 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   float nearZ = std::max(cam->nearClip, 0.01f), farZ = std::max(cam->farClip, nearZ + 0.1f);
   Mat4 viewProj = Mat4::perspective(std::clamp(cam->fieldOfView, 1.0f, 179.0f), aspect, nearZ, farZ) *
                   Mat4::view(scene_.cameraPosition, scene_.cameraRotation);
-  bool shadowed = shadows_->render(scene_, light, viewProj, stats_);
+  if (!shadowsMade_ && light.shadowStrength > 0.01f) {
+    std::string why;
+    shadowsMade_ = shadows_->init(why) ? 1 : -1;  // refused: the world is drawn without shadows
+  }
+  bool shadowed = shadowsMade_ > 0 && shadows_->render(scene_, light, viewProj, stats_);
 
   // The world's own size: the framebuffer's, or the scaled picture's.
   int worldWidth = width, worldHeight = height;

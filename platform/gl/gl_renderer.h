@@ -76,6 +76,7 @@ class GlRenderer {
   std::unique_ptr<GpuMeshes> meshes_;
   std::unique_ptr<GpuTextures> textures_;
   std::unique_ptr<ShadowMap> shadows_;
+  int shadowsMade_ = 0;  // 1 once the shadow map is made, -1 if GL refused it
   std::unique_ptr<WorldPass> world_;
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<LinePass> lines_;
