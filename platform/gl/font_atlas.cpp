@@ -1,5 +1,6 @@
-// Glyphs are packed at 48 px with 2x2 oversampling, so texts stay smooth when the
-// canvas scales them up or down. Wrapping breaks at the last space that fits; a word
+// Glyphs are packed at 48 px with 2x horizontal oversampling, so texts stay smooth when
+// the canvas scales them up or down (vertical oversampling doubled the atlas, 1 MB more,
+// for no difference one can see). Wrapping breaks at the last space that fits; a word
 // longer than the box stays whole on its own line.
 #include "platform/gl/font_atlas.h"
 
@@ -43,12 +44,12 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
     return blank(error, "font " + path + " could not be read");
   }
-  const int w = 2048, h = 1024;
+  const int w = 2048, h = 512;
   std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h, 0);
   stbtt_pack_context pack;
   if (!stbtt_PackBegin(&pack, coverage.data(), w, h, 0, 2, nullptr))
     return blank(error, "font atlas could not be made");
-  stbtt_PackSetOversampling(&pack, 2, 2);
+  stbtt_PackSetOversampling(&pack, 2, 1);
   // Printable ASCII, Latin-1, and marks that texts often carry.
   static const int kMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC};
   const int markCount = static_cast<int>(sizeof kMarks / sizeof kMarks[0]);
