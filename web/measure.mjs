@@ -3,10 +3,16 @@
 // the town, and memory. Prints one JSON object. Run it on quiet cores, after
 // scripts/web --no-serve:
 //   taskset -c 0-3 node web/measure.mjs [--runs N] [--seconds S] [--dpr R] [--render-scale S]
-//     [--size WxH] [--native build/ci/app/curbside]
-// --native also drives the windowed game (on $DISPLAY; its window is 1280x720, so compare
-// with --size 1280x720 --dpr 1) through the same stretch and gives the ratio of the two frame rates; the window's rate counts at
-// most 60, the browser's animation-frame rate.
+//     [--size WxH] [--native build/ci/app/curbside] [--rasterisers swiftshader,llvmpipe]
+// The drive: the player's page on "GamePlay" (time moves with the browser's frames), the
+// gas held from the start. --native drives the windowed game (on $DISPLAY) through the same
+// stretch on its own clock ("realtime"), its window resized to the browser's drawing
+// buffer (the page's CSS size x the pixel ratio) at the same render scale, so both draw
+// the same pixels on the same cores (the taskset above holds for Chromium, its GPU
+// process and the game alike). The ratio is the browser's frame rate over the window's.
+// Chromium draws WebGL with SwiftShader; "llvmpipe" runs the same drive through ANGLE's
+// OpenGL backend on Mesa's llvmpipe, the window's own rasteriser, which tells the
+// browser's own cost (wasm, WebGL, the compositor) from its rasteriser's.
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -27,7 +33,9 @@ const runs = arg("--runs", 3), seconds = arg("--seconds", 10), ratio = arg("--dp
 // The town's render scale while driving; without it the game picks its own.
 const scale = process.argv.includes("--render-scale") ? "&render-scale=" + arg("--render-scale", 1) : "";
 const [width, height] = (process.argv.includes("--size") ? process.argv[process.argv.indexOf("--size") + 1] : "844x390").split("x").map(Number);
-const native = process.argv.includes("--native") ? process.argv[process.argv.indexOf("--native") + 1] : null;
+const text = (name, fallback) => (process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : fallback);
+const native = text("--native", null);
+const rasterisers = text("--rasterisers", "swiftshader").split(",");
 const phone = { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true, isLandscape: true };
 
 const download = {};
@@ -43,10 +51,15 @@ const address = await new Promise((ok) => server.stdout.on("data", (c) => {
   if (m) ok(m[0]);
 }));
 const profile = mkdtempSync(join(tmpdir(), "curbside-measure-"));
-const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--no-first-run"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile, args, protocolTimeout: 600000 });
+const common = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
+if (process.getuid && process.getuid() === 0) common.push("--no-sandbox");
+const rasteriserFlags = {
+  swiftshader: ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  llvmpipe: ["--use-gl=angle", "--use-angle=gl", "--ignore-gpu-blocklist"],  // Chromium lists llvmpipe as no GPU
+};
+const launch = (rasteriser) => puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
+  args: [...common, ...rasteriserFlags[rasteriser]], protocolTimeout: 600000 });
+let browser = await launch("swiftshader");
 
 // Milliseconds from the start of navigation to the first drawn frame (curbside.ready).
 const readyAt = (page) => page.evaluate(() => window.curbside.ready.then(() => performance.now()));
@@ -65,43 +78,68 @@ for (let i = 0; i < runs; i++) {
   await context.close();
 }
 
-// Driving: the player's page (time moves with the browser's frames), the town drawn at
-// the full device resolution, the gas held.
-const context = await browser.createBrowserContext();
-const page = await context.newPage();
-await page.emulate({ viewport: phone });
-await page.goto(address + "?scene=GamePlay" + scale);
-await readyAt(page);
-const run = (line) => page.evaluate((l) => window.curbside.run(l), line);
-await new Promise((r) => setTimeout(r, 2000));
-await run("down RacePedal");
-await run("timings");
-const started = Date.now();
-await new Promise((r) => setTimeout(r, seconds * 1000));
-const timings = await run("timings");
-const wall = (Date.now() - started) / 1000;
-const log = await run("log");
-const nativeDrive = native ? await driveNatively() : null;
-const memory = await page.evaluate(() => ({ wasmHeapMB: HEAP8.length / 1048576, jsHeapMB: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : null }));
-const metrics = await page.metrics();
+// Driving, once per rasteriser, each in a browser of its own.
+await browser.close();
+const drives = {};
+for (const r of rasterisers) {
+  browser = await launch(r);
+  drives[r] = await drive(browser);
+  if (r !== rasterisers[rasterisers.length - 1]) await browser.close();
+}
+const first = drives[rasterisers[0]];
+const nativeDrive = native ? await driveNatively(first.canvas, first.renderScale) : null;
 await browser.close();
 server.kill();
 rmSync(profile, { recursive: true, force: true });
 
+const forRate = (fps) => (nativeDrive ? { ratioToNative: fps / Math.min(60, nativeDrive.fps) } : {});
 console.log(JSON.stringify({
   download,
   loadToFirstFrameMs: { cold: cold.map(Math.round), coldMedian: Math.round(median(cold)), warm: warm.map(Math.round), warmMedian: Math.round(median(warm)) },
-  driving: { dpr: ratio, renderScaleLines: log.info.filter((l) => l.startsWith("Render scale")), seconds: wall, frames: timings.frames, fps: timings.frames / wall, msPerFrame: timings.msPerFrame, slowestFrameMs: timings.slowestFrameMs },
-  native: nativeDrive && { ...nativeDrive, ratio: timings.frames / wall / Math.min(60, nativeDrive.fps) },
-  memory: { ...memory, jsHeapUsedMB: metrics.JSHeapUsedSize / 1048576 },
+  driving: Object.fromEntries(Object.entries(drives).map(([r, d]) => [r, { ...d, ...forRate(d.fps) }])),
+  native: nativeDrive,
+  memory: first.memory,
 }, null, 1));
 
-// The windowed game through the same drive, its frames as fast as they come (a script's
-// frames wait for nothing).
-async function driveNatively() {
+// The player's page driving from the start: the town drawn at the requested render scale
+// (or the page's own choice), the gas held. The canvas, the scale and the pixels drawn
+// come back with the frame rate.
+async function drive(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: phone });
+  await page.goto(address + "?scene=GamePlay" + scale);
+  await readyAt(page);
+  const run = (line) => page.evaluate((l) => window.curbside.run(l), line);
+  await new Promise((r) => setTimeout(r, 2000));
+  await run("down RacePedal");
+  await run("timings");
+  const started = Date.now();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const timings = await run("timings");
+  const wall = (Date.now() - started) / 1000;
+  const log = await run("log");
+  const page_ = await page.evaluate(() => ({
+    canvas: [Module.canvas.width, Module.canvas.height], cores: navigator.hardwareConcurrency,
+    renderer: (() => { const g = Module.ctx, i = g.getExtension("WEBGL_debug_renderer_info"); return i ? g.getParameter(i.UNMASKED_RENDERER_WEBGL) : null; })(),
+    memory: { wasmHeapMB: HEAP8.length / 1048576, jsHeapMB: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : null },
+  }));
+  const scaleLines = log.info.filter((l) => l.startsWith("Render scale"));
+  const renderScale = scale ? arg("--render-scale", 1) : scaleLines.length ? Number(scaleLines.at(-1).split(" ").at(-1)) : null;
+  const metrics = await page.metrics();
+  await context.close();
+  return { canvas: page_.canvas, renderScale, renderScaleLines: scaleLines, pixelsDrawn: renderScale && Math.round(page_.canvas[0] * page_.canvas[1] * renderScale * renderScale),
+    renderer: page_.renderer, cores: page_.cores, seconds: wall, frames: timings.frames, fps: timings.frames / wall,
+    msPerFrame: timings.msPerFrame, slowestFrameMs: timings.slowestFrameMs,
+    memory: { ...page_.memory, jsHeapUsedMB: metrics.JSHeapUsedSize / 1048576 } };
+}
+
+// The windowed game through the same drive on its own clock, its window the browser's
+// drawing buffer and its town at the same render scale.
+async function driveNatively([width, height], renderScale) {
   const data = mkdtempSync(join(tmpdir(), "curbside-native-"));
-  const game = spawn(native, ["--script", "-", "--data-dir", data, "--render-scale", "1"], { stdio: ["pipe", "pipe", "inherit"]
-  });
+  const game = spawn(native, ["--script", "-", "--data-dir", data, "--render-scale", String(renderScale || 1)],
+    { stdio: ["pipe", "pipe", "inherit"] });
   const lines = [];
   let waiting = null, buffered = "";
   game.stdout.on("data", (c) => {
@@ -117,16 +155,17 @@ async function driveNatively() {
     waiting = () => { if (lines.length) { waiting = null; ok(lines.shift()); } };
     game.stdin.write(line + "\n");
   });
+  const window = await say(`window ${width} ${height}`);
   await say("load GamePlay");
-  await say("seconds 2");
+  await say("realtime 2");
   await say("down RacePedal");
-  const frames = seconds * 60;
-  const t0 = Date.now();
-  await say("frames " + frames);
-  const wall = (Date.now() - t0) / 1000;
-  const shot = await say("timings");
+  await say("timings");
+  const shot = await say("realtime " + seconds);
+  const timings = await say("timings");
   game.stdin.end();
   await new Promise((ok) => game.on("exit", ok));
   rmSync(data, { recursive: true, force: true });
-  return { frames, seconds: wall, fps: frames / wall, msPerFrame: shot.msPerFrame };
+  return { window: [window.width, window.height], renderScale: renderScale || 1,
+    pixelsDrawn: Math.round(window.width * window.height * (renderScale || 1) ** 2), seconds, frames: shot.drawn,
+    fps: shot.drawn / seconds, cores: shot.cores, msPerFrame: timings.msPerFrame };
 }
