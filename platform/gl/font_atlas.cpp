@@ -107,11 +107,17 @@ std::future<FontAtlas::Loaded> FontAtlas::readLater(const std::string& ttfPath) 
     l.atlas.load(ttfPath, l.error);
     return l;
   };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser build has no threads: a thread started there never runs, and waiting for
+  // it would hang the page, so the font is read when it is first wanted.
+  return std::async(std::launch::deferred, read);
+#else
   try {
     return std::async(std::launch::async, read);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, read);
   }
+#endif
 }
 
 bool FontAtlas::blank(std::string& error, std::string why) {

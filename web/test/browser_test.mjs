@@ -64,6 +64,16 @@ async function reader(page) {
   };
 }
 
+// The game's first scene has run. A game that never starts (a page whose script hangs)
+// fails the test here rather than holding it until the protocol times out.
+function started(ready) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error("the game did not start within 60 s")), 60000);
+  });
+  return Promise.race([ready, late]).finally(() => clearTimeout(timer));
+}
+
 async function until(what, probe, wanted) {
   let seen;
   for (let i = 0; i < 40; i++) {
@@ -92,7 +102,7 @@ async function open(context, { viewport = phone, query = "?script" } = {}) {
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
   await page.emulate({ viewport, userAgent: phoneAgent });
   await page.goto(address + query);
-  await page.evaluate(() => window.curbside.ready);
+  await started(page.evaluate(() => window.curbside.ready));
   page.problems = problems;
   return page;
 }
@@ -218,7 +228,7 @@ describe("the player's first tap", () => {
     await page.emulate({ viewport: phone, userAgent: phoneAgent });
     const read = await reader(page);
     await page.goto(address);  // the player's page, nothing scripted
-    await read("window.curbside.ready.then(() => true)");
+    await started(read("window.curbside.ready.then(() => true)"));
     const sound = () => read("Module.SDL2.audioContext.state");
     assert.equal(await sound(), "suspended", "the sound plays before any tap");
     assert.deepEqual(await read("window.motionAsked"), []);
@@ -245,7 +255,7 @@ describe("tilt steering", () => {
     await cdp.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading: { xyz: flat } });
     await page.emulate({ viewport: phone, userAgent: phoneAgent });
     await page.goto(address + "?script");
-    await page.evaluate(() => window.curbside.ready);
+    await started(page.evaluate(() => window.curbside.ready));
     await ok(page, "pref set ControlIndex int 2");
     await ok(page, "load GamePlay");
     const steering = async () => {
@@ -276,7 +286,7 @@ describe("saves", () => {
     await ok(page, "pref set BrowserTestValue int 4242");
     await ok(page, "pref flush");  // answered once the browser's storage has it
     await page.reload();
-    await page.evaluate(() => window.curbside.ready);
+    await started(page.evaluate(() => window.curbside.ready));
     const kept = await ok(page, "pref get BrowserTestValue");
     assert.equal(kept.value, 4242);
   }));
@@ -294,7 +304,7 @@ describe("saves", () => {
       await window.curbside.saved();
     });
     await page.reload();
-    await page.evaluate(() => window.curbside.ready);
+    await started(page.evaluate(() => window.curbside.ready));
     assert.equal((await ok(page, "pref get Kept")).value, 1);
     const errors = (await ok(page, "log")).error.join("\n");
     assert.match(errors, /prefs/);
@@ -315,7 +325,7 @@ describe("installable", () => {
     });
     await page.setOfflineMode(true);
     await page.reload();
-    await page.evaluate(() => window.curbside.ready);
+    await started(page.evaluate(() => window.curbside.ready));
     assert.ok((await ok(page, "engine")).scene);
     await page.setOfflineMode(false);
   }));
