@@ -66,7 +66,6 @@ bool UiPass::init(FontAtlas::Loaded font, std::string& error) {
     return false;
   fontTexture_ = textures_.keepCoverage(font_.coverage().data(), font_.atlasWidth(), font_.atlasHeight());
   font_.releaseCoverage();
-  wheelTexture_ = textures_.keep(makeWheel());
   solidUv_ = font_.solidUv();
   gl_.GenVertexArrays(1, &vao_);
   gl_.GenBuffers(1, &vbo_);
@@ -269,6 +268,7 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
     auto& wheel = static_cast<const SteeringWheel&>(w);
     float d = std::min(px.w, px.h);
     UiRect sq{px.x + (px.w - d) * 0.5f, px.y + (px.h - d) * 0.5f, d, d};
+    if (!wheelTexture_) wheelTexture_ = textures_.keep(makeWheel());  // painted when a wheel first shows
     quad(sq, 0, 0, 1, 1, {1, 1, 1, 0.9f * it.alpha}, -1, wheelTexture_, wheel.angle());
   }
 }
