@@ -1,8 +1,9 @@
 // The "GamePlay" scene's costs on this machine: building the scene (the whole town,
 // forty stops, four taxis, the canvas), the navigation mesh's first build over the whole
-// town, one frame of game logic (physics, scripts, walkers) and one drawn frame from the
-// chase camera at the start, 1280 x 720, on this machine's GL (Mesa's llvmpipe without a
-// GPU). Counters of the drawn frame: triangles and draw calls; of the build: objects.
+// town (from the baked tiles, and without them), one frame of game logic (physics,
+// scripts, walkers) and one drawn frame from the chase camera at the start, 1280 x 720,
+// on this machine's GL (Mesa's llvmpipe without a GPU). Counters of the drawn frame:
+// triangles and draw calls; of the build: objects.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,22 +42,27 @@ void BM_BuildGamePlay(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objects);
 }
 
+// Arg 0: from the tiles baked with the game (as a player's first load); 1: every tile
+// built by Recast (a build without the bake, or a town changed since).
 void BM_FirstNavigationMesh(benchmark::State& state) {
-  int tiles = 0;
+  int tiles = 0, baked = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto e = gameEngine();
+    if (state.range(0) == 1) e->subsystem<engine::Navigation>()->useBakedTiles({});
     e->prefs().setInt("LevelMode", 1);
     e->loadSceneNow("GamePlay");
     auto* surface = e->find("Town")->get<engine::NavSurface>();
     state.ResumeTiming();
     surface->build();
     tiles = surface->lastBuild().tilesWithMesh;
+    baked = surface->lastBuild().tilesBaked;
     state.PauseTiming();
     e.reset();
     state.ResumeTiming();
   }
   state.counters["tilesWithMesh"] = tiles;
+  state.counters["tilesBaked"] = baked;
 }
 
 void BM_GamePlayLogicFrame(benchmark::State& state) {
@@ -97,7 +103,7 @@ void BM_GamePlayDrawnFrame_1280x720(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildGamePlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FirstNavigationMesh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FirstNavigationMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_GamePlayLogicFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlayDrawnFrame_1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
