@@ -25,6 +25,7 @@ const phone = { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, h
 const port = arg("--port", 8763);
 const server = spawn(process.execPath, [join(root, "web/serve.mjs"), "--root", site, "--port", String(port)],
   { stdio: ["ignore", "pipe", "inherit"] });
+process.on("exit", () => server.kill());  // also when something below fails
 await new Promise((listening) => server.stdout.once("data", listening));
 const profile = mkdtempSync(join(tmpdir(), "curbside-load-bench-"));
 const browser = await puppeteer.launch({
