@@ -74,9 +74,11 @@ function started(ready) {
   return Promise.race([ready, late]).finally(() => clearTimeout(timer));
 }
 
+// Asks probe() until it answers `wanted`, for 5 s or so (the page's events arrive between
+// the protocol's calls), then fails naming `what` and the last answer.
 async function until(what, probe, wanted) {
   let seen;
-  for (let i = 0; i < 40; i++) {
+  for (let i = 0; i < 100; i++) {
     seen = await probe();
     if (seen === wanted) return;
     await new Promise((r) => setTimeout(r, 50));
