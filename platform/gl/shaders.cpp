@@ -1,7 +1,7 @@
 // Shader bodies. World lighting: hemisphere ambient (sky above, ground below) plus the
-// sun's diffuse and a touch of highlight, emission on top, then distance fog towards the
-// sky's horizon colour. Sunlight is taken away where the shadow map says a caster is
-// in between. The highlight, the emission and the shadow lookup are compiled in only
+// sun's diffuse and a touch of highlight, emission on top, then fog by depth towards the
+// sky's horizon colour. Sunlight is taken away, with softened edges, where the shadow map
+// says a caster is in between. The highlight, the emission and the shadow lookup are compiled in only
 // for the materials and frames that use them (GLOSS, EMISSION, SHADOWS): a software
 // rasteriser runs both sides of a branch for every pixel, so a feature left in behind an
 // `if` costs every pixel anyway. The sky is a full-screen triangle at the far plane that
@@ -21,18 +21,22 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
-uniform vec3 uCamera;
-out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef GLOSS
+uniform vec3 uCamera;
+out vec3 vToEye;
+#endif
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 out vec3 vShadow;
 #endif
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
+#ifdef GLOSS
   vToEye = uCamera - w.xyz;
+#endif
   vNormal = mat3(uNormalMatrix) * aNormal;
 #ifdef SHADOWS
   // The map's projection is orthographic, so its coordinates are linear in the position
@@ -46,7 +50,6 @@ void main() {
 )";
 
 const char* const kWorldFragment = R"(
-in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -65,21 +68,26 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFogEnd;
 out vec4 fragColor;
+#ifdef GLOSS
+in vec3 vToEye;
+#endif
 #ifdef SHADOWS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
+uniform vec2 uShadowSpread;  // half a texel of the map on each axis
 #endif
-// How much sunlight reaches this point: 1 in the open, less in a caster's shadow; the map
-// fades out towards its edges.
-float sunlight(float facing) {
+// How much sunlight reaches this point: 1 in the open, less in a caster's shadow. Each
+// lookup compares four texels and blends them; two of them half a texel either side
+// along the diagonal soften an edge over two texels. The map fades out towards its
+// edges, and past its far end everything is in the sun.
+float sunlight() {
 #ifdef SHADOWS
-  if (facing <= 0.0) return 1.0;
   vec2 off = abs(vShadow.xy - 0.5) * 2.0;
-  float edge = smoothstep(0.8, 1.0, max(off.x, off.y));
-  if (edge >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  float lit = texture(uShadowMap, vShadow);
-  return mix(1.0, lit, uShadowStrength * (1.0 - edge));
+  float reach = (1.0 - smoothstep(0.8, 1.0, max(off.x, off.y))) * step(vShadow.z, 1.0);
+  vec3 spread = vec3(uShadowSpread, 0.0);
+  float lit = (texture(uShadowMap, vShadow + spread) + texture(uShadowMap, vShadow - spread)) * 0.5;
+  return 1.0 - (1.0 - lit) * uShadowStrength * reach;
 #else
   return 1.0;
 #endif
@@ -91,11 +99,13 @@ void main() {
 #endif
   vec3 n = normalize(vNormal);
   float facing = dot(n, uToSun);
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight(facing);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight();
   vec3 c = mix(base.rgb, base.rgb * light, uLit);
-  float dist = length(vToEye);
+  // Fog goes by the depth in the view, which the rasteriser has at hand (1 / w); the far
+  // clip is a plane of that depth, so the view fades out just where it ends.
+  float dist = 1.0 / gl_FragCoord.w;
 #ifdef GLOSS
-  vec3 h = normalize(uToSun + vToEye / max(dist, 0.001));
+  vec3 h = normalize(uToSun + normalize(vToEye));
   c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
 #endif
 #ifdef EMISSION

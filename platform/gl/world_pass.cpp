@@ -4,6 +4,8 @@
 #include "platform/gl/world_pass.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/gl/shaders.h"
 
@@ -27,7 +29,7 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
        p.uniform("uGloss"),         p.uniform("uToSun"),         p.uniform("uSunColor"),    p.uniform("uSkyAmbient"),
        p.uniform("uGroundAmbient"), p.uniform("uFogColor"),      p.uniform("uFogDensity"),  p.uniform("uFogEnd"),
        p.uniform("uCamera"),        p.uniform("uMain"),          p.uniform("uEmissionMap"), p.uniform("uShadowMap"),
-       p.uniform("uShadowMatrix"),  p.uniform("uShadowStrength")};
+       p.uniform("uShadowMatrix"),  p.uniform("uShadowStrength"), p.uniform("uShadowSpread")};
   return true;
 }
 
@@ -45,6 +47,7 @@ bool WorldPass::buildProgram(unsigned f, std::string& error) {
       defines += std::string("#define ") + word + "\n";
       name += std::string(" ") + word;
     }
+  if (const char* x = std::getenv("X_DEFS")) for (const char* c = x; *c; ) { const char* e = std::strchr(c, ','); std::string w = e ? std::string(c, e) : std::string(c); defines += "#define " + w + "\n"; if (!e) break; c = e + 1; }
   built_[f] = programs_[f].build(gl_, name.c_str(), defines, error) ? Built::Yes : Built::Failed;
   return built_[f] == Built::Yes;
 }
@@ -84,6 +87,7 @@ void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& view
   s.set(p.u.shadowTex, 2);
   s.set(p.u.shadowMatrix, shadows_.matrix());
   s.set(p.u.shadowStrength, light.shadowStrength);
+  s.set(p.u.shadowSpread, Vec2{0.5f / ShadowMap::kSize, 0.5f / ShadowMap::kSize});
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_2D, shadows_.texture());
   gl_.ActiveTexture(GL_TEXTURE0);

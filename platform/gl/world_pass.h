@@ -40,7 +40,7 @@ class WorldPass {
     struct {
       GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor, skyAmbient,
           groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
-          shadowStrength;
+          shadowStrength, shadowSpread;
     } u{};
     bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);
   };
