@@ -17,8 +17,8 @@ namespace engine {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;    // texels along each side
-  static constexpr float kRadius = 45;  // metres of ground either side of the focus
+  static constexpr int kSize = 768;     // texels along each side (9.4 cm of ground each)
+  static constexpr float kRadius = 36;  // metres of ground either side of the focus
   static constexpr float kDepthRange = 160;
 
   ShadowMap(const GlApi& gl, GpuMeshes& meshes) : gl_(gl), meshes_(meshes) {}

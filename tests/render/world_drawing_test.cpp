@@ -176,7 +176,7 @@ TEST_F(WorldDrawing, ShadowMapHoldsTheCastersWhoseShadowFallsInView) {
   auto white = std::make_shared<Material>("white");
   solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
   // High up behind the camera, with its shadow on the ground behind the view too.
-  auto& block = solid(*engine, {30, 30, -25}, {2, 0.5f, 2}, white);
+  auto& block = solid(*engine, {30, 30, -20}, {2, 0.5f, 2}, white);
   frame();
   EXPECT_EQ(window->renderer().stats().shadowsDrawn, 0);
   Rgb open = at(capture(), kWidth / 2, kHeight / 2);
