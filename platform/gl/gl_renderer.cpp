@@ -177,8 +177,9 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   stats_.worldHeight = worldHeight;
   gl_.Viewport(0, 0, worldWidth, worldHeight);
   gl_.DepthMask(GL_TRUE);
+  // The sky fills every pixel the solid meshes leave, so under a sky only depth is cleared.
   gl_.ClearColor(light.horizon.x, light.horizon.y, light.horizon.z, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.Clear(light.hasSky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   world_->drawSolid(scene_, viewProj, light, shadowed, stats_);
   if (light.hasSky) sky_->draw(scene_, viewProj, light);

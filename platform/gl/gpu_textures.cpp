@@ -60,7 +60,9 @@ GLuint GpuTextures::begin(GLint wrap, GLint minFilter, GLint magFilter) {
 
 GLuint GpuTextures::upload(const Texture& t) {
   GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  GLuint name = t.smooth ? begin(wrap, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR) : begin(wrap, GL_NEAREST, GL_NEAREST);
+  // Smooth pictures blend four texels of the nearest level, not eight of two: a software
+  // rasteriser spends much of a frame sampling the town's textures.
+  GLuint name = t.smooth ? begin(wrap, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR) : begin(wrap, GL_NEAREST, GL_NEAREST);
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
   if (!t.smooth) return name;
   std::vector<std::uint8_t> level;
