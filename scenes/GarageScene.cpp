@@ -91,13 +91,15 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
   engine::RenderSettings::fogDensity = 0.02f;
 
   engine::MeshBuilder floor("garage floor"), table("turntable");
+  // A yellow ring painted round the turntable: the discs stacked a few millimetres apart,
+  // the top one first, so the depth test leaves the covered parts of the lower ones
+  // unshaded (in the other order each pixel near the turntable was lit three times).
   floor.color({0.2f, 0.2f, 0.23f, 1});
-  floor.cylinder({0, -0.02f, 0}, kFloorRadius, 0.02f, 48);
-  // A yellow ring painted round the turntable.
+  floor.cylinder({0, -0.01f, 0}, 5.0f, 0.02f, 64);
   floor.color({0.99f, 0.77f, 0.13f, 1});
   floor.cylinder({0, -0.015f, 0}, 5.3f, 0.02f, 64);
   floor.color({0.2f, 0.2f, 0.23f, 1});
-  floor.cylinder({0, -0.01f, 0}, 5.0f, 0.02f, 64);
+  floor.cylinder({0, -0.02f, 0}, kFloorRadius, 0.02f, 48);
   table.color({0.42f, 0.42f, 0.46f, 1});
   table.cylinder({0, 0, 0}, kTurntableRadius, kStandTop, 64);
   table.color({0.99f, 0.77f, 0.13f, 1});
