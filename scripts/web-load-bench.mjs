@@ -1,7 +1,8 @@
 // How long loading "GamePlay" holds the browser's thread, in headless Chromium (software
 // WebGL, a phone held sideways): the load with its first frame, first and second time,
 // and the longest gap between animation frames in the seconds after each (tiles still
-// being built then show up here). Prints one JSON object. After scripts/web --no-serve:
+// being built then show up here); then the same after the doors open in a stop's bay (the
+// tiles round the parked taxi built again). Prints one JSON object. After scripts/web --no-serve:
 //   taskset -c 0-3 node scripts/web-load-bench.mjs [--runs N] [--after S] [--port N]
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -80,8 +81,35 @@ for (let r = 0; r < runs; r++) {
     const town = await run("get Town");
     loads.push({ ...m, navMeshTiles: town.navMeshTiles, navTilesPending: town.navTilesPending });
   }
+  // The rebuild round a parked taxi: in the first stop's bay with the doors open, the
+  // tiles under it are built again (a few a frame without threads).
+  const bay = await run("get Stop0");
+  await run(`place TaxiClassic ${bay.position[0]} 0.1 ${bay.position[2]} ${bay.yaw}`);
+  await run("frames 30");
+  await run("call CanavasMannager.PessangerPickUpFunction");
+  const parked = await page.evaluate(async () => {
+    let last = performance.now(), frames = 0, pendingAtOpen = 0, framesToBuild = 0;
+    const gaps = [];
+    await window.curbside.run("call CanavasMannager.OpenDoorParkBtnFunction");
+    pendingAtOpen = (await window.curbside.run("get Town")).navTilesPending;
+    const t0 = performance.now();
+    await new Promise((done) => {
+      const tick = async (now) => {
+        gaps.push(now - last);
+        last = now;
+        ++frames;
+        if (!framesToBuild && (await window.curbside.run("get Town")).navTilesPending === 0) framesToBuild = frames;
+        if (now - t0 < 2000) requestAnimationFrame(tick);
+        else done();
+      };
+      requestAnimationFrame(tick);
+    });
+    gaps.sort((a, b) => a - b);
+    return { pendingAtOpen, framesToBuild, longestFrameAfterMs: gaps[gaps.length - 1],
+      medianFrameAfterMs: gaps[Math.floor(gaps.length / 2)], frames };
+  });
   const log = await run("log");
-  results.push({ loads, navigationLines: log.info.concat(log.error).filter((l) => l.startsWith("Navigation")) });
+  results.push({ loads, parked, navigationLines: log.info.concat(log.error).filter((l) => l.startsWith("Navigation")) });
   await context.close();
 }
 await browser.close();
@@ -94,5 +122,6 @@ console.log(JSON.stringify({
   firstLongestFrameAfterMs: Math.round(Math.max(...pick("longestFrameAfterMs", 0))),
   secondLoadMs: { each: pick("loadMs", 1).map(Math.round), median: Math.round(median(pick("loadMs", 1))) },
   secondLongestFrameAfterMs: Math.round(Math.max(...pick("longestFrameAfterMs", 1))),
+  parkedLongestFrameAfterMs: Math.round(Math.max(...results.map((r) => r.parked.longestFrameAfterMs))),
   runs: results,
 }, null, 1));
