@@ -1,12 +1,14 @@
 // Drawing the world: the sky follows the sky material, a line renderer shows while it
 // is enabled, renderers off screen are not drawn, casters throw shadows (those out of
-// view too, when their shadow is in it), glowing
+// view too, when their shadow is in it) with edges that fade over more than a texel, glowing
 // materials glow, glows add light only while on, clouds cover the sky by their setting,
 // and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "platform/gl/shadow_map.h"
 #include "platform/mesh_builder.h"
 #include "platform/static_batch.h"
 #include "platform/ui.h"
@@ -186,6 +188,32 @@ TEST_F(WorldDrawing, ShadowMapHoldsTheCastersWhoseShadowFallsInView) {
   EXPECT_EQ(window->renderer().stats().shadowsDrawn, 1);
   Rgb under = at(capture(), kWidth / 2, kHeight / 2);
   EXPECT_LT(brightness(under), brightness(open) * 3 / 4) << "a caster out of view still shades the ground in view";
+}
+
+TEST_F(WorldDrawing, ShadowEdgesFadeOverMoreThanATexel) {
+  camera({0, 4, -1}, {0, 0, 0});  // close over the ground: a texel of the map is a few pixels
+  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
+  engine::SceneObject& sun = engine->create("Sun");
+  sun.setEuler({90, 0, 0});
+  sun.add<engine::Light>();
+  auto white = std::make_shared<Material>("white");
+  solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
+  solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, white);  // above the camera; its shadow's edge runs through the middle
+  frame();
+  auto image = capture();
+  int lit = 0, dark = 1000;
+  for (int x = 0; x < kWidth; ++x) {
+    lit = std::max(lit, brightness(at(image, x, kHeight / 2)));
+    dark = std::min(dark, brightness(at(image, x, kHeight / 2)));
+  }
+  ASSERT_GT(lit, dark + 100) << "half the row is in the shadow";
+  int between = count(image, 0, kHeight / 2, kWidth, kHeight / 2 + 1, [&](Rgb c) {
+    return brightness(c) > dark + 10 && brightness(c) < lit - 10;
+  });
+  // Metres across the view at the ground, and the pixels one texel of the map covers.
+  float view = 2 * std::sqrt(17.0f) * std::tan(0.5236f) * kWidth / kHeight;
+  float texel = 2 * engine::ShadowMap::kRadius / engine::ShadowMap::kSize / view * kWidth;
+  EXPECT_GE(between, 1.5f * texel) << "the edge fades over " << between << " pixels, a texel is " << texel;
 }
 
 TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
