@@ -185,8 +185,11 @@ void main() {
   float s = max(dot(d, uToSun), 0.0);
   float above = smoothstep(-0.02, 0.02, d.y);
   c += uSunColor * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 80.0) * 0.5 + pow(s, 6.0) * 0.12) * above;
-  if (uStarCutoff < 1.0) c += vec3(0.9, 0.92, 1.0) * stars(d) * smoothstep(0.0, 0.2, d.y);
-  if (uCloudCover > 0.0 && d.y > 0.0) {
+#ifdef STARS
+  c += vec3(0.9, 0.92, 1.0) * stars(d) * smoothstep(0.0, 0.2, d.y);
+#endif
+#ifdef CLOUDS
+  if (d.y > 0.0) {
     // Where this ray meets the cloud layer, 700 m up, in noise cells of 400 m.
     vec2 p = (uCamera.xz + d.xz * (700.0 / max(d.y, 0.04))) * 0.0025;
     float n = valueNoise(p) * 0.65 + valueNoise(p * 2.9 + 7.3) * 0.35;
@@ -197,6 +200,7 @@ void main() {
     vec3 shade = lit * (0.78 + 0.22 * smoothstep(edge + 0.3, edge, n));
     c = mix(c, shade, cloud * 0.9);
   }
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";

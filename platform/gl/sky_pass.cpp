@@ -10,25 +10,48 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init(std::string& error) {
-  if (!program_.build(gl_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+  if (!build(0, error)) return false;
   gl_.GenVertexArrays(1, &emptyVao_);
-  u_ = {program_.uniform("uInvViewProj"), program_.uniform("uCamera"),     program_.uniform("uZenith"),
-        program_.uniform("uHorizon"),     program_.uniform("uGround"),     program_.uniform("uToSun"),
-        program_.uniform("uSunColor"),    program_.uniform("uStarCutoff"), program_.uniform("uCloudCover")};
   return true;
 }
 
+bool SkyPass::build(unsigned f, std::string& error) {
+  std::string defines, name = "sky";
+  if (f & kStars) defines += "#define STARS\n", name += " STARS";
+  if (f & kClouds) defines += "#define CLOUDS\n", name += " CLOUDS";
+  Build& b = builds_[f];
+  bool ok = b.program.build(gl_, name.c_str(), shaders::kSkyVertex, shaders::kSkyFragment, error, defines);
+  built_[f] = ok ? Built::Yes : Built::Failed;
+  if (!ok) return false;
+  const ShaderProgram& p = b.program;
+  b.u = {p.uniform("uInvViewProj"), p.uniform("uCamera"),   p.uniform("uZenith"),
+         p.uniform("uHorizon"),     p.uniform("uGround"),   p.uniform("uToSun"),
+         p.uniform("uSunColor"),    p.uniform("uStarCutoff"), p.uniform("uCloudCover")};
+  return true;
+}
+
+SkyPass::Build& SkyPass::program(unsigned f) {
+  if (built_[f] == Built::No) {
+    std::string error;
+    build(f, error);
+  }
+  return built_[f] == Built::Yes ? builds_[f] : builds_[0];
+}
+
 void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {
-  program_.use();
-  program_.set(u_.invViewProj, viewProj.inverse());
-  program_.set(u_.camera, scene.cameraPosition);
-  program_.set(u_.zenith, light.zenith);
-  program_.set(u_.horizon, light.horizon);
-  program_.set(u_.ground, light.ground);
-  program_.set(u_.toSun, light.toSun);
-  program_.set(u_.sunColor, light.sunColor);
-  program_.set(u_.starCutoff, light.starCutoff);
-  program_.set(u_.cloudCover, light.cloudCover);
+  Build& b = program((light.starCutoff < 1 ? kStars : 0) | (light.cloudCover > 0 ? kClouds : 0));
+  const ShaderProgram& p = b.program;
+  const auto& u = b.u;
+  p.use();
+  p.set(u.invViewProj, viewProj.inverse());
+  p.set(u.camera, scene.cameraPosition);
+  p.set(u.zenith, light.zenith);
+  p.set(u.horizon, light.horizon);
+  p.set(u.ground, light.ground);
+  p.set(u.toSun, light.toSun);
+  p.set(u.sunColor, light.sunColor);
+  p.set(u.starCutoff, light.starCutoff);
+  p.set(u.cloudCover, light.cloudCover);
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
   gl_.DepthFunc(GL_LEQUAL);

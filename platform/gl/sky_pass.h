@@ -1,7 +1,9 @@
 // Draws the sky behind everything: one triangle over the screen at the far plane, so
-// only pixels no mesh covered are shaded.
+// only pixels no mesh covered are shaded. Stars and clouds are compiled in only for the
+// skies that show them (a software rasteriser pays for a feature behind an `if` anyway).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/gl/frame_lighting.h"
@@ -19,12 +21,22 @@ class SkyPass {
   void draw(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
 
  private:
+  static constexpr unsigned kStars = 1, kClouds = 2, kBuilds = 4;
+  struct Build {
+    ShaderProgram program;
+    struct {
+      GLint invViewProj, camera, zenith, horizon, ground, toSun, sunColor, starCutoff, cloudCover;
+    } u{};
+  };
+  bool build(unsigned features, std::string& error);
+  // The build with these features, made on first use; the plain one if the driver refuses it.
+  Build& program(unsigned features);
+
   const GlApi& gl_;
-  ShaderProgram program_;
+  std::array<Build, kBuilds> builds_;
+  enum class Built : std::uint8_t { No, Yes, Failed };
+  std::array<Built, kBuilds> built_{};
   GLuint emptyVao_ = 0;
-  struct {
-    GLint invViewProj, camera, zenith, horizon, ground, toSun, sunColor, starCutoff, cloudCover;
-  } u_{};
 };
 
 }  // namespace engine
