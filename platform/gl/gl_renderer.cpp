@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/engine.h"
+#include "platform/fnv_hash.h"
 
 namespace engine {
 
@@ -55,16 +56,12 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
 
 namespace {
 
-// FNV-style mixing of 64-bit words: a frame's signature, to tell a frame that would look
-// the same as the last one drawn.
+// A frame's signature, to tell a frame that would look the same as the last one drawn.
 struct Signature {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  void mix(std::uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; }
-  void mix(float v) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    mix(static_cast<std::uint64_t>(bits));
-  }
+  FnvHash h;
+  std::uint64_t hash() const { return h.value; }
+  void mix(std::uint64_t v) { h.word(v); }
+  void mix(float v) { h.number(v); }
   void mix(const void* p) { mix(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
   void mix(Vec3 v) { mix(v.x), mix(v.y), mix(v.z); }
   void mix(Color c) { mix(c.r), mix(c.g), mix(c.b), mix(c.a); }
@@ -74,7 +71,7 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
   Signature s;
   const Camera* cam = scene.camera;
   s.mix(cam);
-  if (!cam) return s.hash;  // nothing of the world is drawn
+  if (!cam) return s.hash();  // nothing of the world is drawn
   s.mix(scene.cameraPosition);
   s.mix(scene.cameraRotation.x), s.mix(scene.cameraRotation.y), s.mix(scene.cameraRotation.z),
       s.mix(scene.cameraRotation.w);
@@ -96,7 +93,7 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
     s.mix(l), s.mix(l->startColor), s.mix(l->endColor), s.mix(l->startWidth), s.mix(l->endWidth);
     for (Vec3 p : l->points) s.mix(p);
   }
-  return s.hash;
+  return s.hash();
 }
 
 }  // namespace
@@ -115,7 +112,7 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   Signature look;
   look.mix(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(height));
   look.mix(renderScale_);
-  std::uint64_t world = worldSignature(scene_, light), widgets = ui_->signature(look.hash);
+  std::uint64_t world = worldSignature(scene_, light), widgets = ui_->signature(look.hash());
   if (width != lastWidth_ || height != lastHeight_) {
     lastWidth_ = width;
     lastHeight_ = height;

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/recast/nav_hasher.h"
+#include "platform/fnv_hash.h"
 #include "platform/small_file.h"
 
 namespace engine {
@@ -22,9 +22,9 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 std::size_t align4(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
 
 std::uint64_t checksum(const char* p, std::size_t n) {
-  NavHasher h;
+  FnvHash h;
   for (std::size_t i = 0; i < n; ++i) h.word(static_cast<unsigned char>(p[i]));
-  return h.h;
+  return h.value;
 }
 
 // Reads fixed-size values from a byte string; every read is checked against the end.

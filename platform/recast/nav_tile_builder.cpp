@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/recast/nav_hasher.h"
+#include "platform/fnv_hash.h"
 
 namespace engine {
 namespace {
@@ -35,8 +35,8 @@ NavTileData failed(std::string why) {
 }  // namespace
 
 std::uint64_t NavTileInput::hash(std::uint64_t configHash) const {
-  NavHasher h;
-  h.h ^= configHash;
+  FnvHash h;
+  h.value ^= configHash;
   h.number(x);
   h.number(z);
   for (float f : triangles) h.number(f);
@@ -45,7 +45,7 @@ std::uint64_t NavTileInput::hash(std::uint64_t configHash) const {
     h.number(o.bottom);
     h.number(o.top);
   }
-  return h.h;
+  return h.value;
 }
 
 void NavTileData::Free::operator()(unsigned char* p) const { dtFree(p); }

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/navigation.h"
-#include "platform/recast/nav_hasher.h"
+#include "platform/fnv_hash.h"
 
 namespace engine {
 namespace {
@@ -26,11 +26,11 @@ std::string number(float v) {
 int NavTileConfig::walkableRadiusCells() const { return static_cast<int>(std::ceil(agentRadius / cellSize)); }
 
 std::uint64_t NavTileConfig::hash() const {
-  NavHasher h;
+  FnvHash h;
   for (float f : {cellSize, cellHeight, agentRadius, agentHeight, agentClimb, agentSlope}) h.number(f);
   h.number(tileCells);
   h.number(maxPolysPerTile);
-  return h.h;
+  return h.value;
 }
 
 NavTileConfig NavTileConfig::of(const NavSurface& s, std::string& error) {
