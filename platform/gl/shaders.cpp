@@ -1,13 +1,14 @@
-// Shader bodies. World lighting: hemisphere ambient (sky above, ground below) plus the
-// sun's diffuse and a touch of highlight, emission on top, then fog by depth towards the
-// sky's horizon colour. Sunlight is taken away, with softened edges, where the shadow map
-// says a caster is in between. The highlight, the emission and the shadow lookup are compiled in only
-// for the materials and frames that use them (GLOSS, EMISSION, SHADOWS): a software
-// rasteriser runs both sides of a branch for every pixel, so a feature left in behind an
-// `if` costs every pixel anyway. The sky is a full-screen triangle at the far plane that
-// shades each view ray: a gradient, the sun's disc and glow, hashed stars, and clouds:
-// two octaves of value noise on a plane high above the town (so they drift past as the
-// camera moves), lit by the sun by day and grey by night.
+// Shader bodies. World lighting, worked out per vertex: hemisphere ambient (sky above,
+// ground below) plus the sun's diffuse and a touch of highlight, emission on top, then
+// fog by depth towards the sky's horizon colour. Sunlight is taken away, with softened
+// edges, where the shadow map says a caster is in between. The highlight, the emission
+// and the shadow lookup are compiled in only for the materials and frames that use them
+// (GLOSS, EMISSION, SHADOWS): a software rasteriser runs both sides of a branch for every
+// pixel, so a feature left in behind an `if` costs every pixel anyway. The sky is a
+// full-screen triangle at the far plane that shades each view ray: a gradient, the sun's
+// disc and glow, hashed stars, and clouds: two octaves of value noise on a plane high
+// above the town (so they drift past as the camera moves), lit by the sun by day and
+// grey by night.
 #include "platform/gl/shaders.h"
 
 namespace engine::shaders {
@@ -21,11 +22,17 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
-out vec3 vNormal;
+uniform float uLit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec2 vUv;
-out vec4 vColor;
+out vec4 vAmbient;  // the vertex's colour in the ambient light, and its alpha
+out vec3 vSun;      // what the sun adds to it where nothing is in between
 #ifdef GLOSS
 uniform vec3 uCamera;
+out vec3 vNormal;
 out vec3 vToEye;
 #endif
 #ifdef SHADOWS
@@ -34,42 +41,46 @@ out vec3 vShadow;
 #endif
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
+  vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
+  // Lit per vertex: the town's faces are flat, so this is exact on them and saves every
+  // pixel a normal to interpolate and normalise. Unlit materials keep their colour.
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vAmbient = vec4(aColor.rgb * mix(vec3(1.0), ambient, uLit), aColor.a);
+  vSun = aColor.rgb * uSunColor * (max(dot(n, uToSun), 0.0) * uLit);
 #ifdef GLOSS
+  vNormal = n;
   vToEye = uCamera - w.xyz;
 #endif
-  vNormal = mat3(uNormalMatrix) * aNormal;
 #ifdef SHADOWS
   // The map's projection is orthographic, so its coordinates are linear in the position
   // and exact when interpolated. Nudged along the normal against acne.
-  vShadow = (uShadowMatrix * vec4(w.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
+  vShadow = (uShadowMatrix * vec4(w.xyz + n * 0.06, 1.0)).xyz;
 #endif
   vUv = aUv * uTexScale;
-  vColor = aColor;
   gl_Position = uViewProj * w;
 }
 )";
 
 const char* const kWorldFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
+in vec4 vAmbient;
+in vec3 vSun;
 uniform sampler2D uMain;
 uniform sampler2D uEmissionMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uCutoff;
-uniform float uLit;
-uniform float uGloss;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFogEnd;
 out vec4 fragColor;
 #ifdef GLOSS
+in vec3 vNormal;
 in vec3 vToEye;
+uniform float uLit;
+uniform float uGloss;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
 #endif
 #ifdef SHADOWS
 in vec3 vShadow;
@@ -93,20 +104,18 @@ float sunlight() {
 #endif
 }
 void main() {
-  vec4 base = texture(uMain, vUv) * uColor * vColor;
+  vec4 base = texture(uMain, vUv) * uColor;
+  float alpha = base.a * vAmbient.a;
 #ifdef CUTOUT
-  if (base.a < uCutoff) discard;  // only here: a shader that may discard loses early depth tests
+  if (alpha < uCutoff) discard;  // only here: a shader that may discard loses early depth tests
 #endif
-  vec3 n = normalize(vNormal);
-  float facing = dot(n, uToSun);
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(facing, 0.0) * sunlight();
-  vec3 c = mix(base.rgb, base.rgb * light, uLit);
+  vec3 c = base.rgb * (vAmbient.rgb + vSun * sunlight());
   // Fog goes by the depth in the view, which the rasteriser has at hand (1 / w); the far
   // clip is a plane of that depth, so the view fades out just where it ends.
   float dist = 1.0 / gl_FragCoord.w;
 #ifdef GLOSS
   vec3 h = normalize(uToSun + normalize(vToEye));
-  c += uSunColor * pow(max(dot(n, h), 0.0), 48.0) * uGloss * uLit;
+  c += uSunColor * pow(max(dot(normalize(vNormal), h), 0.0), 48.0) * uGloss * uLit;
 #endif
 #ifdef EMISSION
   c += uEmission * texture(uEmissionMap, vUv).rgb;
@@ -114,7 +123,7 @@ void main() {
   // The view ends in fog: the last third before the far clip fades into it.
   float end = clamp((dist - uFogEnd * 0.67) / (uFogEnd * 0.33), 0.0, 1.0);
   c = mix(uFogColor, c, exp(-uFogDensity * dist) * (1.0 - end * end));
-  fragColor = vec4(c, base.a);
+  fragColor = vec4(c, alpha);
 }
 )";
 
