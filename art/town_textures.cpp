@@ -4,7 +4,9 @@
 #include "art/town_textures.h"
 
 #include <cmath>
+#include <functional>
 
+#include "art/baked_textures.h"
 #include "art/scatter.h"
 
 namespace engine {
@@ -203,21 +205,49 @@ std::shared_ptr<Texture> wheel(const Rim& rim) {
   });
 }
 
+// Every texture with its size and its painter, in a stable order.
+struct Entry {
+  std::string name;
+  int width, height;
+  std::function<std::shared_ptr<Texture>()> paint;
+};
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> all = [] {
+    std::vector<Entry> e = {
+        {"town/grain", 128, 128, grain},
+        {"town/asphalt", 256, 256, asphalt},
+        {"town/paving", 256, 256, paving},
+        {"town/facade", 256, 256, [] { return facade(false); }},
+        {"town/facade_glow", 256, 256, [] { return facade(true); }},
+        {"town/shopfront", 256, 64, [] { return shopfront(false); }},
+        {"town/shopfront_glow", 256, 64, [] { return shopfront(true); }},
+    };
+    for (const auto& b : bodies()) e.push_back({"town/body/" + b.name, 128, 128, [&b] { return body(b); }});
+    for (const auto& r : rims()) e.push_back({"town/wheel/" + r.name, 128, 128, [&r] { return wheel(r); }});
+    return e;
+  }();
+  return all;
+}
+
 }  // namespace
 
 void TownTextures::registerAll() {
   static bool done = false;
   if (done) return;
   done = true;
-  registerTexture(grain());
-  registerTexture(asphalt());
-  registerTexture(paving());
-  registerTexture(facade(false));
-  registerTexture(facade(true));
-  registerTexture(shopfront(false));
-  registerTexture(shopfront(true));
-  for (const auto& b : bodies()) registerTexture(body(b));
-  for (const auto& r : rims()) registerTexture(wheel(r));
+  for (const Entry& e : entries()) BakedTextures::registerPainter(e.name, e.width, e.height, true, e.paint);
+}
+
+std::vector<std::string> TownTextures::names() {
+  std::vector<std::string> out;
+  for (const Entry& e : entries()) out.push_back(e.name);
+  return out;
+}
+
+TextureRef TownTextures::paint(const std::string& name) {
+  for (const Entry& e : entries())
+    if (e.name == name) return e.paint();
+  return nullptr;
 }
 
 const std::vector<std::string>& TownTextures::carBodies() {

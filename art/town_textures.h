@@ -17,8 +17,12 @@ namespace engine {
 
 class TownTextures {
  public:
-  // Paints and registers every texture once (later calls do nothing).
+  // Registers every texture once (later calls do nothing); each is read from its baked
+  // file, or painted, when first shown.
   static void registerAll();
+  // Every texture's name, and the texture of that name painted (nullptr for another name).
+  static std::vector<std::string> names();
+  static TextureRef paint(const std::string& name);
   // The names of the body and wheel textures, in a stable order (garage choices index them).
   static const std::vector<std::string>& carBodies();
   static const std::vector<std::string>& wheels();

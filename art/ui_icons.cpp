@@ -1,5 +1,5 @@
 // Each icon is a test of whether a point lies inside its shape, sampled 4 x 4 times per
-// pixel for smooth edges. Points are in -1..1 with y up.
+// pixel for smooth edges (baked at build time: see art/baked_textures.h). Points are in -1..1 with y up.
 #include "art/ui_icons.h"
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "art/baked_textures.h"
 #include "platform/render.h"
 
 namespace engine {
@@ -28,27 +30,42 @@ bool triangle(float x, float y, float ax, float ay, float bx, float by, float cx
   return !(neg && pos);
 }
 
-// Registers the icon, painted when it is first shown: `wide` texels across for every 128
-// down, x running over -wide/128..wide/128 and y over -1..1.
+// An icon: `wide` texels across for every 128 down, x running over -wide/128..wide/128
+// and y over -1..1.
+struct Icon {
+  std::string name;
+  Shape shape;
+  Color color;
+  int wide;
+};
+constexpr int kIconHeight = 128;
+
+std::vector<Icon>& catalogue() {
+  static std::vector<Icon> icons;
+  return icons;
+}
+
+// Adds an icon to the catalogue.
 void paint(const std::string& name, Shape shape, Color color = {1, 1, 1, 1}, int wide = 128) {
-  registerTexturePainter(name, [name, shape = std::move(shape), color, wide] {
-    const int n = 128, k = 4;
-    auto t = std::make_shared<Texture>(name, wide, n);
-    t->repeat = false;
-    for (int py = 0; py < n; ++py)
-      for (int px = 0; px < wide; ++px) {
-        int hits = 0;
-        for (int sy = 0; sy < k; ++sy)
-          for (int sx = 0; sx < k; ++sx) {
-            float x =
-                ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) * 2 - static_cast<float>(wide)) / n;
-            float y = 1 - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / n * 2;
-            hits += shape(x, y) ? 1 : 0;
-          }
-        t->setPixel(px, py, {color.r, color.g, color.b, static_cast<float>(hits) / (k * k)});
-      }
-    return TextureRef(t);
-  });
+  catalogue().push_back({name, std::move(shape), color, wide});
+}
+
+TextureRef draw(const Icon& icon) {
+  const int n = kIconHeight, k = 4, wide = icon.wide;
+  auto t = std::make_shared<Texture>(icon.name, wide, n);
+  t->repeat = false;
+  for (int py = 0; py < n; ++py)
+    for (int px = 0; px < wide; ++px) {
+      int hits = 0;
+      for (int sy = 0; sy < k; ++sy)
+        for (int sx = 0; sx < k; ++sx) {
+          float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / k) * 2 - static_cast<float>(wide)) / n;
+          float y = 1 - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / k) / n * 2;
+          hits += icon.shape(x, y) ? 1 : 0;
+        }
+      t->setPixel(px, py, {icon.color.r, icon.color.g, icon.color.b, static_cast<float>(hits) / (k * k)});
+    }
+  return t;
 }
 
 bool ring(float x, float y, float cx, float cy, float inner, float outer) {
@@ -132,12 +149,7 @@ Shape pedal(float hw, float hh) {
   };
 }
 
-}  // namespace
-
-void UiIcons::registerAll() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+void describeAll() {
   paint("ui/arrow_left", [](float x, float y) { return triangle(x, y, -0.7f, 0, 0.45f, 0.65f, 0.45f, -0.65f); });
   paint("ui/arrow_right", [](float x, float y) { return triangle(x, y, 0.7f, 0, -0.45f, 0.65f, -0.45f, -0.65f); });
   paint("ui/play", [](float x, float y) { return triangle(x, y, 0.65f, 0, -0.45f, 0.7f, -0.45f, -0.7f); });
@@ -187,6 +199,33 @@ void UiIcons::registerAll() {
     bool base = roundedBox(x, y, -0.15f, -0.85f, 0.6f, 0.08f, 0.04f);
     return (body && !window) || hose || base;
   });
+}
+
+const std::vector<Icon>& icons() {
+  if (catalogue().empty()) describeAll();
+  return catalogue();
+}
+
+}  // namespace
+
+void UiIcons::registerAll() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (const Icon& icon : icons())
+    BakedTextures::registerPainter(icon.name, icon.wide, kIconHeight, false, [&icon] { return draw(icon); });
+}
+
+std::vector<std::string> UiIcons::names() {
+  std::vector<std::string> out;
+  for (const Icon& icon : icons()) out.push_back(icon.name);
+  return out;
+}
+
+TextureRef UiIcons::paint(const std::string& name) {
+  for (const Icon& icon : icons())
+    if (icon.name == name) return draw(icon);
+  return nullptr;
 }
 
 }  // namespace engine

@@ -7,12 +7,21 @@
 // White on transparent (an Image's colour tints them), except the coin, which is gold.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+
 namespace engine {
 
 class UiIcons {
  public:
-  // Paints and registers every icon once (later calls do nothing).
+  // Registers every icon once (later calls do nothing); each is read from its baked
+  // file, or painted, when first shown.
   static void registerAll();
+  // Every icon's name, and the icon of that name painted (nullptr for another name).
+  static std::vector<std::string> names();
+  static TextureRef paint(const std::string& name);
 };
 
 }  // namespace engine
