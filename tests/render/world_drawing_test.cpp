@@ -348,10 +348,16 @@ TEST(GlesContext, DrawsTheSameWorldAndWidgets) {
   sun.setEuler({60, 0, 0});  // high enough to throw shadows: the shadow map is used too
   sun.add<engine::Light>();
   e.create("Ground").add<engine::MeshRenderer>(box({20, 0.1f, 20}), std::make_shared<Material>("ground"));
+  auto glossy = std::make_shared<Material>("glossy");
+  glossy->color = {0.2f, 0.6f, 0.2f, 1};
+  glossy->setFloat("_Glossiness", 0.5f);  // the build whose lighting uniforms both stages read
+  e.create("Block").add<engine::MeshRenderer>(box({2, 2, 2}), glossy).object().setPosition({0, 2.9f, 9.6f});
   e.create("Label").add<engine::Text>().text = "GLES";
   e.frame(1.0f / 60);
   auto image = w.capture();
   EXPECT_GT(image[(10 * 160 + 80) * 4], 200) << "the red sky";
+  const std::uint8_t* block = &image[(45 * 160 + 80) * 4];
+  EXPECT_GT(block[1], block[0]) << "the glossy block in the middle is drawn, green";
   engine::RenderSettings::reset();
 }
 
