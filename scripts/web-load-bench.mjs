@@ -4,16 +4,13 @@
 // being built then show up here); then the same after the doors open in a stop's bay (the
 // tiles round the parked taxi built again). Prints one JSON object. After scripts/web --no-serve:
 //   taskset -c 0-3 node scripts/web-load-bench.mjs [--runs N] [--after S] [--port N]
-import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { createRequire } from "node:module";
+import { launch, serve } from "../web/chromium.mjs";
 
 const root = resolve(fileURLToPath(new URL(".", import.meta.url)), "..");
-const require = createRequire(join(root, "web/test/package.json"));
-const puppeteer = (await import(require.resolve("puppeteer-core"))).default;
 const site = join(root, "build/web/site");
 const arg = (name, fallback) => {
   const i = process.argv.indexOf(name);
@@ -24,17 +21,11 @@ const phone = { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, h
 
 // The page's own server on a port of its own (--port), and Chromium drawing in software.
 const port = arg("--port", 8763);
-const server = spawn(process.execPath, [join(root, "web/serve.mjs"), "--root", site, "--port", String(port)],
-  { stdio: ["ignore", "pipe", "inherit"] });
+const { server, address: listening } = serve(site, port);
 process.on("exit", () => server.kill());  // also when something below fails
-await new Promise((listening) => server.stdout.once("data", listening));
+const address = await listening;
 const profile = mkdtempSync(join(tmpdir(), "curbside-load-bench-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile, protocolTimeout: 600000,
-  args: ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-});
-const address = `http://127.0.0.1:${port}/`;
+const browser = await launch({ userDataDir: profile });
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const results = [];

@@ -19,11 +19,9 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { createRequire } from "node:module";
+import { launch, serve } from "./chromium.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
-const require = createRequire(join(here, "test/package.json"));
-const puppeteer = (await import(require.resolve("puppeteer-core"))).default;
 const site = join(resolve(here, ".."), "build/web/site");
 const arg = (name, fallback) => {
   const i = process.argv.indexOf(name);
@@ -45,21 +43,11 @@ for (const f of ["curbside.wasm", "curbside.js", "curbside.data"]) {
 }
 download.total = Object.values(download).reduce((t, f) => ({ raw: t.raw + f.raw, gzip: t.gzip + f.gzip }), { raw: 0, gzip: 0 });
 
-const server = spawn(process.execPath, [join(here, "serve.mjs"), "--root", site, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-const address = await new Promise((ok) => server.stdout.on("data", (c) => {
-  const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(c));
-  if (m) ok(m[0]);
-}));
+const { server, address: listening } = serve(site);
+const address = await listening;
 const profile = mkdtempSync(join(tmpdir(), "curbside-measure-"));
-const common = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
-if (process.getuid && process.getuid() === 0) common.push("--no-sandbox");
-const rasteriserFlags = {
-  swiftshader: ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  llvmpipe: ["--use-gl=angle", "--use-angle=gl", "--ignore-gpu-blocklist"],  // Chromium lists llvmpipe as no GPU
-};
-const launch = (rasteriser) => puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
-  args: [...common, ...rasteriserFlags[rasteriser]], protocolTimeout: 600000 });
-let browser = await launch("swiftshader");
+const launchWith = (rasteriser) => launch({ userDataDir: profile, rasteriser });
+let browser = await launchWith("swiftshader");
 
 // Milliseconds from the start of navigation to the first drawn frame (curbside.ready).
 const readyAt = (page) => page.evaluate(() => window.curbside.ready.then(() => performance.now()));
@@ -82,7 +70,7 @@ for (let i = 0; i < runs; i++) {
 await browser.close();
 const drives = {};
 for (const r of rasterisers) {
-  browser = await launch(r);
+  browser = await launchWith(r);
   drives[r] = await drive(browser);
   if (r !== rasterisers[rasterisers.length - 1]) await browser.close();
 }

@@ -7,44 +7,26 @@
 //   node --test web/test/browser_test.mjs   (after scripts/web --no-serve)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { launch, serve } from "../chromium.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const source = resolve(here, "../..");
 const site = process.env.CURBSIDE_WEB_SITE || join(source, "build/web/site");
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const phoneAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36";
 
 let server, address, browser, profile;
 
-function serve() {
-  return new Promise((ready, fail) => {
-    server = spawn(process.execPath, [join(source, "web/serve.mjs"), "--root", site, "--port", "0"],
-      { stdio: ["ignore", "pipe", "inherit"] });
-    server.on("error", fail);
-    server.stdout.on("data", (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (m) ready(m[0]);
-    });
-  });
-}
-
 before(async () => {
-  address = await serve();
+  ({ server, address } = serve(site));
+  address = await address;
   profile = mkdtempSync(join(tmpdir(), "curbside-chromium-"));
-  const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-    // A phone's rule for sound: an audio context runs only once the page has had a tap.
-    "--autoplay-policy=document-user-activation-required"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args,
-    protocolTimeout: 600000 });
+  // A phone's rule for sound: an audio context runs only once the page has had a tap.
+  browser = await launch({ userDataDir: profile, args: ["--autoplay-policy=document-user-activation-required"] });
 });
 
 after(async () => {
