@@ -53,9 +53,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
     error = std::string("No display to open the game's window on (") + SDL_GetError() + ")";
     return nullptr;
   }
-  // Controllers and sensors are extras: without them the game still plays by touch and keys.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_InitSubSystem(SDL_INIT_SENSOR);
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->engine_ = &engine;
   p->limiter_ = FrameLimiter(options.framesPerSecond);
@@ -103,19 +100,30 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   p->renderer_->setRenderScale(options.renderScale);
   if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
   if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
-  if (options.sound) {
-    p->sound_ = SoundDevice::open(why);
-    if (p->sound_->silent()) engine.log().info("No sound device (" + why + "): the game plays silently");
-  }
-  for (int i = 0; i < SDL_NumSensors(); ++i)
-    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
-      p->accelerometer_ = SDL_SensorOpen(i);
-      break;
-    }
+  p->wantsSound_ = options.sound;
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
   engine.system().mobilePlatform = true;
 #endif
   return p;
+}
+
+// Sound, controllers and the motion sensor wait until the first frame is on screen: the
+// first screen makes no sound and takes no pad, and opening them (the sound server, the
+// device scan) would hold the player's first sight of the game back.
+void SdlPlatform::openDevices(Engine& engine) {
+  devicesOpen_ = true;
+  // Controllers and sensors are extras: without them the game still plays by touch and keys.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_InitSubSystem(SDL_INIT_SENSOR);
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+      accelerometer_ = SDL_SensorOpen(i);
+      break;
+    }
+  if (!wantsSound_) return;
+  std::string why;
+  sound_ = SoundDevice::open(why);
+  if (sound_->silent()) engine.log().info("No sound device (" + why + "): the game plays silently");
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -455,6 +463,7 @@ float SdlPlatform::waitForNextFrame() {
 }
 
 void SdlPlatform::endOfFrame(Engine& engine) {
+  if (!devicesOpen_) openDevices(engine);
   if (sound_) sound_->update(engine);
 }
 

@@ -2,7 +2,8 @@
 // the renderer, the sound device, the player's input (keyboard, mouse, touch, game
 // controller, accelerometer) turned into the engine's keys, acceleration, pointer state
 // and widget presses, and the ads the simulated network shows over the game. Added to the engine as a Subsystem: events
-// are read before each frame, the frame is drawn and shown in the draw step, sound is topped up at its end.
+// are read before each frame, the frame is drawn and shown in the draw step, sound is topped up at its end
+// (the sound device, controllers and sensors open once the first frame is shown).
 //
 // The windowed loop:
 //   std::string error;
@@ -105,6 +106,7 @@ class SdlPlatform final : public Subsystem {
   PointerRouter& pointers() { return router_; }
   AdPresenter& ads() { return ads_; }
   GlRenderer& renderer() { return *renderer_; }
+  // Sound opens at the end of the first frame (see openDevices); silent before then.
   bool soundSilent() const { return !sound_ || sound_->silent(); }
   const std::string& description() const { return description_; }
   // Frames drawn and shown since the window opened.
@@ -117,6 +119,7 @@ class SdlPlatform final : public Subsystem {
   void applyKeys(Engine& engine);
   void applyGamepad(Engine& engine);
   void applyTilt(Engine& engine);
+  void openDevices(Engine& engine);
   void trackPointer(const SDL_Event& e);
   std::vector<OverlayShape> overlay(Engine& engine, int w, int h) {
     return ads_.shapes(engine, UiLayout::canvasFor(w, h));
@@ -144,6 +147,8 @@ class SdlPlatform final : public Subsystem {
   std::vector<Touch> touches_;  // in the order they went down
   Vec2 touchMoved_{}, mouseAt_{}, mouseMoved_{};
   SDL_Sensor* accelerometer_ = nullptr;
+  bool wantsSound_ = true;
+  bool devicesOpen_ = false;
   std::string description_;
   bool visible_ = true;
   bool drawing_ = true;

@@ -224,6 +224,7 @@ TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
   wheel.layout.position = {250, 250};
   wheel.layout.size = {300, 300};
   window->padBindings = {{engine::PadControl::Accelerate, "RaceBtn"}};
+  frame();  // the game is on screen, so its controllers are being listened to
   // The offscreen window never has focus, and SDL drops controller input for unfocused windows.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,

@@ -55,16 +55,18 @@ TEST(Window, WithoutASoundCardTheGameGoesOnSilently) {
   std::string error;
   auto w = engine::SdlPlatform::create(e, o, error);
   if (!w) GTEST_SKIP() << "no GL context here: " << error;
-  EXPECT_TRUE(w->soundSilent());
   engine::SdlPlatform& window = *w;
   e.addSubsystem(std::move(w));
-  auto info = e.log().takeInfo();
-  ASSERT_EQ(info.size(), 1u);
-  EXPECT_NE(info[0].find("plays silently"), std::string::npos) << info[0];
   auto& speaker = e.create("Speaker").add<engine::AudioSource>();
   speaker.clip = engine::silentClip("horn", 1);
   speaker.play();
+  // The sound device is opened once the first frame is shown, and found missing then.
+  EXPECT_TRUE(e.log().takeInfo().empty());
   for (int i = 0; i < 5; ++i) e.frame(1.0f / 60);
+  EXPECT_TRUE(window.soundSilent());
+  auto info = e.log().takeInfo();
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_NE(info[0].find("plays silently"), std::string::npos) << info[0];
   EXPECT_TRUE(speaker.isPlaying());
   EXPECT_EQ(e.clock().frame, 5u);
   EXPECT_EQ(window.width(), 64);
