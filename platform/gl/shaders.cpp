@@ -138,17 +138,21 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamera;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
+  // From the eye to the far plane: under a perspective view that is linear across the
+  // screen, so the corners' rays interpolate to every pixel's exactly.
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCamera;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uCamera;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -186,14 +190,15 @@ float stars(vec3 d) {
   return smoothstep(0.3, 0.0, r) * (0.45 + 0.55 * value);
 }
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(far.xyz / far.w - uCamera);
+  vec3 d = normalize(vRay);
   vec3 c;
   if (d.y >= 0.0) c = mix(uHorizon, uZenith, pow(d.y, 0.55));
   else c = mix(uHorizon, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
+  // The sun's glow: s to the 6th and the 80th by multiplying (pow is dearer per pixel).
   float s = max(dot(d, uToSun), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s16 = s4 * s4 * s4 * s4, s64 = s16 * s16 * s16 * s16;
   float above = smoothstep(-0.02, 0.02, d.y);
-  c += uSunColor * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 80.0) * 0.5 + pow(s, 6.0) * 0.12) * above;
+  c += uSunColor * (smoothstep(0.9994, 0.9997, s) * 3.0 + s64 * s16 * 0.5 + s4 * s2 * 0.12) * above;
 #ifdef STARS
   c += vec3(0.9, 0.92, 1.0) * stars(d) * smoothstep(0.0, 0.2, d.y);
 #endif

@@ -1,4 +1,5 @@
-// The sky's gradient, sun, stars and clouds are worked out per pixel from the view ray.
+// The sky's gradient, sun, stars and clouds are worked out per pixel from the view ray
+// (the ray itself is worked out at the corners and interpolated).
 #include "platform/gl/sky_pass.h"
 
 #include "platform/gl/shaders.h"

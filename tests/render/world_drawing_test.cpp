@@ -66,6 +66,42 @@ TEST_F(WorldDrawing, SkyFollowsTheSkyMaterialAndItsChanges) {
   EXPECT_GT(red.r, red.b + 100);
 }
 
+// The sun's disc is drawn where its direction meets the screen, off the middle and for
+// views turned and tilted every way (each pixel's view ray is the right one).
+TEST_F(WorldDrawing, SunDiscShowsWhereTheSunIs) {
+  struct Case {
+    Vec3 look, toSun;
+  };
+  const Case cases[] = {
+      {{0, 0, 10}, {0.25f, 0.15f, 1}},   // a level view, the sun low and to the right
+      {{4, 6, 10}, {-0.1f, 0.8f, 1}},    // tilted up and turned
+      {{-10, 3, -4}, {-1, 0.2f, -0.7f}},  // looking the other way
+  };
+  auto& cam = camera({0, 1, 0}, {0, 1, 10});
+  engine::RenderSettings::skybox = sky({0.02f, 0.03f, 0.08f, 1}, {0.05f, 0.06f, 0.1f, 1});
+  engine::SceneObject& sun = engine->create("Sun");
+  sun.add<engine::Light>().shadows = false;
+  for (const Case& c : cases) {
+    cam.lookAt(cam.position() + c.look);
+    Vec3 toSun = engine::normalized(c.toSun);
+    sun.lookAt(sun.position() - toSun);  // it shines along its forward axis
+    Vec3 where = cam.get<engine::Camera>()->worldToViewport(cam.position() + toSun * 100,
+                                                            static_cast<float>(kWidth) / kHeight);
+    ASSERT_GT(where.z, 0) << "the sun is in front of the camera";
+    frame();
+    auto image = capture();
+    // The middle of the brightest pixels: the disc.
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (brightness(at(image, x, y)) > 600) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 4) << "the disc shows";
+    EXPECT_NEAR(sx / n, where.x * kWidth, 2.5);
+    EXPECT_NEAR(sy / n, (1 - where.y) * kHeight, 2.5);
+  }
+}
+
 TEST_F(WorldDrawing, StarsShowAtNightAndTheCutoffHidesThem) {
   camera({0, 1, 0}, {0, 100, 1});
   auto night = sky({0.01f, 0.02f, 0.05f, 1}, {0.04f, 0.05f, 0.1f, 1});
