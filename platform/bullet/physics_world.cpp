@@ -18,6 +18,16 @@ namespace {
 
 constexpr float kFriction = 0.5f;  // Bullet contacts (bodies against walls, kerbs, each other)
 
+// Bullet's pools start with room for 4096 contact manifolds and 4096 pair algorithms,
+// about 4 MB written at once. The town has a few dozen bodies, so far fewer pairs touch
+// at a time; past the pools Bullet takes each further one from the heap.
+std::unique_ptr<btDefaultCollisionConfiguration> collisionConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 template <class R>
 void eraseRecord(std::vector<std::unique_ptr<R>>& records, const R* r) {
   auto it = std::find_if(records.begin(), records.end(), [r](auto& p) { return p.get() == r; });
@@ -41,7 +51,7 @@ btTransform childTransform(const BodyRecord& body, const ColliderRecord& c) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(collisionConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
