@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -14,14 +13,27 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/small_file.h"
 
 namespace engine {
 namespace {
 
+// Far above any clip of the game (the longest is a few seconds).
+constexpr std::size_t kMaxClipBytes = 64u << 20;
+
+// The file's bytes, unsigned.
+struct Bytes {
+  const unsigned char* p;
+  std::size_t n;
+  std::size_t size() const { return n; }
+  const unsigned char* data() const { return p; }
+  const unsigned char& operator[](std::size_t i) const { return p[i]; }
+};
+
 std::uint32_t u32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
-bool readWav(const std::vector<unsigned char>& d, AudioClip& clip) {
+bool readWav(Bytes d, AudioClip& clip) {
   if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4)) return false;
   int channels = 0, bits = 0, rate = 0;
   std::size_t pos = 12;
@@ -53,7 +65,7 @@ bool readWav(const std::vector<unsigned char>& d, AudioClip& clip) {
   return false;
 }
 
-bool readOgg(const std::vector<unsigned char>& d, AudioClip& clip) {
+bool readOgg(Bytes d, AudioClip& clip) {
   if (d.size() < 4 || std::memcmp(d.data(), "OggS", 4) || d.size() > static_cast<std::size_t>(INT_MAX)) return false;
   int channels = 0, rate = 0;
   short* pcm = nullptr;
@@ -80,8 +92,10 @@ bool readOgg(const std::vector<unsigned char>& d, AudioClip& clip) {
 ClipRef loadClip(const std::string& fileName, float fallbackSeconds) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = fileName.substr(0, fileName.find_last_of('.'));
-  std::ifstream in(assetPath("sounds/" + fileName), std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read whole: a stream read byte by byte took a few milliseconds of every load.
+  std::string file, error;
+  SmallFile::read(assetPath("sounds/" + fileName), kMaxClipBytes, file, error);
+  const Bytes data{reinterpret_cast<const unsigned char*>(file.data()), file.size()};
   if (!readWav(data, *clip) && !readOgg(data, *clip)) {
     if (Engine::exists()) Engine::current().log().error("Sound clip '" + fileName + "' could not be read");
     clip->samples.clear();
