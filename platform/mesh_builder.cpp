@@ -202,6 +202,12 @@ void MeshBuilder::append(const Mesh& m) {
 
 std::shared_ptr<Mesh> MeshBuilder::build() {
   auto done = std::move(mesh_);
+  // The lists grew by doubling; a town's worth of room to spare is megabytes.
+  done->positions.shrink_to_fit();
+  done->normals.shrink_to_fit();
+  done->uvs.shrink_to_fit();
+  done->colors.shrink_to_fit();
+  done->indices.shrink_to_fit();
   done->changed();
   mesh_ = std::make_shared<Mesh>(name_);
   return done;
