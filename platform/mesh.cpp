@@ -20,11 +20,13 @@ Mesh::Mesh(const Mesh& o)
       uvs(o.uvs),
       colors(o.colors),
       indices(o.indices),
+      keepVertices(o.keepVertices),
       bounds_(o.bounds_),
       id_(nextMeshId()) {}
 
 void Mesh::changed() {
   ++version_;
+  releasedTriangles_ = 0;
   if (positions.empty()) {
     bounds_ = {};
     return;
@@ -34,6 +36,16 @@ void Mesh::changed() {
     bounds_.min = {std::min(bounds_.min.x, p.x), std::min(bounds_.min.y, p.y), std::min(bounds_.min.z, p.z)};
     bounds_.max = {std::max(bounds_.max.x, p.x), std::max(bounds_.max.y, p.y), std::max(bounds_.max.z, p.z)};
   }
+}
+
+void Mesh::releaseVertices() {
+  releasedTriangles_ = triangleCount();
+  // Swapped with empty lists: clear() alone would keep the capacity.
+  std::vector<Vec3>().swap(positions);
+  std::vector<Vec3>().swap(normals);
+  std::vector<Vec2>().swap(uvs);
+  std::vector<Color>().swap(colors);
+  std::vector<std::uint32_t>().swap(indices);
 }
 
 void Mesh::recalculateNormals() {

@@ -81,13 +81,23 @@ class Mesh {
   std::vector<Vec2> uvs;
   std::vector<Color> colors;  // multiplied with the material's colour; white if empty
   std::vector<std::uint32_t> indices;
+  // Whether the lists above stay in memory once the window has the mesh on the GPU. A
+  // mesh that is only ever drawn, never read or edited again (the town's batches), sets
+  // it false: the window frees its lists after the upload, and the bounds stay for
+  // culling. Headless, with nothing uploaded, the lists stay.
+  bool keepVertices = true;
 
   // Call after changing the vertices: recomputes the bounds and asks for a new upload.
   void changed();
+  // Frees the vertex and index lists, keeping the bounds, the version (what is on the
+  // GPU stays valid) and the triangle count. The window calls it after uploading a mesh
+  // that keeps no vertices.
+  void releaseVertices();
   // Smooth normals from the triangles (for meshes built without them).
   void recalculateNormals();
   const Bounds& bounds() const { return bounds_; }
-  int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+  // The triangles in the lists, or those uploaded before the lists were released.
+  int triangleCount() const { return indices.empty() ? releasedTriangles_ : static_cast<int>(indices.size() / 3); }
   // False when an index points past the vertices or a per-vertex list has the wrong length.
   bool valid() const;
 
@@ -98,6 +108,7 @@ class Mesh {
   Bounds bounds_;
   std::uint64_t id_;
   std::uint64_t version_ = 0;
+  int releasedTriangles_ = 0;
 };
 using MeshRef = std::shared_ptr<const Mesh>;
 

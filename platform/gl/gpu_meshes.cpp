@@ -23,24 +23,30 @@ GpuMeshes::~GpuMeshes() {
 }
 
 const GpuMeshes::Entry* GpuMeshes::get(const MeshRef& mesh) {
-  if (!mesh || mesh->indices.empty()) return nullptr;
+  if (!mesh) return nullptr;
+  // Looked up first: a mesh that keeps no vertices has none left once it is uploaded.
+  if (auto up = entries_.find(mesh->id()); up != entries_.end() && up->second.version == mesh->version())
+    return &up->second;
+  if (mesh->indices.empty()) return nullptr;
   if (auto r = rejected_.find(mesh->id()); r != rejected_.end() && r->second == mesh->version()) return nullptr;
-  auto [it, fresh] = entries_.try_emplace(mesh->id());
-  Entry& e = it->second;
-  if (fresh || e.version != mesh->version()) {
-    if (!mesh->valid()) {
-      release(e);
-      entries_.erase(it);
-      rejected_[mesh->id()] = mesh->version();
-      if (Engine::exists())
-        Engine::current().log().error(
-            "Mesh '" + mesh->name +
-            "' is not drawn: an index points past its vertices or a vertex list has the wrong length");
-      return nullptr;
+  if (!mesh->valid()) {
+    if (auto old = entries_.find(mesh->id()); old != entries_.end()) {
+      release(old->second);
+      entries_.erase(old);
     }
-    e.mesh = mesh;
-    upload(*mesh, e);
+    rejected_[mesh->id()] = mesh->version();
+    if (Engine::exists())
+      Engine::current().log().error(
+          "Mesh '" + mesh->name +
+          "' is not drawn: an index points past its vertices or a vertex list has the wrong length");
+    return nullptr;
   }
+  Entry& e = entries_[mesh->id()];
+  e.mesh = mesh;
+  upload(*mesh, e);
+  // Meshes are made as mutable objects and shared as const ones; the lists of one that
+  // asked for it are freed here, where the copy that is drawn now lives.
+  if (!mesh->keepVertices) const_cast<Mesh&>(*mesh).releaseVertices();
   return &e;
 }
 

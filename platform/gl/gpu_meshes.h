@@ -1,5 +1,6 @@
 // Meshes uploaded to the GPU, keyed by the mesh's identity and re-uploaded when its
-// version changes. An upload is dropped once its mesh is gone.
+// version changes. An upload is dropped once its mesh is gone. A mesh that keeps no
+// vertices (`Mesh::keepVertices`) gives up its lists once it is uploaded.
 #pragma once
 
 #include <memory>

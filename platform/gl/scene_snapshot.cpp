@@ -21,7 +21,7 @@ struct Walker {
       const std::type_info& t = typeid(*c);
       if (t == typeid(MeshRenderer)) {
         auto* r = static_cast<const MeshRenderer*>(c);
-        if (r->mesh && r->material && !r->mesh->indices.empty())
+        if (r->mesh && r->material && (!r->mesh->indices.empty() || r->mesh->triangleCount() > 0))
           out.meshes.push_back({r, world, transformBounds(r->mesh->bounds(), world)});
       } else if (t == typeid(LineRenderer)) {
         auto* l = static_cast<const LineRenderer*>(c);

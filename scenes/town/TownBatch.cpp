@@ -75,6 +75,7 @@ int TownBatch::finish(engine::Engine& e, engine::SceneObject& parent) {
     auto layer = static_cast<Layer>(std::get<0>(key));
     auto mesh = builder.build();
     if (float tile = groundTile(layer); tile > 0) layByWorld(*mesh, tile);
+    mesh->keepVertices = false;  // only drawn: the window keeps the one copy, on the GPU
     auto& o = e.create(mesh->name, &parent);
     o.add<engine::MeshRenderer>(mesh, materialOf(layer)).castShadows = kLooks[layer].shadows;
     ++made;

@@ -1,6 +1,7 @@
 // Drawing the world: the sky follows the sky material, a line renderer shows while it
 // is enabled, renderers off screen are not drawn, casters throw shadows (those out of
-// view too, when their shadow is in it) with edges that fade over more than a texel, glowing
+// view too, when their shadow is in it) with edges that fade over more than a texel, a mesh
+// that gives up its vertices once uploaded is still drawn, glowing
 // materials glow, glows add light only while on, clouds cover the sky by their setting,
 // and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
@@ -180,6 +181,32 @@ TEST_F(WorldDrawing, BrokenMeshIsLeftOutWithOneErrorLine) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("'broken' is not drawn"), std::string::npos) << errors[0];
   EXPECT_EQ(window->renderer().stats().triangles, 12) << "the good box is drawn";
+}
+
+TEST_F(WorldDrawing, MeshThatKeepsNoVerticesIsDrawnFromItsUpload) {
+  camera({0, 1, 0}, {0, 1, 10});
+  auto m = std::make_shared<Material>("grey");
+  auto kept = box({2, 2, 2});
+  auto given = box({2, 2, 2});
+  given->keepVertices = false;
+  engine->create("Kept").add<engine::MeshRenderer>(kept, m).object().setPosition({-1.5f, 1, 10});
+  engine->create("Given").add<engine::MeshRenderer>(given, m).object().setPosition({1.5f, 1, 10});
+  frame();
+  EXPECT_TRUE(given->positions.empty() && given->normals.empty() && given->uvs.empty() && given->indices.empty());
+  EXPECT_EQ(given->positions.capacity(), 0u) << "the room is freed too";
+  Vec3 size = given->bounds().size();
+  EXPECT_TRUE(size.x == 2 && size.y == 2 && size.z == 2) << "culling still knows its box";
+  EXPECT_EQ(kept->positions.size(), 24u);
+
+  // Later frames draw both from what is on the GPU: both halves of the picture hold a box.
+  frame();
+  EXPECT_EQ(window->renderer().stats().meshesDrawn, 2);
+  EXPECT_EQ(window->renderer().stats().triangles, 24);
+  auto image = capture();
+  Rgb sky = at(image, 0, 0);
+  auto notSky = [&](Rgb c) { return c.r != sky.r || c.g != sky.g || c.b != sky.b; };
+  EXPECT_GT(count(image, 0, 0, kWidth / 2, kHeight, notSky), 100);
+  EXPECT_GT(count(image, kWidth / 2, 0, kWidth, kHeight, notSky), 100);
 }
 
 TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
