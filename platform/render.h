@@ -174,6 +174,9 @@ class MeshRenderer final : public ComponentOf<MeshRenderer> {
   MeshRef mesh;
   MaterialRef material;
   bool castShadows = true;  // throws a shadow on the ground under it
+  // Darkened where a caster's shadow falls on it. Off for a surface no shadow reaches (a
+  // showroom's floor beyond its turntable): it is drawn without the shadow lookup.
+  bool receiveShadows = true;
   void report(nlohmann::ordered_json& out) const override;
 };
 

@@ -34,7 +34,7 @@ int StaticBatch::combine(Engine& engine, SceneObject& root, float cellSize) {
   collect(root, Vec3::one(), objects);
   Quat toRoot = root.rotation().conjugate();
   Vec3 rootScale = objects.empty() ? Vec3::one() : objects.front().second;
-  using Key = std::tuple<Material*, bool, int, int>;
+  using Key = std::tuple<Material*, bool, bool, int, int>;  // material, casts, receives, cell
   std::map<Key, std::vector<Piece>> groups;
   std::map<Key, MaterialRef> materials;
   for (auto& [o, s] : objects) {
@@ -42,7 +42,7 @@ int StaticBatch::combine(Engine& engine, SceneObject& root, float cellSize) {
       if (!r->enabled() || !r->mesh || !r->material || !r->mesh->valid() || r->mesh->indices.empty()) continue;
       Vec3 at = root.inverseTransformPoint(o->position());
       Vec3 centre = o->transformPoint(r->mesh->bounds().center());
-      Key key{r->material.get(), r->castShadows, static_cast<int>(std::floor(centre.x / cellSize)),
+      Key key{r->material.get(), r->castShadows, r->receiveShadows, static_cast<int>(std::floor(centre.x / cellSize)),
               static_cast<int>(std::floor(centre.z / cellSize))};
       Vec3 relative{s.x / rootScale.x, s.y / rootScale.y, s.z / rootScale.z};
       groups[key].push_back({r, at, toRoot * o->rotation(), relative});
@@ -60,6 +60,7 @@ int StaticBatch::combine(Engine& engine, SceneObject& root, float cellSize) {
     SceneObject& o = engine.create(root.name() + " batch " + std::to_string(made), &root);
     auto& r = o.add<MeshRenderer>(b.build(), materials[key]);
     r.castShadows = std::get<1>(key);
+    r.receiveShadows = std::get<2>(key);
     ++made;
   }
   return made;

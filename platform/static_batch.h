@@ -12,7 +12,7 @@ class StaticBatch {
  public:
   // Merges every enabled mesh renderer on the active objects under `root` (root
   // included) into new renderers on new children of `root`: one per material, shadow
-  // setting and `cellSize` square of ground. The merged renderers are disabled; their
+  // settings and `cellSize` square of ground. The merged renderers are disabled; their
   // objects stay (colliders, triggers, names). Returns the number of batches made.
   // Objects moved later do not move their part of a batch: batch only what stays put.
   static int combine(Engine& engine, SceneObject& root, float cellSize = 64);

@@ -63,7 +63,7 @@ WorldPass::Lit* WorldPass::program(unsigned f) {
 unsigned WorldPass::features(const MeshItem& item) const {
   const Material& m = *item.renderer->material;
   // Beyond the map's box the lookup would say "in the sun" anyway.
-  unsigned f = shadowed_ && shadows_.reaches(item.box) ? kShadows : 0;
+  unsigned f = shadowed_ && item.renderer->receiveShadows && shadows_.reaches(item.box) ? kShadows : 0;
   if (cutout(m)) f |= kCutout;
   if (m.getFloat("_Glossiness") > 0) f |= kGloss;
   if (m.emits() && !glow(m)) f |= kEmission;  // a glow's keyword only switches it on

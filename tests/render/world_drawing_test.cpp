@@ -1,9 +1,9 @@
-// Drawing the world: the sky follows the sky material, a line renderer shows while it
-// is enabled, renderers off screen are not drawn, casters throw shadows (those out of
-// view too, when their shadow is in it) with edges that fade over more than a texel, a mesh
-// that gives up its vertices once uploaded is still drawn, glowing
-// materials glow, glows add light only while on, clouds cover the sky by their setting,
-// and a screenshot is a real PNG of the frame.
+// Drawing the world: the sky follows the sky material and the sun shows where it is, a
+// line renderer shows while it is enabled, renderers off screen are not drawn, casters
+// throw shadows (those out of view too, when their shadow is in it) on what receives them,
+// with edges that fade over more than a texel, a mesh that gives up its vertices once
+// uploaded is still drawn, glowing materials glow, glows add light only while on, clouds
+// cover the sky by their setting, and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
 
 #include <cmath>
@@ -216,7 +216,8 @@ TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
   sun.setEuler({90, 0, 0});  // straight down: the shadow lies right under the block
   sun.add<engine::Light>();
   auto white = std::make_shared<Material>("white");
-  solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
+  auto& ground = solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white);
+  ground.castShadows = false;
   auto& block = solid(*engine, {8, 3, 0}, {2, 0.5f, 2}, white);  // floats over the ground, off to the side
   frame();
   Rgb open = at(capture(), kWidth / 2, kHeight / 2);  // the ground at the origin, in the sun
@@ -230,6 +231,13 @@ TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
   frame();
   Rgb lit = at(capture(), kWidth / 2, kHeight / 2);
   EXPECT_NEAR(brightness(lit), brightness(open), 6) << "a renderer that casts no shadow leaves the ground lit";
+
+  block.castShadows = true;
+  ground.receiveShadows = false;
+  frame();
+  Rgb unshaded = at(capture(), kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(brightness(unshaded), brightness(open), 6) << "ground that receives no shadows stays lit";
+  EXPECT_EQ(window->renderer().stats().shadowsDrawn, 1) << "the block still casts (on what receives)";
 }
 
 TEST_F(WorldDrawing, ShadowMapHoldsTheCastersWhoseShadowFallsInView) {
