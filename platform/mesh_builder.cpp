@@ -2,6 +2,7 @@
 // round sides of cylinders and balls, which are smooth.
 #include "platform/mesh_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -95,6 +96,23 @@ void MeshBuilder::cylinder(Vec3 base, float r, float height, int sides, bool lid
   }
   for (int i = 0; i < sides; ++i)
     triangle(mid, ring + static_cast<std::uint32_t>(i), ring + static_cast<std::uint32_t>((i + 1) % sides));
+}
+
+void MeshBuilder::ring(Vec3 center, float inner, float outer, int sides) {
+  sides = std::max(sides, 3);
+  inner = std::clamp(inner, 0.0f, outer);
+  std::uint32_t first = static_cast<std::uint32_t>(mesh_->positions.size());
+  for (int i = 0; i < sides; ++i) {
+    // The same angles as a lid's, so the edges of neighbours meet vertex for vertex.
+    float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    float s = std::sin(a), c = std::cos(a);
+    for (float r : {inner, outer})
+      vertex(center + Vec3{s * r, 0, c * r}, Vec3::up(), {0.5f + s * 0.5f * r / outer, 0.5f - c * 0.5f * r / outer});
+  }
+  for (int i = 0; i < sides; ++i) {
+    std::uint32_t a = first + static_cast<std::uint32_t>(i) * 2, b = first + static_cast<std::uint32_t>((i + 1) % sides) * 2;
+    quad(a, a + 1, b + 1, b);  // inner, outer, next outer, next inner: facing up, as a lid does
+  }
 }
 
 void MeshBuilder::wheel(Vec3 c, float r, float width, int sides) {

@@ -34,6 +34,11 @@ class MeshBuilder {
   void box(Vec3 center, Vec3 size, float metresPerTile = 0, bool bottom = true);
   // A cylinder standing on `base` along +Y, with a lid on top if `lid`.
   void cylinder(Vec3 base, float radius, float height, int sides, bool lid = true);
+  // A flat ring facing up between two radii, at height center.y: a disc with a hole,
+  // for floors laid round each other without overlapping. Its edges meet those of a
+  // cylinder's lid or another ring with the same number of sides exactly. The texture
+  // maps as on a lid of the outer radius.
+  void ring(Vec3 center, float inner, float outer, int sides);
   // A cylinder lying along X (a wheel); the caps map the texture as a disc.
   void wheel(Vec3 center, float radius, float width, int sides);
   void cone(Vec3 base, float radius, float height, int sides);

@@ -90,23 +90,30 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
   engine::RenderSettings::skybox = sky;
   engine::RenderSettings::fogDensity = 0.02f;
 
-  engine::MeshBuilder floor("garage floor"), table("turntable");
-  // A yellow ring painted round the turntable: the discs stacked a few millimetres apart,
-  // the top one first, so the depth test leaves the covered parts of the lower ones
-  // unshaded (in the other order each pixel near the turntable was lit three times).
+  // The floor in bands laid edge to edge round the turntable, so no pixel is shaded
+  // twice: the floor next to the turntable, where the taxi's shadow falls; a yellow ring
+  // painted round it; the rest of the showroom, where no shadow reaches (drawn without
+  // the shadow lookup). The floor casts no shadow: there is nothing under it.
+  const float rim = kTurntableRadius + 0.08f;
+  engine::MeshBuilder floor("garage floor"), beyond("garage floor beyond"), table("turntable");
   floor.color({0.2f, 0.2f, 0.23f, 1});
-  floor.cylinder({0, -0.01f, 0}, 5.0f, 0.02f, 64);
-  floor.color({0.99f, 0.77f, 0.13f, 1});
-  floor.cylinder({0, -0.015f, 0}, 5.3f, 0.02f, 64);
-  floor.color({0.2f, 0.2f, 0.23f, 1});
-  floor.cylinder({0, -0.02f, 0}, kFloorRadius, 0.02f, 48);
+  floor.ring({0, 0, 0}, rim, 5.0f, 64);
+  beyond.color({0.99f, 0.77f, 0.13f, 1});
+  beyond.ring({0, 0, 0}, 5.0f, 5.3f, 64);
+  beyond.color({0.2f, 0.2f, 0.23f, 1});
+  beyond.ring({0, 0, 0}, 5.3f, kFloorRadius, 64);
+  // The turntable on a yellow rim; the rim's top is the band the table leaves showing.
   table.color({0.42f, 0.42f, 0.46f, 1});
   table.cylinder({0, 0, 0}, kTurntableRadius, kStandTop, 64);
   table.color({0.99f, 0.77f, 0.13f, 1});
-  table.cylinder({0, 0, 0}, kTurntableRadius + 0.08f, 0.08f, 64);
+  table.cylinder({0, 0, 0}, rim, 0.08f, 64, false);
+  table.ring({0, 0.08f, 0}, kTurntableRadius, rim, 64);
   auto grain = engine::sharedMaterial("Garage/Grain");
   grain->mainTexture = engine::loadTexture("town/grain");
-  show(e.create("Floor"), floor.build(), grain);
+  auto& nearFloor = e.create("Floor").add<engine::MeshRenderer>(floor.build(), grain);
+  nearFloor.castShadows = false;
+  auto& farFloor = e.create("FloorBeyond").add<engine::MeshRenderer>(beyond.build(), grain);
+  farFloor.castShadows = farFloor.receiveShadows = false;
   show(e.create("Turntable"), table.build(), grain);
 
   auto& sun = e.create("Sun");
