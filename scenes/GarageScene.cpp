@@ -49,8 +49,9 @@ const Vec3 kCameraStartEuler{7, 215, 0};
 constexpr float kCameraDistance = 7.6f;
 constexpr float kCameraFieldOfView = 48;
 // The taxi turns under 9 degrees a second and the camera circles slower: redrawn this
-// often, the turn is still smooth, at a fraction of the cost of every frame.
-constexpr float kShowpieceFramesPerSecond = 15;
+// often, the turn moves under a degree a picture and still reads smooth, at a fifth of
+// the cost of drawing every frame.
+constexpr float kShowpieceFramesPerSecond = 12;
 constexpr float kSwatchSize = 96, kSwatchGap = 14;
 constexpr int kSwatchColumns = 3;
 

@@ -144,14 +144,14 @@ TEST_F(DriveTestWindow, TheWindowDrawsOnlyWhatChanged) {
   EXPECT_EQ(window->framesDrawn() - before, 10) << "a driving camera draws every frame";
 }
 
-// The garage's turning taxi is drawn at its camera's showpiece rate (15 of the 60 frames
+// The garage's turning taxi is drawn at its camera's showpiece rate (12 of the 60 frames
 // a second); a widget that changes is drawn at once.
 TEST_F(DriveTestWindow, AShowpieceTurnIsDrawnAtItsOwnRate) {
   run("load Garage");
   run("seconds 0.5");
   long before = window->framesDrawn();
   run("seconds 2");
-  EXPECT_NEAR(window->framesDrawn() - before, 30, 2) << "the turn is drawn 15 times a second";
+  EXPECT_NEAR(window->framesDrawn() - before, 24, 2) << "the turn is drawn 12 times a second";
   before = window->framesDrawn();
   run("click ColorBtn");
   run("frames 1");
