@@ -49,6 +49,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   auto font = FontAtlas::readLater(options.fontPath);
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The game reads keys, never typed text: without this, opening the display reads the
+  // locale's whole compose table (thousands of dead-key sequences, about 10 ms of the
+  // start). A compose table the player chose is kept.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("No display to open the game's window on (") + SDL_GetError() + ")";
     return nullptr;
