@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -31,6 +32,48 @@ std::uint32_t getU32(const char* in) {
   return v;
 }
 
+// Opens `path` and checks its mark, size and length, leaving `in` at the first pixel;
+// false with the reason in `error` (empty when the file is simply not there).
+bool openChecked(const std::string& path, int width, int height, std::ifstream& in, std::string& error) {
+  error.clear();
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;  // not baked: no error
+  auto size = std::filesystem::file_size(path, ec);
+  in.open(path, std::ios::binary);
+  if (ec || !in) {
+    error = "cannot open " + path;
+    return false;
+  }
+  std::array<char, kHeader> header{};
+  if (size < kHeader || !in.read(header.data(), kHeader) || std::memcmp(header.data(), kMark.data(), kMark.size())) {
+    error = path + " is not a baked texture";
+    return false;
+  }
+  std::uint32_t w = getU32(header.data() + 8), h = getU32(header.data() + 12);
+  if (w != static_cast<std::uint32_t>(width) || h != static_cast<std::uint32_t>(height)) {
+    error = path + " is " + std::to_string(w) + " x " + std::to_string(h) + ", not " + std::to_string(width) + " x " +
+            std::to_string(height);
+    return false;
+  }
+  std::uintmax_t want = kHeader + static_cast<std::uintmax_t>(width) * height * 4;
+  if (size != want) {
+    error = path + " has " + std::to_string(size) + " bytes, not " + std::to_string(want);
+    return false;
+  }
+  return true;
+}
+
+bool readPixels(const std::string& path, int width, int height, std::vector<std::uint8_t>& out, std::string& error) {
+  std::ifstream in;
+  if (!openChecked(path, width, height, in, error)) return false;
+  out.resize(static_cast<std::size_t>(width) * height * 4);
+  if (!in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* const BakedTextures::kFolder = CURBSIDE_BAKED_TEXTURES;
@@ -41,36 +84,18 @@ std::string BakedTextures::file(const std::string& folder, const std::string& na
 
 std::shared_ptr<Texture> BakedTextures::read(const std::string& path, const std::string& name, int width, int height,
                                              std::string& error) {
-  error.clear();
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return nullptr;  // not baked: no error
-  auto size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in) {
-    error = "cannot open " + path;
-    return nullptr;
-  }
-  std::array<char, kHeader> header{};
-  if (size < kHeader || !in.read(header.data(), kHeader) || std::memcmp(header.data(), kMark.data(), kMark.size())) {
-    error = path + " is not a baked texture";
-    return nullptr;
-  }
-  std::uint32_t w = getU32(header.data() + 8), h = getU32(header.data() + 12);
-  if (w != static_cast<std::uint32_t>(width) || h != static_cast<std::uint32_t>(height)) {
-    error = path + " is " + std::to_string(w) + " x " + std::to_string(h) + ", not " + std::to_string(width) + " x " +
-            std::to_string(height);
-    return nullptr;
-  }
   auto t = std::make_shared<Texture>(name, width, height);
-  if (size != kHeader + t->pixels.size()) {
-    error = path + " has " + std::to_string(size) + " bytes, not " + std::to_string(kHeader + t->pixels.size());
-    return nullptr;
-  }
-  if (!in.read(reinterpret_cast<char*>(t->pixels.data()), static_cast<std::streamsize>(t->pixels.size()))) {
-    error = "cannot read " + path;
-    return nullptr;
-  }
-  return t;
+  return readPixels(path, width, height, t->pixels, error) ? t : nullptr;
+}
+
+std::shared_ptr<Texture> BakedTextures::open(const std::string& path, const std::string& name, int width, int height,
+                                             std::string& error) {
+  std::ifstream in;
+  if (!openChecked(path, width, height, in, error)) return nullptr;
+  return Texture::fromSource(name, width, height, [path, width, height](std::vector<std::uint8_t>& out) {
+    std::string ignored;  // the window says the texture could not be read
+    return readPixels(path, width, height, out, ignored);
+  });
 }
 
 bool BakedTextures::write(const Texture& texture, const std::string& path, std::string& error) {
@@ -82,7 +107,9 @@ bool BakedTextures::write(const Texture& texture, const std::string& path, std::
   putU32(header.data() + 12, static_cast<std::uint32_t>(texture.height));
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(header.data(), kHeader);
-  out.write(reinterpret_cast<const char*>(texture.pixels.data()), static_cast<std::streamsize>(texture.pixels.size()));
+  std::vector<std::uint8_t> scratch;
+  const std::vector<std::uint8_t>& px = texture.rgba(scratch);
+  out.write(reinterpret_cast<const char*>(px.data()), static_cast<std::streamsize>(px.size()));
   out.close();
   if (!out) {
     error = "cannot write " + path;
@@ -95,7 +122,7 @@ void BakedTextures::registerPainter(const std::string& name, int width, int heig
                                     std::function<TextureRef()> paint, const std::string& folder) {
   registerTexturePainter(name, [=]() -> TextureRef {
     std::string error;
-    if (auto baked = read(folder.empty() ? std::string() : file(folder, name), name, width, height, error)) {
+    if (auto baked = open(folder.empty() ? std::string() : file(folder, name), name, width, height, error)) {
       baked->repeat = repeat;
       return baked;
     }

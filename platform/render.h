@@ -24,29 +24,47 @@ namespace engine {
 // ---- Textures ----
 
 // An RGBA image, 8 bits per channel, rows from the top.
+//
+// A texture painted in code holds its pixels. One read from a file (loadTexture, the
+// baked textures) holds only where they are: `pixels` stays empty and its source reads
+// them whenever they are wanted, by the window's upload, `pixel` or `rgba`. So while a
+// picture is on screen only the GPU has it, every window reads its own copy, and a run
+// without a window never reads the picture at all.
 struct Texture {
+  // Fills `out` with width * height * 4 bytes; false when the picture cannot be read.
+  using Source = std::function<bool(std::vector<std::uint8_t>& out)>;
+
   Texture();
   Texture(std::string name, int width, int height);
-  Texture(const Texture& other);
+  Texture(const Texture& other);  // a painted copy: a source texture's pixels are read
   Texture& operator=(const Texture&) = delete;
+  // A texture of that size whose pixels `source` reads.
+  static std::shared_ptr<Texture> fromSource(std::string name, int width, int height, Source source);
 
   std::string name;
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;  // width * height * 4
+  std::vector<std::uint8_t> pixels;  // width * height * 4; empty for a source texture
   bool repeat = true;                // wrap (tiling) or clamp at the edges
   bool smooth = true;                // linear filtering with mipmaps, else nearest
 
+  // Out of the picture nothing is written and a read gives clear black. A source
+  // texture is not written, and each read of a pixel reads the whole picture (tests).
   void setPixel(int x, int y, Color c);
   Color pixel(int x, int y) const;
+  bool hasSource() const { return static_cast<bool>(source_); }
+  // The pixels: the texture's own, else read from its source into `scratch` (empty
+  // when that fails or has the wrong size).
+  const std::vector<std::uint8_t>& rgba(std::vector<std::uint8_t>& scratch) const;
   std::uint64_t id() const { return id_; }  // never reused; the backend keys uploads by it
 
  private:
   std::uint64_t id_;
+  Source source_;
 };
 using TextureRef = std::shared_ptr<const Texture>;
 
 // A texture by name: one registered in code (registerTexture), else the PNG
-// assets/textures/<name>.png, else a white texture and one error line.
+// assets/textures/<name>.png (a source texture), else a white texture and one error line.
 TextureRef loadTexture(const std::string& name);
 // Makes a texture made in code available by its name.
 void registerTexture(TextureRef texture);
@@ -56,6 +74,9 @@ void registerTexturePainter(const std::string& name, std::function<TextureRef()>
 // The PNG assets/textures/<name>.png as it is on disk, not registered; nullptr (and no
 // error line) when it cannot be read.
 std::shared_ptr<Texture> readTextureAsset(const std::string& name);
+// The same as a source texture (its size is read now, its pixels when wanted); nullptr
+// (and no error line) when the file is not a PNG that can be read.
+std::shared_ptr<Texture> openTextureAsset(const std::string& name);
 // Whether a texture of that name is registered or on disk (no error line).
 bool textureExists(const std::string& name);
 

@@ -1,5 +1,6 @@
 // Textures: RGBA pixels, a registry of textures made in code, and PNG files from the
-// assets folder. A missing texture draws white and says so once in the error log.
+// assets folder, read when their pixels are wanted. A missing texture draws white and
+// says so once in the error log.
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
@@ -44,6 +45,20 @@ std::shared_ptr<Texture> readTextureAsset(const std::string& name) {
   return t;
 }
 
+std::shared_ptr<Texture> openTextureAsset(const std::string& name) {
+  std::string path = assetPath("textures/" + name + ".png").string();
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info(path.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) return nullptr;
+  return Texture::fromSource(name, w, h, [path, w, h](std::vector<std::uint8_t>& out) {
+    int rw = 0, rh = 0, rc = 0;
+    unsigned char* data = stbi_load(path.c_str(), &rw, &rh, &rc, 4);
+    bool same = data && rw == w && rh == h;  // a file changed since it was opened is refused
+    if (same) out.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return same;
+  });
+}
+
 Texture::Texture() : id_(nextTextureId()) {}
 
 Texture::Texture(std::string n, int w, int h)
@@ -54,16 +69,30 @@ Texture::Texture(std::string n, int w, int h)
       id_(nextTextureId()) {}
 
 Texture::Texture(const Texture& o)
-    : name(o.name),
-      width(o.width),
-      height(o.height),
-      pixels(o.pixels),
-      repeat(o.repeat),
-      smooth(o.smooth),
-      id_(nextTextureId()) {}
+    : name(o.name), width(o.width), height(o.height), repeat(o.repeat), smooth(o.smooth), id_(nextTextureId()) {
+  std::vector<std::uint8_t> scratch;
+  pixels = o.rgba(scratch);
+  if (pixels.empty()) pixels.assign(static_cast<std::size_t>(width) * height * 4, 255);  // unreadable: white
+}
+
+std::shared_ptr<Texture> Texture::fromSource(std::string name, int width, int height, Source source) {
+  auto t = std::make_shared<Texture>();
+  t->name = std::move(name);
+  t->width = std::max(width, 1);
+  t->height = std::max(height, 1);
+  t->source_ = std::move(source);
+  return t;
+}
+
+const std::vector<std::uint8_t>& Texture::rgba(std::vector<std::uint8_t>& scratch) const {
+  if (!source_) return pixels;
+  scratch.clear();
+  if (!source_(scratch) || scratch.size() != static_cast<std::size_t>(width) * height * 4) scratch.clear();
+  return scratch;
+}
 
 void Texture::setPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (x < 0 || y < 0 || x >= width || y >= height || source_) return;
   std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   p[0] = toByte(c.r);
   p[1] = toByte(c.g);
@@ -73,7 +102,10 @@ void Texture::setPixel(int x, int y, Color c) {
 
 Color Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-  const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+  std::vector<std::uint8_t> scratch;
+  const std::vector<std::uint8_t>& px = rgba(scratch);
+  if (px.size() != static_cast<std::size_t>(width) * height * 4) return {0, 0, 0, 0};
+  const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -105,7 +137,7 @@ TextureRef loadTexture(const std::string& name) {
       return t;
     }
   }
-  if (TextureRef t = readTextureAsset(name)) {
+  if (TextureRef t = openTextureAsset(name)) {
     lib.byName[name] = t;
     return t;
   }

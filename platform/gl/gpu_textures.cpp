@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine.h"
+
 namespace engine {
 namespace {
 
@@ -42,7 +44,8 @@ GpuTextures::GpuTextures(const GlApi& gl) : gl_(gl) {
 }
 
 GpuTextures::~GpuTextures() {
-  for (auto& [id, e] : entries_) gl_.DeleteTextures(1, &e.name);
+  for (auto& [id, e] : entries_)
+    if (e.name) gl_.DeleteTextures(1, &e.name);
   for (GLuint t : kept_) gl_.DeleteTextures(1, &t);
 }
 
@@ -58,15 +61,15 @@ GLuint GpuTextures::begin(GLint wrap, GLint minFilter, GLint magFilter) {
   return name;
 }
 
-GLuint GpuTextures::upload(const Texture& t) {
+GLuint GpuTextures::upload(const Texture& t, const std::uint8_t* pixels) {
   GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   // Smooth pictures blend four texels of the nearest level, not eight of two: a software
   // rasteriser spends much of a frame sampling the town's textures.
   GLuint name = t.smooth ? begin(wrap, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR) : begin(wrap, GL_NEAREST, GL_NEAREST);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   if (!t.smooth) return name;
   std::vector<std::uint8_t> level;
-  const std::uint8_t* above = t.pixels.data();
+  const std::uint8_t* above = pixels;
   int w = t.width, h = t.height;
   for (GLint i = 1; w > 1 || h > 1; ++i) {
     int nw = 0, nh = 0;
@@ -96,25 +99,37 @@ GLuint GpuTextures::keepCoverage(const std::uint8_t* texels, int width, int heig
 }
 
 GLuint GpuTextures::keep(const Texture& t) {
-  kept_.push_back(upload(t));
+  std::vector<std::uint8_t> scratch;
+  kept_.push_back(upload(t, t.rgba(scratch).data()));
   return kept_.back();
 }
 
 GLuint GpuTextures::get(const TextureRef& texture) {
-  if (!texture || texture->pixels.size() != static_cast<std::size_t>(texture->width) * texture->height * 4)
+  if (!texture) return white_;
+  if (auto up = entries_.find(texture->id()); up != entries_.end()) return up->second.name ? up->second.name : white_;
+  // A source texture is read here, into memory that is freed as soon as it is uploaded.
+  std::vector<std::uint8_t> scratch;
+  const std::vector<std::uint8_t>& px = texture->rgba(scratch);
+  bool readable = px.size() == static_cast<std::size_t>(texture->width) * texture->height * 4;
+  if (!readable && !texture->hasSource()) return white_;  // a painted texture may still be filled in
+  Entry& e = entries_[texture->id()];
+  e.texture = texture;
+  if (!readable) {  // drawn white from now on, rather than read again each frame
+    if (Engine::exists()) Engine::current().log().error("Texture '" + texture->name + "' could not be read");
     return white_;
-  auto [it, fresh] = entries_.try_emplace(texture->id());
-  if (fresh) {
-    it->second.texture = texture;
-    it->second.name = upload(*texture);
   }
-  return it->second.name;
+  e.name = upload(*texture, px.data());
+  bool opaque = true;
+  for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+  if (opaque) opaque_.insert(e.name);
+  return e.name;
 }
 
 void GpuTextures::purge() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.texture.expired()) {
-      gl_.DeleteTextures(1, &it->second.name);
+      opaque_.erase(it->second.name);
+      if (it->second.name) gl_.DeleteTextures(1, &it->second.name);
       it = entries_.erase(it);
     } else {
       ++it;

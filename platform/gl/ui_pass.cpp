@@ -97,20 +97,12 @@ bool UiPass::build(Look& look, const char* name, const char* fragment, std::stri
 GLuint UiPass::sprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it == sprites_.end()) it = sprites_.emplace(name, loadTexture(name)).first;
-  GLuint gl = textures_.get(it->second);
-  if (!opaqueSprites_.contains(gl)) {
-    const auto& px = it->second->pixels;
-    bool opaque = !px.empty();
-    for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
-    opaqueSprites_[gl] = opaque;
-  }
-  return gl;
+  return textures_.get(it->second);
 }
 
 bool UiPass::opaqueTexture(GLuint texture) const {
   if (texture == fontTexture_) return true;  // only for solid quads, which sample its white texel
-  auto it = opaqueSprites_.find(texture);
-  return it != opaqueSprites_.end() && it->second;
+  return textures_.opaque(texture);
 }
 
 void UiPass::quad(const UiRect& px, float u0, float v0, float u1, float v1, Color c, float radius, GLuint texture,

@@ -90,7 +90,6 @@ class UiPass {
   std::vector<Run> runs_;
   std::vector<FontAtlas::Quad> glyphs_;
   std::unordered_map<std::string, TextureRef> sprites_;
-  std::unordered_map<GLuint, bool> opaqueSprites_;  // by GL name: every texel's alpha is 1
   std::string warning_;
 };
 

@@ -316,7 +316,7 @@ void MenuArt::registerAll() {
     engine::registerTexturePainter(p.name, [name = std::string(p.name)]() -> engine::TextureRef {
       // The baked copy is what painting would give (a test holds them equal), in a
       // fraction of the time; painting is the fallback where the assets are missing.
-      if (auto baked = engine::readTextureAsset(name)) {
+      if (auto baked = engine::openTextureAsset(name)) {
         baked->repeat = false;
         return baked;
       }

@@ -1,6 +1,10 @@
 // Drawing widgets: a text's glyphs show while its panel is active, a panel named after
 // an animator's parameter fades out when the parameter turns false, images fill
-// horizontally and round, the minimap keeps to its face, and a held button is drawn darker.
+// horizontally and round, the minimap keeps to its face, a held button is drawn darker,
+// and a picture read from a file is read by each window's upload and not kept.
+#include <string>
+#include <vector>
+
 #include "art/ui_icons.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
@@ -183,6 +187,52 @@ TEST_F(UiDrawing, ButtonsLookHeldAndUnavailable) {
   frame();
   Rgb unavailable = at(capture(), kWidth / 2, kHeight / 2);
   EXPECT_LT(unavailable.g, normal.g - 60);
+}
+
+// The game's pictures from files are source textures: the window reads one for its upload
+// and keeps only the GPU's copy, the next window (a new renderer) reads it again, a test
+// reading a pixel after drawing still gets the picture, and one that cannot be read is
+// drawn white with one error line, not read again every frame.
+TEST_F(UiDrawing, PicturesFromFilesAreReadForEachWindowAndNotKept) {
+  int reads = 0;
+  auto source = [&reads](bool readable) {
+    return [&reads, readable](std::vector<std::uint8_t>& out) {
+      ++reads;
+      out.clear();
+      for (int i = 0; readable && i < 4 * 4; ++i) out.insert(out.end(), {230, 40, 40, 255});
+      return readable;
+    };
+  };
+  auto red = engine::Texture::fromSource("test/from_file", 4, 4, source(true));
+  engine::registerTexture(red);
+  engine::registerTexture(engine::Texture::fromSource("test/unreadable", 4, 4, source(false)));
+  auto shown = [&](const char* sprite) {
+    engine::SceneObject& o = engine->create("Picture");
+    auto& img = o.add<engine::Image>();
+    img.layout = centred({400, 400});
+    img.sprite = sprite;
+    frame();
+    frame();
+    return at(capture(), kWidth / 2, kHeight / 2);
+  };
+  auto isRed = [](Rgb c) { return c.r > 200 && c.g < 80 && c.b < 80; };
+
+  EXPECT_TRUE(isRed(shown("test/from_file")));
+  EXPECT_EQ(reads, 1) << "read once, for the upload";
+  EXPECT_TRUE(red->pixels.empty());
+  EXPECT_NEAR(red->pixel(1, 1).r, 230 / 255.0f, 1e-4f);
+  EXPECT_EQ(reads, 2);
+
+  TearDown();  // the next window: its renderer has nothing uploaded yet
+  SetUp();
+  EXPECT_TRUE(isRed(shown("test/from_file")));
+  EXPECT_EQ(reads, 3);
+
+  reads = 0;
+  EXPECT_TRUE(whiteish(shown("test/unreadable")));
+  frame();
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(engine->log().takeErrors(), std::vector<std::string>{"Texture 'test/unreadable' could not be read"});
 }
 
 }  // namespace

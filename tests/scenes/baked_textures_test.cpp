@@ -41,7 +41,9 @@ TEST(BakedTextures, TheGameShowsTheBakedFilesAndTheyAreWhatThePaintersPaint) {
     // What the game shows is the file (so its registered size is the painter's) and
     // wraps or clamps as the painter's texture does.
     engine::TextureRef shown = engine::loadTexture(name);
-    EXPECT_EQ(shown->pixels, painted->pixels);
+    std::vector<std::uint8_t> read;
+    EXPECT_EQ(shown->rgba(read), painted->pixels);
+    EXPECT_TRUE(shown->pixels.empty()) << "the file holds the picture; only a window's upload reads it";
     EXPECT_EQ(shown->repeat, painted->repeat);
   }
   EXPECT_EQ(e.log().takeErrors(), std::vector<std::string>{});

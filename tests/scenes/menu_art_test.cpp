@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "scenes/menus/MenuArt.h"
 
@@ -32,7 +33,9 @@ TEST(MenuArt, PicturesAreReadFromTheBakedFilesAndClampAtTheirEdges) {
   engine::TextureRef shown = engine::loadTexture("menu/taxi");
   auto baked = engine::readTextureAsset("menu/taxi");
   ASSERT_TRUE(shown && baked);
-  EXPECT_EQ(shown->pixels, baked->pixels);
+  std::vector<std::uint8_t> read;
+  EXPECT_EQ(shown->rgba(read), baked->pixels);
+  EXPECT_TRUE(shown->pixels.empty()) << "the file holds the picture; only a window's upload reads it";
   EXPECT_FALSE(shown->repeat);  // a sprite's edge must not bleed in from the opposite side
 }
 
