@@ -58,7 +58,8 @@ namespace engine {
                                                                   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage) \
                                                                       X(PFNGLFRAMEBUFFERRENDERBUFFERPROC,              \
                                                                         FramebufferRenderbuffer)                       \
-                                                                          X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+                                                                          X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) \
+      X(PFNGLGETINTEGERVPROC, GetIntegerv) X(PFNGLGETSTRINGIPROC, GetStringi)
 
 class GlApi {
  public:
@@ -71,6 +72,9 @@ class GlApi {
   bool load(Loader loader, std::string& error);
   // True for an OpenGL ES context (shaders take the "#version 300 es" prefix).
   bool es = false;
+  // The driver builds shader programs in the background and says when one is done
+  // (GL_COMPLETION_STATUS_KHR), so asking about a build need not wait for it.
+  bool backgroundBuilds = false;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
   lines_ = std::make_unique<LinePass>(gl_);
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
+  warmUp_ = std::make_unique<ProgramWarmUp>(gl_, *meshes_, *shadows_, *world_, *sky_, *lines_);
   // The shadow map (4 MB) is made when a view with a sun first needs it: menus have none.
   if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
       !ui_->init(font.get(), error))
@@ -123,12 +124,14 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
                       secondsSinceDrawn * cam->showpieceFramesPerSecond < 0.9;  // a tenth early: whole frames
   if (redrawsAfterResize_ > 0) {
     --redrawsAfterResize_;
-  } else if (onlyIfChanged && widgets == lastUi_ && (world == lastWorld_ || worldMayWait)) {
+  } else if (onlyIfChanged && !warmingUp() && widgets == lastUi_ && (world == lastWorld_ || worldMayWait)) {
     stats_ = previous;
     return false;
   }
   lastWorld_ = world;
   lastUi_ = widgets;
+  // Before anything of the frame: the frame then draws over every pixel it touched.
+  warmUp_->frame(renderScale_ < 1);
 
   if (!cam) {
     // Only widgets: no world picture to scale, and no clear when a backdrop covers it all.

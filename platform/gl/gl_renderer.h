@@ -14,6 +14,7 @@
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/gpu_textures.h"
 #include "platform/gl/line_pass.h"
+#include "platform/gl/program_warm_up.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/scene_target.h"
 #include "platform/gl/sky_pass.h"
@@ -66,6 +67,9 @@ class GlRenderer {
   const std::string& description() const { return description_; }
   // Something that works less well than it should (no font), for the log; empty if none.
   const std::string& warning() const { return ui_->warning(); }
+  // The shader builds a scene may ask for are still being made ready (ProgramWarmUp):
+  // until then frames are drawn even where nothing changed.
+  bool warmingUp() const { return !warmUp_->done(); }
 
  private:
   GlRenderer() = default;
@@ -82,6 +86,7 @@ class GlRenderer {
   std::unique_ptr<LinePass> lines_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<SceneTarget> sceneTarget_;
+  std::unique_ptr<ProgramWarmUp> warmUp_;
   float renderScale_ = 1;
   SceneSnapshot scene_;
   UiLayout layout_;

@@ -106,6 +106,13 @@ void LinePass::draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStat
   indices_.clear();
   for (const LineRenderer* l : scene.lines) build(*l, scene.cameraPosition, vertices_, indices_);
   if (indices_.empty()) return;
+  submit(viewProj);
+  ++stats.drawCalls;
+  stats.linesDrawn += static_cast<int>(scene.lines.size());
+}
+
+// Ribbons blend over what is behind them and, seen from either side, hide nothing.
+void LinePass::submit(const Mat4& viewProj) {
   program_.use();
   program_.set(viewProj_, viewProj);
   gl_.BindVertexArray(vao_);
@@ -121,8 +128,12 @@ void LinePass::draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStat
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
   gl_.Enable(GL_CULL_FACE);
-  ++stats.drawCalls;
-  stats.linesDrawn += static_cast<int>(scene.lines.size());
+}
+
+void LinePass::warm() {
+  vertices_ = {{-1, -1, 0, 255, 255, 255, 255}, {-1, 3, 0, 255, 255, 255, 255}, {3, -1, 0, 255, 255, 255, 255}};
+  indices_ = {0, 1, 2};
+  submit(Mat4{});
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class LinePass {
   ~LinePass();
   bool init(std::string& error);
   void draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStats& stats);
+  // For the warm-up (ProgramWarmUp): one triangle over the viewport, drawn as ribbons are.
+  void warm();
 
   struct Vertex {
     float x, y, z;
@@ -32,6 +34,8 @@ class LinePass {
                     std::vector<std::uint32_t>& indices);
 
  private:
+  void submit(const Mat4& viewProj);  // draws vertices_ and indices_
+
   const GlApi& gl_;
   ShaderProgram program_;
   GLint viewProj_ = -1;

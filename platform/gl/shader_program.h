@@ -19,7 +19,19 @@ class ShaderProgram {
   // False with the compiler's message in `error` when a stage does not compile or link.
   // `defines` ("#define X\n" lines) go in front of both bodies.
   bool build(const GlApi& gl, const char* name, const std::string& vertexBody, const std::string& fragmentBody,
-             std::string& error, const std::string& defines = "");
+             std::string& error, const std::string& defines = "") {
+    start(gl, name, vertexBody, fragmentBody, defines);
+    return finish(error);
+  }
+  // The same in two halves, so the driver can build while the game goes on: start()
+  // hands the sources over and returns at once; finish() asks how it went, which waits
+  // until the driver is done. Where the driver builds in the background, ready() tells
+  // when finish() would not wait; elsewhere it is always true.
+  void start(const GlApi& gl, const char* name, const std::string& vertexBody, const std::string& fragmentBody,
+             const std::string& defines = "");
+  bool ready() const;
+  bool finish(std::string& error);
+
   void use() const { gl_->UseProgram(program_); }
   GLint uniform(const char* name) const { return gl_->GetUniformLocation(program_, name); }
 
@@ -31,9 +43,12 @@ class ShaderProgram {
   void set(GLint at, const Mat4& m) const { gl_->UniformMatrix4fv(at, 1, GL_FALSE, m.m); }
 
  private:
-  GLuint compile(GLenum stage, const std::string& body, const std::string& defines, std::string& error);
+  GLuint compile(GLenum stage, const std::string& body, const std::string& defines);
+  // The compiler's message for `shader`, empty if it compiled.
+  std::string compileError(GLuint shader) const;
   const GlApi* gl_ = nullptr;
-  GLuint program_ = 0;
+  std::string name_;
+  GLuint program_ = 0, vertex_ = 0, fragment_ = 0;  // the stages until finish()
 };
 
 }  // namespace engine

@@ -13,19 +13,44 @@
 namespace engine {
 
 ShadowMap::~ShadowMap() {
-  if (fbo_) gl_.DeleteFramebuffers(1, &fbo_);
-  if (depth_) gl_.DeleteTextures(1, &depth_);
+  release(fbo_, depth_);
+  endWarmUp();
 }
 
 bool ShadowMap::init(std::string& error) {
-  if (!depthOnly_.build(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
-  mvp_ = depthOnly_.uniform("uMvp");
-  gl_.GenTextures(1, &depth_);
-  gl_.BindTexture(GL_TEXTURE_2D, depth_);
+  startBuild();
+  if (!finishBuild(error)) return false;
+  endWarmUp();
+  if (makeMap(kSize, fbo_, depth_)) return true;
+  error = "the shadow map's framebuffer is not complete";
+  return false;
+}
+
+void ShadowMap::startBuild() {
+  if (built_ != Built::No) return;
+  depthOnly_.start(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+  built_ = Built::Started;
+}
+
+bool ShadowMap::buildReady() const { return built_ != Built::Started || depthOnly_.ready(); }
+
+bool ShadowMap::finishBuild(std::string& error) {
+  if (built_ == Built::No) startBuild();
+  if (built_ == Built::Started) {
+    built_ = depthOnly_.finish(error) ? Built::Yes : Built::Failed;
+    if (built_ == Built::Yes) mvp_ = depthOnly_.uniform("uMvp");
+  }
+  if (built_ == Built::Failed && error.empty()) error = "the shadow program did not build";
+  return built_ == Built::Yes;
+}
+
+bool ShadowMap::makeMap(int size, GLuint& fbo, GLuint& depth) {
+  gl_.GenTextures(1, &depth);
+  gl_.BindTexture(GL_TEXTURE_2D, depth);
   // 16 bits: steps of 2.4 mm over the map's 160 m of depth (the polygon offset's units
   // grow with them, to about 1 cm), the same picture in half the memory of 24 bits,
   // which a software driver keeps in 32.
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -33,17 +58,57 @@ bool ShadowMap::init(std::string& error) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  gl_.GenFramebuffers(1, &fbo_);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  gl_.GenFramebuffers(1, &fbo);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
   GLenum none = GL_NONE;
   gl_.DrawBuffers(1, &none);
   gl_.ReadBuffer(GL_NONE);
   bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) error = "the shadow map's framebuffer is not complete";
+  if (!complete) release(fbo, depth);
   return complete;
 }
+
+void ShadowMap::release(GLuint& fbo, GLuint& depth) {
+  if (fbo) gl_.DeleteFramebuffers(1, &fbo);
+  if (depth) gl_.DeleteTextures(1, &depth);
+  fbo = depth = 0;
+}
+
+// Casters are drawn from both sides (thin parts, awnings and signs, throw shadows from
+// either), pushed back a little against acne.
+void ShadowMap::beginCasters(GLuint fbo, int size) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  gl_.Viewport(0, 0, size, size);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Disable(GL_CULL_FACE);
+  gl_.Enable(GL_POLYGON_OFFSET_FILL);
+  gl_.PolygonOffset(2.0f, 4.0f);
+  depthOnly_.use();
+}
+
+void ShadowMap::endCasters() {
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
+  gl_.Enable(GL_CULL_FACE);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::warm(const GpuMeshes::Entry& triangle) {
+  std::string error;
+  if (!finishBuild(error)) return;
+  // The small map is of the same kind as the real one, down to its sides being a power
+  // of two or not: a software driver compiles its lookups for each kind of texture.
+  constexpr int kStandInSize = (kSize & (kSize - 1)) ? 3 : 1;
+  if (!fbo_ && !standInFbo_ && !makeMap(kStandInSize, standInFbo_, standInDepth_)) return;
+  beginCasters(fbo_ ? fbo_ : standInFbo_, fbo_ ? kSize : kStandInSize);
+  depthOnly_.set(mvp_, Mat4{});
+  gl_.BindVertexArray(triangle.vao);
+  gl_.DrawElements(GL_TRIANGLES, triangle.indexCount, GL_UNSIGNED_INT, nullptr);
+  endCasters();
+}
+
+void ShadowMap::endWarmUp() { release(standInFbo_, standInDepth_); }
 
 namespace {
 
@@ -87,14 +152,8 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, c
   float lowest = 0;  // the lowest surface a shadow can fall on
   for (const MeshItem& item : scene.meshes) lowest = std::min(lowest, item.box.min.y);
 
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  gl_.Viewport(0, 0, kSize, kSize);
-  gl_.DepthMask(GL_TRUE);
+  beginCasters(fbo_, kSize);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
-  gl_.Disable(GL_CULL_FACE);  // thin parts (awnings, signs) throw shadows from both sides
-  gl_.Enable(GL_POLYGON_OFFSET_FILL);
-  gl_.PolygonOffset(2.0f, 4.0f);
-  depthOnly_.use();
   Frustum inView(viewProj);
   for (const MeshItem& item : scene.meshes) {
     const MeshRenderer& r = *item.renderer;
@@ -109,9 +168,7 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, c
     ++stats.drawCalls;
     ++stats.shadowsDrawn;
   }
-  gl_.Disable(GL_POLYGON_OFFSET_FILL);
-  gl_.Enable(GL_CULL_FACE);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  endCasters();
   return true;
 }
 

@@ -25,6 +25,7 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
   ~ShadowMap();
+  // Builds the depth-only program (if the warm-up has not) and makes the map.
   bool init(std::string& error);
 
   // Draws into the map the casters whose shadow can fall inside the camera's view
@@ -35,15 +36,34 @@ class ShadowMap {
   bool reaches(const Bounds& worldBox) const { return !box_.outside(worldBox); }
   // World position to (u, v, depth) in the map, each 0..1.
   const Mat4& matrix() const { return matrix_; }
-  GLuint texture() const { return depth_; }
+  // The map; before it is made, the warm-up's small one (or none).
+  GLuint texture() const { return depth_ ? depth_ : standInDepth_; }
   Vec3 focus() const { return focus_; }
+
+  // For the warm-up (ProgramWarmUp): hands the program to the driver, says whether
+  // finishing it would wait, and draws `triangle` once as a caster is drawn, into the map
+  // or, before there is one, into a small map of the same kind that stands in for it
+  // until endWarmUp() gives it back.
+  void startBuild();
+  bool buildReady() const;
+  void warm(const GpuMeshes::Entry& triangle);
+  void endWarmUp();
 
  private:
   const GlApi& gl_;
   GpuMeshes& meshes_;
+  bool finishBuild(std::string& error);
+  bool makeMap(int size, GLuint& fbo, GLuint& depth);  // false (nothing kept) if GL refuses it
+  void release(GLuint& fbo, GLuint& depth);
+  void beginCasters(GLuint fbo, int size);
+  void endCasters();
+
   ShaderProgram depthOnly_;
+  enum class Built : std::uint8_t { No, Started, Yes, Failed };
+  Built built_ = Built::No;
   GLint mvp_ = -1;
   GLuint fbo_ = 0, depth_ = 0;
+  GLuint standInFbo_ = 0, standInDepth_ = 0;
   Mat4 matrix_;
   Frustum box_{Mat4{}};
   Vec3 focus_{};

@@ -11,17 +11,28 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init(std::string& error) {
-  if (!build(0, error)) return false;
+  startBuild(0);
+  if (!finishBuild(0, error)) return false;
   gl_.GenVertexArrays(1, &emptyVao_);
   return true;
 }
 
-bool SkyPass::build(unsigned f, std::string& error) {
+void SkyPass::startBuild(unsigned f) {
+  if (f >= kBuilds || built_[f] != Built::No) return;
   std::string defines, name = "sky";
   if (f & kStars) defines += "#define STARS\n", name += " STARS";
   if (f & kClouds) defines += "#define CLOUDS\n", name += " CLOUDS";
+  builds_[f].program.start(gl_, name.c_str(), shaders::kSkyVertex, shaders::kSkyFragment, defines);
+  built_[f] = Built::Started;
+}
+
+bool SkyPass::buildReady(unsigned f) const {
+  return f >= kBuilds || built_[f] != Built::Started || builds_[f].program.ready();
+}
+
+bool SkyPass::finishBuild(unsigned f, std::string& error) {
   Build& b = builds_[f];
-  bool ok = b.program.build(gl_, name.c_str(), shaders::kSkyVertex, shaders::kSkyFragment, error, defines);
+  bool ok = b.program.finish(error);
   built_[f] = ok ? Built::Yes : Built::Failed;
   if (!ok) return false;
   const ShaderProgram& p = b.program;
@@ -32,9 +43,10 @@ bool SkyPass::build(unsigned f, std::string& error) {
 }
 
 SkyPass::Build& SkyPass::program(unsigned f) {
-  if (built_[f] == Built::No) {
+  if (built_[f] == Built::No) startBuild(f);
+  if (built_[f] == Built::Started) {
     std::string error;
-    build(f, error);
+    finishBuild(f, error);
   }
   return built_[f] == Built::Yes ? builds_[f] : builds_[0];
 }
@@ -53,6 +65,18 @@ void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const Frame
   p.set(u.sunColor, light.sunColor);
   p.set(u.starCutoff, light.starCutoff);
   p.set(u.cloudCover, light.cloudCover);
+  drawTriangle();
+}
+
+void SkyPass::warm(unsigned f) {
+  if (f >= kBuilds) return;
+  program(f).program.use();
+  drawTriangle();
+}
+
+// Behind everything: depth is tested (at the far plane, where nothing was drawn) but
+// not written.
+void SkyPass::drawTriangle() {
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
   gl_.DepthFunc(GL_LEQUAL);

@@ -20,21 +20,28 @@ class SkyPass {
   bool init(std::string& error);
   void draw(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
 
+  static constexpr unsigned kStars = 1, kClouds = 2, kBuilds = 4;  // a bit set indexes the builds
+  // For the warm-up (ProgramWarmUp), as WorldPass's: hands a build to the driver, says
+  // whether finishing it would wait, and draws it once into the bound framebuffer.
+  void startBuild(unsigned features);
+  bool buildReady(unsigned features) const;
+  void warm(unsigned features);
+
  private:
-  static constexpr unsigned kStars = 1, kClouds = 2, kBuilds = 4;
   struct Build {
     ShaderProgram program;
     struct {
       GLint invViewProj, camera, zenith, horizon, ground, toSun, sunColor, starCutoff, cloudCover;
     } u{};
   };
-  bool build(unsigned features, std::string& error);
+  bool finishBuild(unsigned features, std::string& error);
   // The build with these features, made on first use; the plain one if the driver refuses it.
   Build& program(unsigned features);
+  void drawTriangle();
 
   const GlApi& gl_;
   std::array<Build, kBuilds> builds_;
-  enum class Built : std::uint8_t { No, Yes, Failed };
+  enum class Built : std::uint8_t { No, Started, Yes, Failed };
   std::array<Built, kBuilds> built_{};
   GLuint emptyVao_ = 0;
 };

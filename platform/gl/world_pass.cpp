@@ -20,8 +20,8 @@ float distanceSquared(Vec3 a, Vec3 b) { return dot(a - b, a - b); }
 
 }  // namespace
 
-bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string& defines, std::string& error) {
-  if (!program.build(gl, name, shaders::kWorldVertex, shaders::kWorldFragment, error, defines)) return false;
+bool WorldPass::Lit::finish(std::string& error) {
+  if (!program.finish(error)) return false;
   const ShaderProgram& p = program;
   // Uniforms a build leaves out have no location (-1): setting them does nothing.
   u = {p.uniform("uModel"),         p.uniform("uNormalMatrix"),  p.uniform("uViewProj"),    p.uniform("uTexScale"),
@@ -35,11 +35,13 @@ bool WorldPass::Lit::build(const GlApi& gl, const char* name, const std::string&
 
 bool WorldPass::init(std::string& error) {
   // The plain build checks that the world's shaders compile here; the others are made
-  // when a material first needs them.
-  return buildProgram(0, error);
+  // when a material first needs them, or by the warm-up before that.
+  startBuild(0);
+  return finishBuild(0, error);
 }
 
-bool WorldPass::buildProgram(unsigned f, std::string& error) {
+void WorldPass::startBuild(unsigned f) {
+  if (f >= kBuilds || built_[f] != Built::No) return;
   std::string defines, name = "world";
   for (auto [bit, word] :
        {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
@@ -48,14 +50,24 @@ bool WorldPass::buildProgram(unsigned f, std::string& error) {
       name += std::string(" ") + word;
     }
   if (const char* x = std::getenv("X_DEFS")) for (const char* c = x; *c; ) { const char* e = std::strchr(c, ','); std::string w = e ? std::string(c, e) : std::string(c); defines += "#define " + w + "\n"; if (!e) break; c = e + 1; }
-  built_[f] = programs_[f].build(gl_, name.c_str(), defines, error) ? Built::Yes : Built::Failed;
+  programs_[f].program.start(gl_, name.c_str(), shaders::kWorldVertex, shaders::kWorldFragment, defines);
+  built_[f] = Built::Started;
+}
+
+bool WorldPass::buildReady(unsigned f) const {
+  return f >= kBuilds || built_[f] != Built::Started || programs_[f].program.ready();
+}
+
+bool WorldPass::finishBuild(unsigned f, std::string& error) {
+  built_[f] = programs_[f].finish(error) ? Built::Yes : Built::Failed;
   return built_[f] == Built::Yes;
 }
 
 WorldPass::Lit* WorldPass::program(unsigned f) {
-  if (built_[f] == Built::No) {
+  if (built_[f] == Built::No) startBuild(f);
+  if (built_[f] == Built::Started) {
     std::string error;
-    if (!buildProgram(f, error) && warning_.empty()) warning_ = error;
+    if (!finishBuild(f, error) && warning_.empty()) warning_ = error;
   }
   return built_[f] == Built::Yes ? &programs_[f] : nullptr;
 }
@@ -112,12 +124,16 @@ void WorldPass::useMaterial(Lit& p, const Material& m) {
 void WorldPass::drawItem(Lit& p, const MeshItem& item, RenderStats& stats) {
   const GpuMeshes::Entry* e = meshes_.get(item.renderer->mesh);
   if (!e) return;
-  p.program.set(p.u.model, item.world);
-  p.program.set(p.u.normalMatrix, item.world.normalMatrix());
-  gl_.BindVertexArray(e->vao);
-  gl_.DrawElements(GL_TRIANGLES, e->indexCount, GL_UNSIGNED_INT, nullptr);
+  drawMesh(p, *e, item.world);
   ++stats.drawCalls;
   stats.triangles += e->indexCount / 3;
+}
+
+void WorldPass::drawMesh(Lit& p, const GpuMeshes::Entry& mesh, const Mat4& world) {
+  p.program.set(p.u.model, world);
+  p.program.set(p.u.normalMatrix, world.normalMatrix());
+  gl_.BindVertexArray(mesh.vao);
+  gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void WorldPass::drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
@@ -188,17 +204,36 @@ void WorldPass::drawTransparent(const SceneSnapshot& scene, const Mat4& viewProj
                                      [](const MeshItem* i) { return !glow(*i->renderer->material); });
   std::vector<const MeshItem*> added(glows, transparent_.end());
   transparent_.erase(glows, transparent_.end());
-  gl_.Enable(GL_BLEND);
-  gl_.DepthMask(GL_FALSE);
+  blend(Blend::Over);
   drawAll(transparent_, scene, viewProj, light, stats);
   if (!added.empty()) {
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    blend(Blend::Add);
     drawAll(added, scene, viewProj, light, stats);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                          GL_ONE_MINUS_SRC_ALPHA);  // the frame's usual blend
   }
-  gl_.DepthMask(GL_TRUE);
-  gl_.Disable(GL_BLEND);
+  blend(Blend::None);
+}
+
+// See-through meshes are drawn without writing depth, so those behind still show.
+void WorldPass::blend(Blend b) {
+  if (b == Blend::Add) {
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    // The frame's usual blend, also while blending is off: a driver may tell its
+    // programs apart by the blend they were set up with.
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  b == Blend::None ? gl_.Disable(GL_BLEND) : gl_.Enable(GL_BLEND);
+  gl_.DepthMask(b == Blend::None ? GL_TRUE : GL_FALSE);
+}
+
+void WorldPass::warm(unsigned f, Blend b, const GpuMeshes::Entry& triangle) {
+  Lit* p = f < kBuilds ? program(f) : nullptr;
+  if (!p) return;
+  useLighting(*p, SceneSnapshot{}, Mat4{}, FrameLighting{});
+  useMaterial(*p, warmMaterial_);
+  blend(b);
+  drawMesh(*p, triangle, Mat4{});
+  blend(Blend::None);
 }
 
 }  // namespace engine

@@ -34,6 +34,19 @@ class WorldPass {
   // The first build the driver refused, if any (its meshes are not drawn).
   const std::string& warning() const { return warning_; }
 
+  // What a build of the lit program has compiled in; a bit set indexes the builds.
+  static constexpr unsigned kCutout = 1, kGloss = 2, kEmission = 4, kShadows = 8, kBuilds = 16;
+  // How a draw blends: solid meshes not at all, see-through ones over what is behind
+  // them, glows added to it.
+  enum class Blend { None, Over, Add };
+  // For the warm-up (ProgramWarmUp): hands build `f` to the driver without waiting for it.
+  void startBuild(unsigned f);
+  // Finishing build `f` would not wait (see ShaderProgram::ready).
+  bool buildReady(unsigned f) const;
+  // Draws `triangle` once with build `f`, set up as a material of that kind is drawn
+  // (the shadow map bound for a shadowed build), into the bound framebuffer.
+  void warm(unsigned f, Blend blend, const GpuMeshes::Entry& triangle);
+
  private:
   struct Lit {
     ShaderProgram program;
@@ -42,16 +55,16 @@ class WorldPass {
           groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
           shadowStrength, shadowSpread;
     } u{};
-    bool build(const GlApi& gl, const char* name, const std::string& defines, std::string& error);
+    bool finish(std::string& error);
   };
-  // What a build of the lit program has compiled in; a bit set indexes programs_.
-  static constexpr unsigned kCutout = 1, kGloss = 2, kEmission = 4, kShadows = 8, kBuilds = 16;
   unsigned features(const MeshItem& item) const;
-  bool buildProgram(unsigned f, std::string& error);
+  bool finishBuild(unsigned f, std::string& error);
   Lit* program(unsigned f);  // built on first use; nullptr if it does not build
+  void blend(Blend b);
   void useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light);
   void useMaterial(Lit& p, const Material& m);
   void drawItem(Lit& p, const MeshItem& item, RenderStats& stats);
+  void drawMesh(Lit& p, const GpuMeshes::Entry& mesh, const Mat4& world);
   // Draws `items` in order, switching program and material only when they change.
   void drawAll(const std::vector<const MeshItem*>& items, const SceneSnapshot& scene, const Mat4& viewProj,
                const FrameLighting& light, RenderStats& stats);
@@ -62,10 +75,11 @@ class WorldPass {
   const ShadowMap& shadows_;
   bool shadowed_ = false;  // the shadow map was drawn this frame
   std::array<Lit, kBuilds> programs_;
-  enum class Built : std::uint8_t { No, Yes, Failed };
+  enum class Built : std::uint8_t { No, Started, Yes, Failed };
   std::array<Built, kBuilds> built_{};
   std::string warning_;
   std::vector<const MeshItem*> visible_, transparent_;
+  Material warmMaterial_{"warm-up"};  // a plain lit material: white, untextured
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+// Gets the shader builds a 3D scene asks for ready while screens without one show, so
+// the first frame of a town compiles nothing. A driver does much of a program's work
+// at its first draw: a software rasteriser compiles it for the blend, depth test and
+// framebuffer it is drawn with, and a browser's WebGL does that and more. So each
+// build is handed to the driver in one frame, finished in a later one (in a browser a
+// question about a build waits until it is built) and then drawn once, one pixel of
+// one triangle, with the state the scene draws it with, into a framebuffer of the kind
+// the world is drawn into: the window's, every pixel of which the frame then draws
+// over, or below render scale 1 a small picture of the same kind as the scaled world's.
+// A few steps a frame; frames are drawn until the last step, after which a screen
+// where nothing moves rests again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gl/gpu_meshes.h"
+#include "platform/gl/line_pass.h"
+#include "platform/gl/scene_target.h"
+#include "platform/gl/shadow_map.h"
+#include "platform/gl/sky_pass.h"
+#include "platform/gl/world_pass.h"
+
+namespace engine {
+
+class ProgramWarmUp {
+ public:
+  ProgramWarmUp(const GlApi& gl, GpuMeshes& meshes, ShadowMap& shadows, WorldPass& world, SkyPass& sky,
+                LinePass& lines);
+  ProgramWarmUp(const ProgramWarmUp&) = delete;
+  ProgramWarmUp& operator=(const ProgramWarmUp&) = delete;
+
+  bool done() const { return drawn_ == steps_.size(); }
+  // This frame's share, at the start of a frame that is drawn. `scaled`: the world is
+  // drawn below render scale 1, into a picture stretched over the window. Leaves the
+  // window's framebuffer bound and its viewport to the frame.
+  void frame(bool scaled);
+
+  static constexpr int kDrawsPerFrame = 2;              // each a compile in a software driver
+  static constexpr int kBuildsAhead = 3;                // handed to the driver before they are drawn
+  static constexpr std::uint64_t kPatienceFrames = 30;  // the longest wait for a build to be done
+
+ private:
+  enum class Pass : std::uint8_t { Shadow, World, Sky, Lines, Blit };
+  struct Step {
+    Pass pass;
+    unsigned build = 0;
+    WorldPass::Blend blend = WorldPass::Blend::None;
+  };
+  void start(const Step& s);
+  bool ready(const Step& s) const;
+  void draw(const Step& s, bool scaled);
+  void finish();
+
+  const GlApi& gl_;
+  GpuMeshes& meshes_;
+  ShadowMap& shadows_;
+  WorldPass& world_;
+  SkyPass& sky_;
+  LinePass& lines_;
+  std::vector<Step> steps_;
+  std::vector<std::uint64_t> startedIn_;  // the frame each step's build was handed over in
+  std::size_t started_ = 0, drawn_ = 0;
+  std::uint64_t frames_ = 0;
+  MeshRef triangle_;
+  SceneTarget small_;  // the scaled world's kind of picture, one pixel
+};
+
+}  // namespace engine
