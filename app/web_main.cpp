@@ -45,13 +45,6 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
-// The page shows the town at the device's full resolution for the widgets; the town itself
-// starts at about two pixels per CSS pixel and the tuner lowers that on slow phones.
-float startingRenderScale() {
-  float ratio = static_cast<float>(engine::WebPage::devicePixelRatio());
-  return std::clamp(2.0f / std::max(ratio, 1.0f), 0.5f, 1.0f);
-}
-
 void tuneRenderScale(float seconds, float busySeconds) {
   if (!game->tuner) return;
   if (auto scale = game->tuner->frame(seconds, busySeconds)) {
@@ -169,7 +162,9 @@ int start(int argc, char** argv) {
   wo.glesOnly = true;  // WebGL 2 is OpenGL ES 3.0
   wo.fontPath = kFont;
   wo.playerAnswersAds = player;
-  wo.renderScale = options->renderScale.value_or(player ? startingRenderScale() : 1.0f);
+  // The canvas has at most two pixels per CSS pixel (WebPage::canvasPixelRatio), and the
+  // town starts at all of them; the tuner lowers that on slow phones.
+  wo.renderScale = options->renderScale.value_or(1.0f);
   auto created = engine::SdlPlatform::create(*game->engine, wo, error);
   if (!created) {
     engine::WebPage::fatal("cannot draw: " + error + " (this browser may lack WebGL 2)");

@@ -1,4 +1,5 @@
-// Calls into the page's script (web/page.js); each is answered at once.
+// Calls into the page's script (web/page.js); each is answered at once. And the pixel
+// ratio SDL sizes the canvas by.
 #include "platform/web/web_page.h"
 
 #include <emscripten.h>
@@ -18,10 +19,15 @@ EM_JS(void, pageFatal, (const char* why), { Module.curbsideFatal(UTF8ToString(wh
 
 }  // namespace
 
-double devicePixelRatio() { return pageRatio(); }
+double canvasPixelRatio() { return std::min(pageRatio(), kMostCanvasPixelsPerCssPixel); }
 int cssWidth() { return std::max(canvasCssWidth(), 1); }
 int cssHeight() { return std::max(canvasCssHeight(), 1); }
 void gameReady(bool scripted) { pageReady(scripted ? 1 : 0); }
 void fatal(const std::string& why) { pageFatal(why.c_str()); }
 
 }  // namespace engine::WebPage
+
+// SDL sizes the canvas's drawing buffer by this Emscripten function, at start and on each
+// resize. Defined here, it is linked in place of Emscripten's own (which answers the
+// page's ratio), so the canvas keeps to canvasPixelRatio().
+extern "C" double emscripten_get_device_pixel_ratio() { return engine::WebPage::canvasPixelRatio(); }

@@ -136,10 +136,13 @@ describe("a phone held sideways", () => {
   });
   after(() => context.close());
 
-  test("draws with WebGL 2 at the device's pixels", async () => {
+  test("draws with WebGL 2 at two pixels per CSS pixel, at most", async () => {
     const shot = await ok(page, "screenshot");
-    assert.equal(shot.width, phone.width * phone.deviceScaleFactor);
-    assert.equal(shot.height, phone.height * phone.deviceScaleFactor);
+    const ratio = Math.min(phone.deviceScaleFactor, 2);
+    assert.equal(shot.width, phone.width * ratio);
+    assert.equal(shot.height, phone.height * ratio);
+    assert.deepEqual(await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]),
+      [phone.width, phone.height], "the canvas fills the page");
     assert.ok(await page.evaluate(() => !!document.createElement("canvas").getContext("webgl2")));
   });
 
@@ -152,8 +155,10 @@ describe("a phone held sideways", () => {
   });
 
   test("a finger on PLAY and on the passenger mode starts a drive", async () => {
-    const play = await placeOf(page, "PlayBtn");
-    await page.touchscreen.tap(play.x, play.y);
+    // Just inside PLAY's far corner: a finger lands where the page shows the widget only
+    // if CSS pixels map onto the canvas's exactly.
+    const play = await ok(page, "onscreen PlayBtn");
+    await page.touchscreen.tap(play.x + play.width - 3, play.y + play.height - 3);
     await ok(page, "frames 3");
     assert.equal(await scene(page), "LevelModes");
     const mode = await placeOf(page, "PassengerModeBtn");
