@@ -18,15 +18,16 @@ struct AudioClip {
   float seconds = 0;
   int sampleRate = 22050;
   std::vector<float> samples;
-  // A clip made in code may leave its samples to the first time a source plays it (a
-  // tune nobody may hear costs no memory until then): this fills them, once, on the
-  // game's thread, and is dropped. `seconds` is set from the start.
+  // A clip may leave its samples to the first time a source plays it (a tune made in
+  // code, a clip read from a file: one nobody hears costs no memory): this fills them,
+  // once, on the game's thread, and is dropped. `seconds` is set from the start.
   std::function<void(AudioClip&)> renderOnFirstPlay;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
-// Loads a clip from the game's assets by file name (WAV or Ogg Vorbis). A clip that
-// cannot be read is a silent clip of the given length with an error line in the log.
+// Loads a clip from the game's assets by file name (WAV or Ogg Vorbis): its length now,
+// its samples when first played. A clip that cannot be read is a silent clip of the
+// given length with an error line in the log.
 ClipRef loadClip(const std::string& fileName, float fallbackSeconds = 1.0f);
 // A silent, named clip of a given length (tests, placeholders).
 ClipRef silentClip(const std::string& name, float seconds);
