@@ -69,7 +69,7 @@ class GlRenderer {
   const std::string& warning() const { return ui_->warning(); }
   // The shader builds a scene may ask for are still being made ready (ProgramWarmUp):
   // until then frames are drawn even where nothing changed.
-  bool warmingUp() const { return !warmUp_->done(); }
+  bool warmingUp() const { return !warmUp_->done(renderScale_ < 1); }
 
  private:
   GlRenderer() = default;

@@ -39,19 +39,20 @@ ProgramWarmUp::ProgramWarmUp(const GlApi& gl, GpuMeshes& meshes, ShadowMap& shad
 }
 
 void ProgramWarmUp::frame(bool scaled) {
-  if (done()) return;
+  std::size_t& drawn = drawn_[scaled ? 1 : 0];
+  if (drawn == steps_.size()) return;
   if (frames_++ == 0) return;  // the first screen shows as soon as it can
-  for (int n = 0; n < kDrawsPerFrame && drawn_ < started_ && startedIn_[drawn_] < frames_; ++n) {
+  for (int n = 0; n < kDrawsPerFrame && drawn < started_ && startedIn_[drawn] < frames_; ++n) {
     // A driver that never says a build is done (a browser may not answer the question)
     // is waited for after a while: its build is finished, which waits, and drawn.
-    if (!ready(steps_[drawn_]) && frames_ - startedIn_[drawn_] < kPatienceFrames) break;
-    draw(steps_[drawn_++], scaled);
+    if (!ready(steps_[drawn]) && frames_ - startedIn_[drawn] < kPatienceFrames) break;
+    draw(steps_[drawn++], scaled);
   }
-  for (; started_ < steps_.size() && started_ < drawn_ + kBuildsAhead; ++started_) {
+  for (; started_ < steps_.size() && started_ < drawn + kBuildsAhead; ++started_) {
     start(steps_[started_]);
     startedIn_[started_] = frames_;
   }
-  if (done()) finish();
+  if (drawn == steps_.size()) finish();
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -100,9 +101,10 @@ void ProgramWarmUp::draw(const Step& s, bool scaled) {
   }
 }
 
-// What only the warm-up used goes; the triangle's upload goes with the next purge.
+// What only this round used goes (made again if the other kind of framebuffer comes to
+// be warmed); the triangle once both are, its upload with the next purge.
 void ProgramWarmUp::finish() {
-  triangle_.reset();
+  if (done(false) && done(true)) triangle_.reset();
   small_.release();
   shadows_.endWarmUp();
 }

@@ -7,10 +7,14 @@
 // one triangle, with the state the scene draws it with, into a framebuffer of the kind
 // the world is drawn into: the window's, every pixel of which the frame then draws
 // over, or below render scale 1 a small picture of the same kind as the scaled world's.
-// A few steps a frame; frames are drawn until the last step, after which a screen
-// where nothing moves rests again.
+// The two kinds are warmed apart, each while the world is drawn into it: the render
+// scale may fall below 1 after the first screens (a slow device), and a software
+// driver compiles every draw again for another kind of framebuffer. A few steps a
+// frame; frames are drawn until the last step, after which a screen where nothing
+// moves rests again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,10 +35,11 @@ class ProgramWarmUp {
   ProgramWarmUp(const ProgramWarmUp&) = delete;
   ProgramWarmUp& operator=(const ProgramWarmUp&) = delete;
 
-  bool done() const { return drawn_ == steps_.size(); }
-  // This frame's share, at the start of a frame that is drawn. `scaled`: the world is
-  // drawn below render scale 1, into a picture stretched over the window. Leaves the
-  // window's framebuffer bound and its viewport to the frame.
+  // Every step is drawn into the kind of framebuffer the world goes into (`scaled`: below
+  // render scale 1, a picture stretched over the window).
+  bool done(bool scaled) const { return drawn_[scaled ? 1 : 0] == steps_.size(); }
+  // This frame's share, at the start of a frame that is drawn. Leaves the window's
+  // framebuffer bound and its viewport to the frame.
   void frame(bool scaled);
 
   static constexpr int kDrawsPerFrame = 2;              // each a compile in a software driver
@@ -61,7 +66,8 @@ class ProgramWarmUp {
   LinePass& lines_;
   std::vector<Step> steps_;
   std::vector<std::uint64_t> startedIn_;  // the frame each step's build was handed over in
-  std::size_t started_ = 0, drawn_ = 0;
+  std::size_t started_ = 0;               // builds handed to the driver (the same for both kinds)
+  std::array<std::size_t, 2> drawn_{};    // steps drawn into the window's kind, the scaled kind
   std::uint64_t frames_ = 0;
   MeshRef triangle_;
   SceneTarget small_;  // the scaled world's kind of picture, one pixel

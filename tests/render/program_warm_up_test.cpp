@@ -1,7 +1,10 @@
 // The shader warm-up draws each build once before the frame, into a corner the frame
 // then draws over: every picture taken while it runs is the picture taken after it, on
-// a street with shadows, gloss, glows and a sky (at full and at half resolution) and on
-// a menu whose backdrop covers the window (no clear there).
+// a street with shadows, gloss, glows and a sky (at full and at a lower resolution, and
+// again when the render scale falls after the first round) and on a menu whose
+// backdrop covers the window (no clear there).
+#include <vector>
+
 #include "platform/mesh_builder.h"
 #include "platform/ui.h"
 #include "render_fixture.h"
@@ -56,23 +59,27 @@ TEST_F(ProgramWarmUp, LeavesNoMarkOnAnyScreen) {
   struct Case {
     const char* screen;
     bool world;
-    float renderScale;
+    std::vector<float> renderScales;  // one after the other, each warmed in its turn
   };
-  for (const Case& c : {Case{"street", true, 1}, Case{"street at half resolution", true, 0.5f},
-                        Case{"menu over a backdrop", false, 1}}) {
+  for (const Case& c : {Case{"street", true, {1}}, Case{"street at half resolution", true, {0.5f}},
+                        Case{"street, its render scale lowered after the warm-up", true, {1, 0.6f}},
+                        Case{"menu over a backdrop", false, {1}}}) {
     SCOPED_TRACE(c.screen);
     TearDown();
     SetUp();
     if (!window) return;
     c.world ? street() : menu();
-    window->renderer().setRenderScale(c.renderScale);
-    std::vector<std::vector<std::uint8_t>> during;
-    // Each picture taken draws a frame, and so a share of the warm-up.
-    for (int i = 0; i < 200 && window->renderer().warmingUp(); ++i) during.push_back(capture());
-    ASSERT_FALSE(window->renderer().warmingUp()) << "the warm-up ends";
-    ASSERT_GT(during.size(), 3u) << "the warm-up took frames of this screen";
-    auto after = capture();
-    for (std::size_t i = 0; i < during.size(); ++i) EXPECT_TRUE(during[i] == after) << "picture " << i;
+    for (float scale : c.renderScales) {
+      SCOPED_TRACE(scale);
+      window->renderer().setRenderScale(scale);
+      std::vector<std::vector<std::uint8_t>> during;
+      // Each picture taken draws a frame, and so a share of the warm-up.
+      for (int i = 0; i < 200 && window->renderer().warmingUp(); ++i) during.push_back(capture());
+      ASSERT_FALSE(window->renderer().warmingUp()) << "the warm-up ends";
+      ASSERT_GT(during.size(), 3u) << "the warm-up took frames at this scale";
+      auto after = capture();
+      for (std::size_t i = 0; i < during.size(); ++i) EXPECT_TRUE(during[i] == after) << "picture " << i;
+    }
   }
 }
 
