@@ -1,5 +1,5 @@
-// Gets the shader builds a 3D scene asks for ready while screens without one show, so
-// the first frame of a town compiles nothing. A driver does much of a program's work
+// Gets the shader builds a 3D scene asks for ready on the first screens, whatever they
+// show, so the first frame of a town compiles next to nothing. A driver does much of a program's work
 // at its first draw: a software rasteriser compiles it for the blend, depth test and
 // framebuffer it is drawn with, and a browser's WebGL does that and more. So each
 // build is handed to the driver in one frame, finished in a later one (in a browser a
