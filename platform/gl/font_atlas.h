@@ -30,8 +30,9 @@ class FontAtlas {
   const std::vector<std::uint8_t>& coverage() const { return coverage_; }
   int atlasWidth() const { return width_; }
   int atlasHeight() const { return height_; }
-  // Frees the coverage once it is on the GPU; the glyphs' layout stays.
-  void releaseCoverage() { coverage_ = {}; }
+  // Frees the coverage once it is on the GPU; the glyphs' layout stays. (Assigning {}
+  // would keep the megabyte: it empties the vector, which keeps its room.)
+  void releaseCoverage() { std::vector<std::uint8_t>().swap(coverage_); }
   Vec2 solidUv() const { return solidUv_; }
 
   struct Loaded;
