@@ -42,7 +42,7 @@ class ProgramWarmUp {
   // framebuffer bound and its viewport to the frame.
   void frame(bool scaled);
 
-  static constexpr int kDrawsPerFrame = 2;              // each a compile in a software driver
+  static constexpr int kDrawsPerFrame = 1;              // each a compile in a software driver: one holds a frame enough
   static constexpr int kBuildsAhead = 3;                // handed to the driver before they are drawn
   static constexpr std::uint64_t kPatienceFrames = 30;  // the longest wait for a build to be done
 
