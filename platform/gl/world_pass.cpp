@@ -4,8 +4,6 @@
 #include "platform/gl/world_pass.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/gl/shaders.h"
 
@@ -49,7 +47,6 @@ void WorldPass::startBuild(unsigned f) {
       defines += std::string("#define ") + word + "\n";
       name += std::string(" ") + word;
     }
-  if (const char* x = std::getenv("X_DEFS")) for (const char* c = x; *c; ) { const char* e = std::strchr(c, ','); std::string w = e ? std::string(c, e) : std::string(c); defines += "#define " + w + "\n"; if (!e) break; c = e + 1; }
   programs_[f].program.start(gl_, name.c_str(), shaders::kWorldVertex, shaders::kWorldFragment, defines);
   built_[f] = Built::Started;
 }
