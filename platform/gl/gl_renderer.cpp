@@ -42,7 +42,7 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
   warmUp_ = std::make_unique<ProgramWarmUp>(gl_, *meshes_, *shadows_, *world_, *sky_, *lines_);
-  // The shadow map (4 MB) is made when a view with a sun first needs it: menus have none.
+  // The shadow maps (2.3 MB) are made when a view with a sun first needs them: menus have none.
   if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
       !ui_->init(font.get(), error))
     return false;

@@ -2,18 +2,23 @@
 // ahead of the camera. The box moves in whole texels, so shadow edges do not crawl as
 // the camera drives. A caster is drawn when the space its shadow can sweep, from the
 // caster down to the lowest surface of the scene along the sun's direction, meets both
-// the map's box and the camera's view.
+// the map's box and the camera's view. The aim is kept while it still covers the ground
+// ahead (the sun turns slowly), so the held map of still casters stays good for many
+// frames while driving; copying it is far cheaper than drawing the town's blocks again.
 #include "platform/gl/shadow_map.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "platform/fnv_hash.h"
 #include "platform/gl/shaders.h"
 
 namespace engine {
 
 ShadowMap::~ShadowMap() {
   release(fbo_, depth_);
+  release(heldFbo_, held_);
   endWarmUp();
 }
 
@@ -21,7 +26,8 @@ bool ShadowMap::init(std::string& error) {
   startBuild();
   if (!finishBuild(error)) return false;
   endWarmUp();
-  if (makeMap(kSize, fbo_, depth_)) return true;
+  if (makeMap(kSize, fbo_, depth_) && makeMap(kSize, heldFbo_, held_)) return true;
+  release(fbo_, depth_);
   error = "the shadow map's framebuffer is not complete";
   return false;
 }
@@ -122,6 +128,71 @@ Bounds shadowSweep(const Bounds& b, Vec3 travel, float floor) {
 
 }  // namespace
 
+void ShadowMap::aim(Vec3 d, Vec3 target) {
+  Mat4 view = Mat4::view({}, Quat::lookRotation(d, std::fabs(d.y) > 0.99f ? Vec3::forward() : Vec3::up()));
+  Vec3 f = view.transformPoint(target);
+  float texel = 2 * kRadius / kSize;
+  f.x = std::round(f.x / texel) * texel;
+  f.y = std::round(f.y / texel) * texel;
+  float depth = -f.z;
+  Mat4 proj = Mat4::ortho(f.x - kRadius, f.x + kRadius, f.y - kRadius, f.y + kRadius, depth - kDepthRange * 0.5f,
+                          depth + kDepthRange * 0.5f);
+  lightViewProj_ = proj * view;
+  Mat4 bias;
+  for (int i = 0; i < 3; ++i) {
+    bias.at(i, i) = 0.5f;
+    bias.at(i, 3) = 0.5f;
+  }
+  matrix_ = bias * lightViewProj_;
+  box_ = Frustum(lightViewProj_);
+  focus_ = target;
+  direction_ = d;
+  aimed_ = true;
+  ++aims_;
+}
+
+std::uint64_t ShadowMap::sortCasters(const SceneSnapshot& scene) {
+  ++frame_;
+  settled_.clear();
+  moving_.clear();
+  FnvHash held;
+  held.word(aims_);
+  for (const MeshItem& item : scene.meshes) {
+    const MeshRenderer& r = *item.renderer;
+    if (!r.castShadows || r.material->kind == Material::Kind::Transparent || r.material->kind == Material::Kind::Sky)
+      continue;
+    FnvHash look;
+    look.word(r.mesh->id());
+    look.word(r.mesh->version());
+    for (float v : item.world.m) look.number(v);
+    Still& s = still_[&r];
+    s.frames = s.seen + 1 == frame_ && s.look == look.value ? std::min(s.frames + 1, kSettleFrames) : 0;
+    s.look = look.value;
+    s.seen = frame_;
+    if (box_.outside(item.box)) continue;
+    if (s.frames >= kSettleFrames) {
+      settled_.push_back(&item);
+      held.word(reinterpret_cast<std::uintptr_t>(&r));
+      held.word(s.look);
+    } else {
+      moving_.push_back(&item);
+    }
+  }
+  // Renderers gone from the scene (or no longer casting) are forgotten.
+  for (auto it = still_.begin(); it != still_.end();) it = it->second.seen == frame_ ? std::next(it) : still_.erase(it);
+  return held.value;
+}
+
+bool ShadowMap::draw(const MeshItem& item, RenderStats& stats) {
+  const GpuMeshes::Entry* e = meshes_.get(item.renderer->mesh);
+  if (!e) return false;
+  depthOnly_.set(mvp_, lightViewProj_ * item.world);
+  gl_.BindVertexArray(e->vao);
+  gl_.DrawElements(GL_TRIANGLES, e->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats.drawCalls;
+  return true;
+}
+
 bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, const Mat4& viewProj,
                        RenderStats& stats) {
   if (light.shadowStrength <= 0.01f || !scene.camera) return false;
@@ -132,42 +203,40 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, c
   ahead = length(ahead) > 0.01f ? normalized(ahead) : Vec3{};
   Vec3 target = scene.cameraPosition + ahead * (kRadius * 0.6f);
   target.y = 0;
-  Mat4 view = Mat4::view({}, Quat::lookRotation(d, std::fabs(d.y) > 0.99f ? Vec3::forward() : Vec3::up()));
-  Vec3 f = view.transformPoint(target);
-  float texel = 2 * kRadius / kSize;
-  f.x = std::round(f.x / texel) * texel;
-  f.y = std::round(f.y / texel) * texel;
-  float depth = -f.z;
-  Mat4 proj = Mat4::ortho(f.x - kRadius, f.x + kRadius, f.y - kRadius, f.y + kRadius, depth - kDepthRange * 0.5f,
-                          depth + kDepthRange * 0.5f);
-  Mat4 lightViewProj = proj * view;
-  Mat4 bias;
-  for (int i = 0; i < 3; ++i) {
-    bias.at(i, i) = 0.5f;
-    bias.at(i, 3) = 0.5f;
+  Vec3 drift = target - focus_;
+  if (!aimed_ || dot(d, direction_) < kSunSlack) {
+    aim(d, target);
+  } else if (dot(drift, drift) > kFocusSlack * kFocusSlack) {
+    // Driving on: the new focus leads the ground ahead by nearly the slack, so it is kept
+    // for twice as long.
+    aim(d, target + normalized(drift) * (kFocusSlack * 0.9f));
   }
-  matrix_ = bias * lightViewProj;
-  box_ = Frustum(lightViewProj);
-  focus_ = target;
+  std::uint64_t held = sortCasters(scene);
   float lowest = 0;  // the lowest surface a shadow can fall on
   for (const MeshItem& item : scene.meshes) lowest = std::min(lowest, item.box.min.y);
 
-  beginCasters(fbo_, kSize);
-  gl_.Clear(GL_DEPTH_BUFFER_BIT);
-  Frustum inView(viewProj);
-  for (const MeshItem& item : scene.meshes) {
-    const MeshRenderer& r = *item.renderer;
-    if (!r.castShadows || r.material->kind == Material::Kind::Transparent || r.material->kind == Material::Kind::Sky)
-      continue;
-    if (box_.outside(item.box) || inView.outside(shadowSweep(item.box, d, lowest))) continue;
-    const GpuMeshes::Entry* e = meshes_.get(r.mesh);
-    if (!e) continue;
-    depthOnly_.set(mvp_, lightViewProj * item.world);
-    gl_.BindVertexArray(e->vao);
-    gl_.DrawElements(GL_TRIANGLES, e->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-    ++stats.shadowsDrawn;
+  bool redraw = held != heldSignature_;
+  beginCasters(redraw ? heldFbo_ : fbo_, kSize);
+  if (redraw) {
+    // Every still caster in the box, seen or not: the view may turn while this map is kept.
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    for (const MeshItem* item : settled_) draw(*item, stats);
+    heldSignature_ = held;
   }
+  Frustum inView(viewProj);
+  auto shadowInView = [&](const MeshItem& item) { return !inView.outside(shadowSweep(item.box, d, lowest)); };
+  if (settled_.empty()) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, heldFbo_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    gl_.BlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    for (const MeshItem* item : settled_) stats.shadowsDrawn += shadowInView(*item) ? 1 : 0;
+  }
+  for (const MeshItem* item : moving_)
+    if (shadowInView(*item) && draw(*item, stats)) ++stats.shadowsDrawn;
   endCasters();
   return true;
 }

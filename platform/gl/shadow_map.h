@@ -3,9 +3,15 @@
 // compare their own depth from the sun with it: further away means something is in
 // between, so only ambient light reaches them. Only casters whose shadow can fall in
 // the camera's view are drawn into it, and only surfaces inside its box look it up.
+// Casters that have kept still for a while (the town's buildings, a parked car) are held
+// in a second map drawn only when they or the map's aim change; each frame starts from
+// a copy of it and draws just the moving casters on top.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/gl/frame_lighting.h"
 #include "platform/gl/frustum.h"
@@ -20,6 +26,12 @@ class ShadowMap {
   static constexpr int kSize = 768;     // texels along each side (9.4 cm of ground each)
   static constexpr float kRadius = 36;  // metres of ground either side of the focus
   static constexpr float kDepthRange = 160;
+  // Drawn frames a caster keeps its place and mesh before it is held with the still ones.
+  static constexpr int kSettleFrames = 90;
+  // The map keeps its aim while the ground ahead of the camera stays within this many
+  // metres of its focus and the sun turns less than about a tenth of a degree.
+  static constexpr float kFocusSlack = 3;
+  static constexpr float kSunSlack = 0.9999985f;  // the cosine of that angle
 
   ShadowMap(const GlApi& gl, GpuMeshes& meshes) : gl_(gl), meshes_(meshes) {}
   ShadowMap(const ShadowMap&) = delete;
@@ -57,6 +69,17 @@ class ShadowMap {
   void release(GLuint& fbo, GLuint& depth);
   void beginCasters(GLuint fbo, int size);
   void endCasters();
+  struct Still {
+    std::uint64_t look = 0;  // mesh and place
+    int frames = 0;          // drawn frames unchanged
+    std::uint32_t seen = 0;  // the last frame it cast
+  };
+  // Points the map along the sun's travel `d` at `target`, in whole texels.
+  void aim(Vec3 d, Vec3 target);
+  // Sorts this frame's casters inside the box into still and moving ones; returns the
+  // signature of the still ones.
+  std::uint64_t sortCasters(const SceneSnapshot& scene);
+  bool draw(const MeshItem& item, RenderStats& stats);
 
   ShaderProgram depthOnly_;
   enum class Built : std::uint8_t { No, Started, Yes, Failed };
@@ -64,9 +87,18 @@ class ShadowMap {
   GLint mvp_ = -1;
   GLuint fbo_ = 0, depth_ = 0;
   GLuint standInFbo_ = 0, standInDepth_ = 0;
+  GLuint heldFbo_ = 0, held_ = 0;  // the still casters alone
+  std::uint64_t heldSignature_ = 0;
+  bool aimed_ = false;
+  std::uint64_t aims_ = 0;  // counts the aims, so a new one draws the held map again
+  Vec3 direction_{};
+  Mat4 lightViewProj_;
   Mat4 matrix_;
   Frustum box_{Mat4{}};
   Vec3 focus_{};
+  std::uint32_t frame_ = 0;
+  std::unordered_map<const MeshRenderer*, Still> still_;
+  std::vector<const MeshItem*> settled_, moving_;
 };
 
 }  // namespace engine

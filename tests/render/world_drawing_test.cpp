@@ -1,9 +1,10 @@
 // Drawing the world: the sky follows the sky material and the sun shows where it is, a
 // line renderer shows while it is enabled, renderers off screen are not drawn, casters
 // throw shadows (those out of view too, when their shadow is in it) on what receives them,
-// with edges that fade over more than a texel, a mesh that gives up its vertices once
-// uploaded is still drawn, glowing materials glow, glows add light only while on, clouds
-// cover the sky by their setting, and a screenshot is a real PNG of the frame.
+// still ones from a held map that follows them when they move, with edges that fade over
+// more than a texel, a mesh that gives up its vertices once uploaded is still drawn,
+// glowing materials glow, glows add light only while on, clouds cover the sky by their
+// setting, and a screenshot is a real PNG of the frame.
 #include <stb/stb_image.h>
 
 #include <cmath>
@@ -42,6 +43,18 @@ engine::MeshRenderer& solid(engine::Engine& e, Vec3 at, Vec3 size, engine::Mater
 }
 
 int brightness(Rgb c) { return c.r + c.g + c.b; }
+
+// Under a blue sky with the sun straight overhead (a shadow lies right under its caster):
+// white ground 40 m across round the origin, which casts no shadow itself.
+engine::MeshRenderer& sunlitGround(engine::Engine& e) {
+  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
+  engine::SceneObject& sun = e.create("Sun");
+  sun.setEuler({90, 0, 0});
+  sun.add<engine::Light>();
+  auto& ground = solid(e, {0, -0.05f, 0}, {40, 0.1f, 40}, std::make_shared<Material>("white"));
+  ground.castShadows = false;
+  return ground;
+}
 
 class WorldDrawing : public RenderFixture {};
 
@@ -211,14 +224,8 @@ TEST_F(WorldDrawing, MeshThatKeepsNoVerticesIsDrawnFromItsUpload) {
 
 TEST_F(WorldDrawing, CastersThrowShadowsOnTheGround) {
   camera({0, 12, -12}, {0, 0, 0});
-  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
-  engine::SceneObject& sun = engine->create("Sun");
-  sun.setEuler({90, 0, 0});  // straight down: the shadow lies right under the block
-  sun.add<engine::Light>();
-  auto white = std::make_shared<Material>("white");
-  auto& ground = solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white);
-  ground.castShadows = false;
-  auto& block = solid(*engine, {8, 3, 0}, {2, 0.5f, 2}, white);  // floats over the ground, off to the side
+  auto& ground = sunlitGround(*engine);
+  auto& block = solid(*engine, {8, 3, 0}, {2, 0.5f, 2}, ground.material);  // floats over the ground, off to the side
   frame();
   Rgb open = at(capture(), kWidth / 2, kHeight / 2);  // the ground at the origin, in the sun
 
@@ -261,15 +268,47 @@ TEST_F(WorldDrawing, ShadowMapHoldsTheCastersWhoseShadowFallsInView) {
   EXPECT_LT(brightness(under), brightness(open) * 3 / 4) << "a caster out of view still shades the ground in view";
 }
 
+// Casters that keep still are held in a map of their own that is drawn again only when
+// one of them changes: a held caster that moves, or is switched off, takes its shadow
+// along the very next frame, and one that stops still keeps throwing it.
+TEST_F(WorldDrawing, StillCastersShadowsFollowThemWhenTheyMove) {
+  camera({0, 12, -12}, {0, 0, 0});
+  engine::MaterialRef white = sunlitGround(*engine).material;
+  auto& block = solid(*engine, {8, 3, 0}, {2, 0.5f, 2}, white);
+  frame();
+  Rgb open = at(capture(), kWidth / 2, kHeight / 2);
+  auto shaded = [&] { return brightness(at(capture(), kWidth / 2, kHeight / 2)) < brightness(open) * 3 / 4; };
+  // Something else moves every frame, so every frame is drawn.
+  auto& ticker = solid(*engine, {-8, 1, 0}, {0.5f, 0.5f, 0.5f}, white);
+  ticker.castShadows = false;
+  auto settle = [&] {
+    for (int i = 0; i <= engine::ShadowMap::kSettleFrames; ++i) {
+      ticker.object().setPosition({-8, 1, 0.01f * static_cast<float>(i % 2)});
+      frame();
+    }
+  };
+
+  block.object().setPosition({0, 3, 0});
+  settle();
+  EXPECT_TRUE(shaded()) << "a still caster's shadow, from the held map";
+  block.object().setPosition({8, 3, 0});
+  frame();
+  EXPECT_FALSE(shaded()) << "the held caster moved away: its old shadow is gone";
+  settle();
+  block.object().setPosition({0, 3, 0});
+  settle();
+  ASSERT_TRUE(shaded());
+  block.castShadows = false;
+  frame();
+  EXPECT_FALSE(shaded()) << "a held caster that stops casting";
+  block.castShadows = true;
+  frame();
+  EXPECT_TRUE(shaded()) << "casting again, while it settles";
+}
+
 TEST_F(WorldDrawing, ShadowEdgesFadeOverMoreThanATexel) {
   camera({0, 4, -1}, {0, 0, 0});  // close over the ground: a texel of the map is a few pixels
-  engine::RenderSettings::skybox = sky({0.3f, 0.5f, 0.9f, 1}, {0.7f, 0.8f, 0.9f, 1});
-  engine::SceneObject& sun = engine->create("Sun");
-  sun.setEuler({90, 0, 0});
-  sun.add<engine::Light>();
-  auto white = std::make_shared<Material>("white");
-  solid(*engine, {0, -0.05f, 0}, {40, 0.1f, 40}, white).castShadows = false;
-  solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, white);  // above the camera; its shadow's edge runs through the middle
+  solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, sunlitGround(*engine).material);  // above the camera; its shadow's edge runs through the middle
   frame();
   auto image = capture();
   int lit = 0, dark = 1000;
