@@ -131,7 +131,7 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   lastWorld_ = world;
   lastUi_ = widgets;
   // Before anything of the frame: the frame then draws over every pixel it touched.
-  warmUp_->frame(renderScale_ < 1);
+  if (warmUpOn_) warmUp_->frame(renderScale_ < 1);
 
   if (!cam) {
     // Only widgets: no world picture to scale, and no clear when a backdrop covers it all.

@@ -67,9 +67,14 @@ class GlRenderer {
   const std::string& description() const { return description_; }
   // Something that works less well than it should (no font), for the log; empty if none.
   const std::string& warning() const { return ui_->warning(); }
-  // The shader builds a scene may ask for are still being made ready (ProgramWarmUp):
-  // until then frames are drawn even where nothing changed.
-  bool warmingUp() const { return !warmUp_->done(renderScale_ < 1); }
+  // Whether the shader builds a scene may ask for are made ready on the first screens
+  // (ProgramWarmUp). Worth it where the driver's first draw with a build is slow (a
+  // browser's WebGL); a software driver holds every build it compiled, about 12 MB more
+  // on a menu, for the 40 ms it takes off the first street. Off unless asked for.
+  void setWarmUp(bool on) { warmUpOn_ = on; }
+  // The builds are still being made ready: until then frames are drawn even where
+  // nothing changed.
+  bool warmingUp() const { return warmUpOn_ && !warmUp_->done(renderScale_ < 1); }
 
  private:
   GlRenderer() = default;
@@ -87,6 +92,7 @@ class GlRenderer {
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<SceneTarget> sceneTarget_;
   std::unique_ptr<ProgramWarmUp> warmUp_;
+  bool warmUpOn_ = false;
   float renderScale_ = 1;
   SceneSnapshot scene_;
   UiLayout layout_;

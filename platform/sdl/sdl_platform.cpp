@@ -102,6 +102,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   }
   p->description_ = std::string(driver ? driver : "?") + ", " + p->renderer_->description();
   p->renderer_->setRenderScale(options.renderScale);
+  p->renderer_->setWarmUp(options.warmUpShaders);
   if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
   if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
   p->wantsSound_ = options.sound;

@@ -56,6 +56,9 @@ struct WindowOptions {
   // (RenderScaleTuner), starting from renderScale; each change is one info line
   // ("Render scale 0.75").
   bool autoRenderScale = false;
+  // Make the shader builds a street asks for ready while the first screens show
+  // (GlRenderer::setWarmUp): for a browser, whose first draw with a build is slow.
+  bool warmUpShaders = false;
 };
 
 // A game-controller control and the on-screen widget (by object name) it presses, as a

@@ -68,6 +68,7 @@ TEST_F(ProgramWarmUp, LeavesNoMarkOnAnyScreen) {
     TearDown();
     SetUp();
     if (!window) return;
+    window->renderer().setWarmUp(true);
     c.world ? street() : menu();
     for (float scale : c.renderScales) {
       SCOPED_TRACE(scale);
