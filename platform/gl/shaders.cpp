@@ -27,7 +27,10 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform float uFogDensity;
+uniform float uFogEnd;
 out vec2 vUv;
+out vec2 vFog;      // how much shows through the haze; how far into the view's last third
 out vec4 vAmbient;  // the vertex's colour in the ambient light, and its alpha
 out vec3 vSun;      // what the sun adds to it where nothing is in between
 #ifdef GLOSS
@@ -58,6 +61,10 @@ void main() {
 #endif
   vUv = aUv * uTexScale;
   gl_Position = uViewProj * w;
+  // Fog by the depth in the view (w), which is linear across a face: so is the way into
+  // the last third before the far clip, exactly, and the haze's exponential too, over a
+  // block's length, to well under a level of colour. Each pixel is spared both.
+  vFog = vec2(exp(-uFogDensity * gl_Position.w), (gl_Position.w - uFogEnd * 0.67) / (uFogEnd * 0.33));
 }
 )";
 
@@ -65,14 +72,13 @@ const char* const kWorldFragment = R"(
 in vec2 vUv;
 in vec4 vAmbient;
 in vec3 vSun;
+in vec2 vFog;
 uniform sampler2D uMain;
 uniform sampler2D uEmissionMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uCutoff;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform float uFogEnd;
 out vec4 fragColor;
 #ifdef GLOSS
 in vec3 vNormal;
@@ -110,9 +116,6 @@ void main() {
   if (alpha < uCutoff) discard;  // only here: a shader that may discard loses early depth tests
 #endif
   vec3 c = base.rgb * (vAmbient.rgb + vSun * sunlight());
-  // Fog goes by the depth in the view, which the rasteriser has at hand (1 / w); the far
-  // clip is a plane of that depth, so the view fades out just where it ends.
-  float dist = 1.0 / gl_FragCoord.w;
 #ifdef GLOSS
   vec3 h = normalize(uToSun + normalize(vToEye));
   c += uSunColor * pow(max(dot(normalize(vNormal), h), 0.0), 48.0) * uGloss * uLit;
@@ -120,9 +123,10 @@ void main() {
 #ifdef EMISSION
   c += uEmission * texture(uEmissionMap, vUv).rgb;
 #endif
-  // The view ends in fog: the last third before the far clip fades into it.
-  float end = clamp((dist - uFogEnd * 0.67) / (uFogEnd * 0.33), 0.0, 1.0);
-  c = mix(uFogColor, c, exp(-uFogDensity * dist) * (1.0 - end * end));
+  // The view ends in fog: the last third before the far clip fades into it (the far
+  // clip is a plane of view depth, so the view fades out just where it ends).
+  float end = clamp(vFog.y, 0.0, 1.0);
+  c = mix(uFogColor, c, vFog.x * (1.0 - end * end));
   fragColor = vec4(c, alpha);
 }
 )";
