@@ -85,8 +85,13 @@ GLuint GpuTextures::upload(const Texture& t, const std::uint8_t* pixels) {
 GLuint GpuTextures::keepCoverage(const std::uint8_t* texels, int width, int height) {
   GLuint name = begin(GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
   if (gl_.es) {
-    // OpenGL ES (and WebGL) keep the alpha-only format and have no swizzles.
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
+    // WebGL has no swizzles, and an alpha-only texture reads as black with that alpha:
+    // luminance and alpha, the luminance white, read as (1, 1, 1, coverage).
+    constexpr GLenum kLuminanceAlpha = 0x190A;  // GL_LUMINANCE_ALPHA, not in the core header
+    std::vector<std::uint8_t> pairs(static_cast<std::size_t>(width) * height * 2, 255);
+    for (std::size_t i = 0; i < pairs.size() / 2; ++i) pairs[i * 2 + 1] = texels[i];
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, kLuminanceAlpha, width, height, 0, kLuminanceAlpha, GL_UNSIGNED_BYTE,
+                   pairs.data());
   } else {
     // The core profile has no alpha-only format: one red channel, read as (1, 1, 1, red).
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, texels);

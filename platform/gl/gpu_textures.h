@@ -25,7 +25,8 @@ class GpuTextures {
   // A texture kept for as long as the renderer lives.
   GLuint keep(const Texture& texture);
   // One byte a texel (the font atlas), kept for as long as the renderer lives: it samples
-  // as white with that alpha, in a quarter of the memory of RGBA. Linear, clamped.
+  // as white with that alpha, in a quarter of the memory of RGBA (half, under OpenGL ES).
+  // Linear, clamped.
   GLuint keepCoverage(const std::uint8_t* texels, int width, int height);
   GLuint white() const { return white_; }
   // Whether every texel of the upload `name` (from get) was opaque when it was uploaded.

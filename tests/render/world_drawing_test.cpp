@@ -468,6 +468,17 @@ TEST(GlesContext, DrawsTheSameWorldAndWidgets) {
   EXPECT_GT(image[(10 * 160 + 80) * 4], 200) << "the red sky";
   const std::uint8_t* block = &image[(45 * 160 + 80) * 4];
   EXPECT_GT(block[1], block[0]) << "the glossy block in the middle is drawn, green";
+  // Plain widgets sample the font's white texel: white there too, not the black of an
+  // alpha-only texture.
+  auto& cover = e.create("Cover").add<engine::Panel>();
+  cover.color = {1, 1, 1, 1};
+  cover.layout.anchorMin = {0, 0};
+  cover.layout.anchorMax = {1, 1};
+  cover.layout.size = {0, 0};
+  e.frame(1.0f / 60);
+  image = w.capture();
+  const std::uint8_t* middle = &image[(45 * 160 + 80) * 4];
+  EXPECT_GT(middle[0] + middle[1] + middle[2], 3 * 240) << "a white panel over the window is white";
   engine::RenderSettings::reset();
 }
 
