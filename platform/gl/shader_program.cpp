@@ -39,6 +39,8 @@ std::string ShaderProgram::compileError(GLuint shader) const {
 
 void ShaderProgram::start(const GlApi& gl, const char* name, const std::string& vertexBody,
                           const std::string& fragmentBody, const std::string& defines) {
+  if (state_ != State::Idle) return;
+  state_ = State::Started;
   gl_ = &gl;
   name_ = name;
   vertex_ = compile(GL_VERTEX_SHADER, vertexBody, defines);
@@ -50,14 +52,14 @@ void ShaderProgram::start(const GlApi& gl, const char* name, const std::string& 
 }
 
 bool ShaderProgram::ready() const {
-  if (!gl_ || !program_ || !gl_->backgroundBuilds || !vertex_) return true;
+  if (state_ != State::Started || !program_ || !gl_->backgroundBuilds) return true;
   GLint done = 0;
   gl_->GetProgramiv(program_, GL_COMPLETION_STATUS_KHR, &done);
   return done != 0;
 }
 
 bool ShaderProgram::finish(std::string& error) {
-  if (!vertex_) return program_ != 0;  // finished before
+  if (state_ != State::Started) return state_ == State::Built;  // finished before (or never started)
   const GlApi& gl = *gl_;
   GLint ok = 0;
   gl.GetProgramiv(program_, GL_LINK_STATUS, &ok);
@@ -80,6 +82,7 @@ bool ShaderProgram::finish(std::string& error) {
     gl.DeleteProgram(program_);
     program_ = 0;
   }
+  state_ = ok ? State::Built : State::Failed;
   return ok != 0;
 }
 

@@ -2,6 +2,7 @@
 // version line (and GLES's precision line) is put in front when it is compiled.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gl/gl_api.h"
@@ -31,6 +32,10 @@ class ShaderProgram {
              const std::string& defines = "");
   bool ready() const;
   bool finish(std::string& error);
+  // Where the build is: not started, handed to the driver, built, or refused. A second
+  // start() does nothing; finish() after the first answers the same without the message.
+  enum class State : std::uint8_t { Idle, Started, Built, Failed };
+  State state() const { return state_; }
 
   void use() const { gl_->UseProgram(program_); }
   GLint uniform(const char* name) const { return gl_->GetUniformLocation(program_, name); }
@@ -49,6 +54,7 @@ class ShaderProgram {
   const GlApi* gl_ = nullptr;
   std::string name_;
   GLuint program_ = 0, vertex_ = 0, fragment_ = 0;  // the stages until finish()
+  State state_ = State::Idle;
 };
 
 }  // namespace engine

@@ -33,21 +33,17 @@ bool ShadowMap::init(std::string& error) {
 }
 
 void ShadowMap::startBuild() {
-  if (built_ != Built::No) return;
   depthOnly_.start(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-  built_ = Built::Started;
 }
 
-bool ShadowMap::buildReady() const { return built_ != Built::Started || depthOnly_.ready(); }
+bool ShadowMap::buildReady() const { return depthOnly_.ready(); }
 
 bool ShadowMap::finishBuild(std::string& error) {
-  if (built_ == Built::No) startBuild();
-  if (built_ == Built::Started) {
-    built_ = depthOnly_.finish(error) ? Built::Yes : Built::Failed;
-    if (built_ == Built::Yes) mvp_ = depthOnly_.uniform("uMvp");
-  }
-  if (built_ == Built::Failed && error.empty()) error = "the shadow program did not build";
-  return built_ == Built::Yes;
+  using State = ShaderProgram::State;
+  startBuild();
+  if (depthOnly_.state() == State::Started && depthOnly_.finish(error)) mvp_ = depthOnly_.uniform("uMvp");
+  if (depthOnly_.state() == State::Failed && error.empty()) error = "the shadow program did not build";
+  return depthOnly_.state() == State::Built;
 }
 
 bool ShadowMap::makeMap(int size, GLuint& fbo, GLuint& depth) {

@@ -82,8 +82,6 @@ class ShadowMap {
   bool draw(const MeshItem& item, RenderStats& stats);
 
   ShaderProgram depthOnly_;
-  enum class Built : std::uint8_t { No, Started, Yes, Failed };
-  Built built_ = Built::No;
   GLint mvp_ = -1;
   GLuint fbo_ = 0, depth_ = 0;
   GLuint standInFbo_ = 0, standInDepth_ = 0;

@@ -18,23 +18,20 @@ bool SkyPass::init(std::string& error) {
 }
 
 void SkyPass::startBuild(unsigned f) {
-  if (f >= kBuilds || built_[f] != Built::No) return;
+  if (f >= kBuilds || builds_[f].program.state() != ShaderProgram::State::Idle) return;
   std::string defines, name = "sky";
   if (f & kStars) defines += "#define STARS\n", name += " STARS";
   if (f & kClouds) defines += "#define CLOUDS\n", name += " CLOUDS";
   builds_[f].program.start(gl_, name.c_str(), shaders::kSkyVertex, shaders::kSkyFragment, defines);
-  built_[f] = Built::Started;
 }
 
 bool SkyPass::buildReady(unsigned f) const {
-  return f >= kBuilds || built_[f] != Built::Started || builds_[f].program.ready();
+  return f >= kBuilds || builds_[f].program.ready();
 }
 
 bool SkyPass::finishBuild(unsigned f, std::string& error) {
   Build& b = builds_[f];
-  bool ok = b.program.finish(error);
-  built_[f] = ok ? Built::Yes : Built::Failed;
-  if (!ok) return false;
+  if (!b.program.finish(error)) return false;
   const ShaderProgram& p = b.program;
   b.u = {p.uniform("uInvViewProj"), p.uniform("uCamera"),   p.uniform("uZenith"),
          p.uniform("uHorizon"),     p.uniform("uGround"),   p.uniform("uToSun"),
@@ -43,12 +40,13 @@ bool SkyPass::finishBuild(unsigned f, std::string& error) {
 }
 
 SkyPass::Build& SkyPass::program(unsigned f) {
-  if (built_[f] == Built::No) startBuild(f);
-  if (built_[f] == Built::Started) {
+  using State = ShaderProgram::State;
+  startBuild(f);
+  if (builds_[f].program.state() == State::Started) {
     std::string error;
     finishBuild(f, error);
   }
-  return built_[f] == Built::Yes ? builds_[f] : builds_[0];
+  return builds_[f].program.state() == State::Built ? builds_[f] : builds_[0];
 }
 
 void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {

@@ -41,8 +41,6 @@ class SkyPass {
 
   const GlApi& gl_;
   std::array<Build, kBuilds> builds_;
-  enum class Built : std::uint8_t { No, Started, Yes, Failed };
-  std::array<Built, kBuilds> built_{};
   GLuint emptyVao_ = 0;
 };
 

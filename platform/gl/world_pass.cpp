@@ -39,7 +39,7 @@ bool WorldPass::init(std::string& error) {
 }
 
 void WorldPass::startBuild(unsigned f) {
-  if (f >= kBuilds || built_[f] != Built::No) return;
+  if (f >= kBuilds || programs_[f].program.state() != ShaderProgram::State::Idle) return;
   std::string defines, name = "world";
   for (auto [bit, word] :
        {std::pair{kCutout, "CUTOUT"}, {kGloss, "GLOSS"}, {kEmission, "EMISSION"}, {kShadows, "SHADOWS"}})
@@ -48,25 +48,22 @@ void WorldPass::startBuild(unsigned f) {
       name += std::string(" ") + word;
     }
   programs_[f].program.start(gl_, name.c_str(), shaders::kWorldVertex, shaders::kWorldFragment, defines);
-  built_[f] = Built::Started;
 }
 
 bool WorldPass::buildReady(unsigned f) const {
-  return f >= kBuilds || built_[f] != Built::Started || programs_[f].program.ready();
+  return f >= kBuilds || programs_[f].program.ready();
 }
 
-bool WorldPass::finishBuild(unsigned f, std::string& error) {
-  built_[f] = programs_[f].finish(error) ? Built::Yes : Built::Failed;
-  return built_[f] == Built::Yes;
-}
+bool WorldPass::finishBuild(unsigned f, std::string& error) { return programs_[f].finish(error); }
 
 WorldPass::Lit* WorldPass::program(unsigned f) {
-  if (built_[f] == Built::No) startBuild(f);
-  if (built_[f] == Built::Started) {
+  using State = ShaderProgram::State;
+  startBuild(f);
+  if (programs_[f].program.state() == State::Started) {
     std::string error;
     if (!finishBuild(f, error) && warning_.empty()) warning_ = error;
   }
-  return built_[f] == Built::Yes ? &programs_[f] : nullptr;
+  return programs_[f].program.state() == State::Built ? &programs_[f] : nullptr;
 }
 
 unsigned WorldPass::features(const MeshItem& item) const {

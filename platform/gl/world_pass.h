@@ -75,8 +75,6 @@ class WorldPass {
   const ShadowMap& shadows_;
   bool shadowed_ = false;  // the shadow map was drawn this frame
   std::array<Lit, kBuilds> programs_;
-  enum class Built : std::uint8_t { No, Started, Yes, Failed };
-  std::array<Built, kBuilds> built_{};
   std::string warning_;
   std::vector<const MeshItem*> visible_, transparent_;
   Material warmMaterial_{"warm-up"};  // a plain lit material: white, untextured
