@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -23,14 +24,7 @@ namespace {
 // Far above any clip of the game (the longest is a few seconds).
 constexpr std::size_t kMaxClipBytes = 64u << 20;
 
-// The file's bytes, unsigned.
-struct Bytes {
-  const unsigned char* p;
-  std::size_t n;
-  std::size_t size() const { return n; }
-  const unsigned char* data() const { return p; }
-  const unsigned char& operator[](std::size_t i) const { return p[i]; }
-};
+using Bytes = std::span<const unsigned char>;  // the file's bytes, unsigned
 
 std::uint32_t u32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
