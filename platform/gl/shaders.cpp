@@ -92,18 +92,16 @@ uniform vec3 uSunColor;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec2 uShadowSpread;  // half a texel of the map on each axis
 #endif
-// How much sunlight reaches this point: 1 in the open, less in a caster's shadow. Each
-// lookup compares four texels and blends them; two of them half a texel either side
-// along the diagonal soften an edge over two texels. The map fades out towards its
-// edges, and past its far end everything is in the sun.
+// How much sunlight reaches this point: 1 in the open, less in a caster's shadow. The
+// lookup compares the four nearest texels and blends them, which softens an edge over a
+// texel (a second lookup beside it looked much the same and cost about 2 ms a frame on two
+// cores). The map fades out towards its edges, and past its far end everything is in the sun.
 float sunlight() {
 #ifdef SHADOWS
   vec2 off = abs(vShadow.xy - 0.5) * 2.0;
   float reach = (1.0 - smoothstep(0.8, 1.0, max(off.x, off.y))) * step(vShadow.z, 1.0);
-  vec3 spread = vec3(uShadowSpread, 0.0);
-  float lit = (texture(uShadowMap, vShadow + spread) + texture(uShadowMap, vShadow - spread)) * 0.5;
+  float lit = texture(uShadowMap, vShadow);
   return 1.0 - (1.0 - lit) * uShadowStrength * reach;
 #else
   return 1.0;

@@ -27,7 +27,7 @@ bool WorldPass::Lit::finish(std::string& error) {
        p.uniform("uGloss"),         p.uniform("uToSun"),         p.uniform("uSunColor"),    p.uniform("uSkyAmbient"),
        p.uniform("uGroundAmbient"), p.uniform("uFogColor"),      p.uniform("uFogDensity"),  p.uniform("uFogEnd"),
        p.uniform("uCamera"),        p.uniform("uMain"),          p.uniform("uEmissionMap"), p.uniform("uShadowMap"),
-       p.uniform("uShadowMatrix"),  p.uniform("uShadowStrength"), p.uniform("uShadowSpread")};
+       p.uniform("uShadowMatrix"),  p.uniform("uShadowStrength")};
   return true;
 }
 
@@ -93,7 +93,6 @@ void WorldPass::useLighting(Lit& p, const SceneSnapshot& scene, const Mat4& view
   s.set(p.u.shadowTex, 2);
   s.set(p.u.shadowMatrix, shadows_.matrix());
   s.set(p.u.shadowStrength, light.shadowStrength);
-  s.set(p.u.shadowSpread, Vec2{0.5f / ShadowMap::kSize, 0.5f / ShadowMap::kSize});
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_2D, shadows_.texture());
   gl_.ActiveTexture(GL_TEXTURE0);

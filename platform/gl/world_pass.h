@@ -53,7 +53,7 @@ class WorldPass {
     struct {
       GLint model, normalMatrix, viewProj, texScale, color, emission, cutoff, lit, gloss, toSun, sunColor, skyAmbient,
           groundAmbient, fogColor, fogDensity, fogEnd, camera, mainTex, emissionTex, shadowTex, shadowMatrix,
-          shadowStrength, shadowSpread;
+          shadowStrength;
     } u{};
     bool finish(std::string& error);
   };

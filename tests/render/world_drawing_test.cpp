@@ -306,7 +306,7 @@ TEST_F(WorldDrawing, StillCastersShadowsFollowThemWhenTheyMove) {
   EXPECT_TRUE(shaded()) << "casting again, while it settles";
 }
 
-TEST_F(WorldDrawing, ShadowEdgesFadeOverMoreThanATexel) {
+TEST_F(WorldDrawing, ShadowEdgesFadeOverATexel) {
   camera({0, 4, -1}, {0, 0, 0});  // close over the ground: a texel of the map is a few pixels
   solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, sunlitGround(*engine).material);  // above the camera; its shadow's edge runs through the middle
   frame();
@@ -323,7 +323,8 @@ TEST_F(WorldDrawing, ShadowEdgesFadeOverMoreThanATexel) {
   // Metres across the view at the ground, and the pixels one texel of the map covers.
   float view = 2 * std::sqrt(17.0f) * std::tan(0.5236f) * kWidth / kHeight;
   float texel = 2 * engine::ShadowMap::kRadius / engine::ShadowMap::kSize / view * kWidth;
-  EXPECT_GE(between, 1.5f * texel) << "the edge fades over " << between << " pixels, a texel is " << texel;
+  // A filtered lookup ramps over about a texel; an unfiltered one would step at once.
+  EXPECT_GE(between, 0.75f * texel) << "the edge fades over " << between << " pixels, a texel is " << texel;
 }
 
 TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
