@@ -61,6 +61,7 @@ void RenderSettings::reset() {
   skybox.reset();
   ambientIntensity = 1;
   fogDensity = 0.004f;
+  shadowRadius = 36;
 }
 
 }  // namespace engine

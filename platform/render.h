@@ -262,6 +262,9 @@ class RenderSettings {
   static inline MaterialRef skybox;  // a Material of kind Sky; none: the camera's background
   static inline float ambientIntensity = 1;
   static inline float fogDensity = 0.004f;  // exponential fog towards the horizon colour
+  // Metres of ground the sun's shadow map covers either side of where the camera looks:
+  // a town's street needs the default, a showroom far less, for finer shadow edges.
+  static inline float shadowRadius = 36;
   static void reset();
 };
 

@@ -90,6 +90,9 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
   sky->setColor("_GroundColor", {0.1f, 0.1f, 0.12f, 1});
   engine::RenderSettings::skybox = sky;
   engine::RenderSettings::fogDensity = 0.02f;
+  // The taxi and its shadow lie within a few metres of the turntable's middle: a small map
+  // over them gives the showpiece's shadow edges texels of under 3 cm instead of the town's 9.
+  engine::RenderSettings::shadowRadius = 10;
 
   // The floor in bands laid edge to edge round the turntable, so no pixel is shaded
   // twice: the floor next to the turntable, where the taxi's shadow falls; a yellow ring

@@ -2,6 +2,9 @@
 // setting. The sun fades out as it sinks, and so do the shadows it throws.
 #include "platform/gl/frame_lighting.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
@@ -33,6 +36,8 @@ FrameLighting FrameLighting::from(const SceneSnapshot& scene) {
                      std::max(l.groundAmbient.z, moon.z * 0.5f)};
   l.fogColor = l.horizon;
   l.fogDensity = std::max(RenderSettings::fogDensity, 0.0f);
+  float radius = RenderSettings::shadowRadius;
+  l.shadowRadius = std::isfinite(radius) ? std::clamp(radius, 1.0f, 200.0f) : 36.0f;
 
   if (scene.sun) {
     Vec3 travel = scene.sunDirection;

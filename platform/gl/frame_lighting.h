@@ -19,6 +19,7 @@ struct FrameLighting {
   float fogDensity = 0;
   float shadowStrength = 0;  // how much of the sun a shadow takes away; 0: no shadows
   Vec3 shadowDirection{0, -1, 0};
+  float shadowRadius = 36;  // metres of ground the shadow map covers either side of its focus
 
   static FrameLighting from(const SceneSnapshot& scene);
 };

@@ -124,14 +124,14 @@ Bounds shadowSweep(const Bounds& b, Vec3 travel, float floor) {
 
 }  // namespace
 
-void ShadowMap::aim(Vec3 d, Vec3 target) {
+void ShadowMap::aim(Vec3 d, Vec3 target, float radius) {
   Mat4 view = Mat4::view({}, Quat::lookRotation(d, std::fabs(d.y) > 0.99f ? Vec3::forward() : Vec3::up()));
   Vec3 f = view.transformPoint(target);
-  float texel = 2 * kRadius / kSize;
+  float texel = 2 * radius / kSize;
   f.x = std::round(f.x / texel) * texel;
   f.y = std::round(f.y / texel) * texel;
   float depth = -f.z;
-  Mat4 proj = Mat4::ortho(f.x - kRadius, f.x + kRadius, f.y - kRadius, f.y + kRadius, depth - kDepthRange * 0.5f,
+  Mat4 proj = Mat4::ortho(f.x - radius, f.x + radius, f.y - radius, f.y + radius, depth - kDepthRange * 0.5f,
                           depth + kDepthRange * 0.5f);
   lightViewProj_ = proj * view;
   Mat4 bias;
@@ -143,6 +143,7 @@ void ShadowMap::aim(Vec3 d, Vec3 target) {
   box_ = Frustum(lightViewProj_);
   focus_ = target;
   direction_ = d;
+  radius_ = radius;
   aimed_ = true;
   ++aims_;
 }
@@ -197,15 +198,16 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, c
   Vec3 ahead = scene.cameraRotation * Vec3::forward();
   ahead.y = 0;
   ahead = length(ahead) > 0.01f ? normalized(ahead) : Vec3{};
-  Vec3 target = scene.cameraPosition + ahead * (kRadius * 0.6f);
+  const float radius = light.shadowRadius, slack = radius * kFocusSlack;
+  Vec3 target = scene.cameraPosition + ahead * (radius * 0.6f);
   target.y = 0;
   Vec3 drift = target - focus_;
-  if (!aimed_ || dot(d, direction_) < kSunSlack) {
-    aim(d, target);
-  } else if (dot(drift, drift) > kFocusSlack * kFocusSlack) {
+  if (!aimed_ || dot(d, direction_) < kSunSlack || radius != radius_) {
+    aim(d, target, radius);
+  } else if (dot(drift, drift) > slack * slack) {
     // Driving on: the new focus leads the ground ahead by nearly the slack, so it is kept
     // for twice as long.
-    aim(d, target + normalized(drift) * (kFocusSlack * 0.9f));
+    aim(d, target + normalized(drift) * (slack * 0.9f), radius);
   }
   std::uint64_t held = sortCasters(scene);
   float lowest = 0;  // the lowest surface a shadow can fall on

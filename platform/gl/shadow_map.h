@@ -23,14 +23,14 @@ namespace engine {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 768;     // texels along each side (9.4 cm of ground each)
-  static constexpr float kRadius = 36;  // metres of ground either side of the focus
+  static constexpr int kSize = 768;  // texels along each side (9.4 cm of ground each in a town)
   static constexpr float kDepthRange = 160;
   // Drawn frames a caster keeps its place and mesh before it is held with the still ones.
   static constexpr int kSettleFrames = 90;
-  // The map keeps its aim while the ground ahead of the camera stays within this many
-  // metres of its focus and the sun turns less than about a tenth of a degree.
-  static constexpr float kFocusSlack = 3;
+  // The map keeps its aim while the ground ahead of the camera stays within this share
+  // of its radius of the focus (3 m in a town) and the sun turns less than about a tenth
+  // of a degree.
+  static constexpr float kFocusSlack = 1.0f / 12;
   static constexpr float kSunSlack = 0.9999985f;  // the cosine of that angle
 
   ShadowMap(const GlApi& gl, GpuMeshes& meshes) : gl_(gl), meshes_(meshes) {}
@@ -75,7 +75,7 @@ class ShadowMap {
     std::uint32_t seen = 0;  // the last frame it cast
   };
   // Points the map along the sun's travel `d` at `target`, in whole texels.
-  void aim(Vec3 d, Vec3 target);
+  void aim(Vec3 d, Vec3 target, float radius);
   // Sorts this frame's casters inside the box into still and moving ones; returns the
   // signature of the still ones.
   std::uint64_t sortCasters(const SceneSnapshot& scene);
@@ -90,6 +90,7 @@ class ShadowMap {
   bool aimed_ = false;
   std::uint64_t aims_ = 0;  // counts the aims, so a new one draws the held map again
   Vec3 direction_{};
+  float radius_ = 0;
   Mat4 lightViewProj_;
   Mat4 matrix_;
   Frustum box_{Mat4{}};

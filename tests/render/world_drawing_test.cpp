@@ -306,25 +306,31 @@ TEST_F(WorldDrawing, StillCastersShadowsFollowThemWhenTheyMove) {
   EXPECT_TRUE(shaded()) << "casting again, while it settles";
 }
 
-TEST_F(WorldDrawing, ShadowEdgesFadeOverATexel) {
+TEST_F(WorldDrawing, ShadowEdgesFadeOverATexelOfTheMapsReach) {
   camera({0, 4, -1}, {0, 0, 0});  // close over the ground: a texel of the map is a few pixels
   solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, sunlitGround(*engine).material);  // above the camera; its shadow's edge runs through the middle
-  frame();
-  auto image = capture();
-  int lit = 0, dark = 1000;
-  for (int x = 0; x < kWidth; ++x) {
-    lit = std::max(lit, brightness(at(image, x, kHeight / 2)));
-    dark = std::min(dark, brightness(at(image, x, kHeight / 2)));
+  int fadeInTown = 0;
+  for (float radius : {36.0f, 12.0f}) {  // the town's reach, and a showroom's
+    engine::RenderSettings::shadowRadius = radius;
+    frame();
+    auto image = capture();
+    int lit = 0, dark = 1000;
+    for (int x = 0; x < kWidth; ++x) {
+      lit = std::max(lit, brightness(at(image, x, kHeight / 2)));
+      dark = std::min(dark, brightness(at(image, x, kHeight / 2)));
+    }
+    ASSERT_GT(lit, dark + 100) << "half the row is in the shadow, reach " << radius;
+    int between = count(image, 0, kHeight / 2, kWidth, kHeight / 2 + 1, [&](Rgb c) {
+      return brightness(c) > dark + 10 && brightness(c) < lit - 10;
+    });
+    // Metres across the view at the ground, and the pixels one texel of the map covers.
+    float view = 2 * std::sqrt(17.0f) * std::tan(0.5236f) * kWidth / kHeight;
+    float texel = 2 * radius / engine::ShadowMap::kSize / view * kWidth;
+    // A filtered lookup ramps over about a texel; an unfiltered one would step at once.
+    EXPECT_GE(between, 0.75f * texel) << "the edge fades over " << between << " pixels, a texel is " << texel;
+    if (radius == 36.0f) fadeInTown = between;
+    else EXPECT_LT(between, fadeInTown) << "a map over less ground draws a sharper edge";
   }
-  ASSERT_GT(lit, dark + 100) << "half the row is in the shadow";
-  int between = count(image, 0, kHeight / 2, kWidth, kHeight / 2 + 1, [&](Rgb c) {
-    return brightness(c) > dark + 10 && brightness(c) < lit - 10;
-  });
-  // Metres across the view at the ground, and the pixels one texel of the map covers.
-  float view = 2 * std::sqrt(17.0f) * std::tan(0.5236f) * kWidth / kHeight;
-  float texel = 2 * engine::ShadowMap::kRadius / engine::ShadowMap::kSize / view * kWidth;
-  // A filtered lookup ramps over about a texel; an unfiltered one would step at once.
-  EXPECT_GE(between, 0.75f * texel) << "the edge fades over " << between << " pixels, a texel is " << texel;
 }
 
 TEST_F(WorldDrawing, EmissionKeywordMakesAMaterialGlow) {
