@@ -41,7 +41,6 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
   lines_ = std::make_unique<LinePass>(gl_);
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
-  warmUp_ = std::make_unique<ProgramWarmUp>(gl_, *meshes_, *shadows_, *world_, *sky_, *lines_);
   // The shadow maps (2.3 MB) are made when a view with a sun first needs them: menus have none.
   if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
       !ui_->init(font.get(), error))
@@ -131,7 +130,7 @@ bool GlRenderer::draw(const Engine& engine, int width, int height, float uiSecon
   lastWorld_ = world;
   lastUi_ = widgets;
   // Before anything of the frame: the frame then draws over every pixel it touched.
-  if (warmUpOn_) warmUp_->frame(renderScale_ < 1);
+  if (warmUp_) warmUp_->frame(renderScale_ < 1);
 
   if (!cam) {
     // Only widgets: no world picture to scale, and no clear when a backdrop covers it all.
@@ -201,6 +200,11 @@ void GlRenderer::afterFrame() {
     meshes_->purge();
     textures_->purge();
   }
+}
+
+void GlRenderer::setWarmUp(bool on) {
+  if (!on) warmUp_.reset();
+  else if (!warmUp_) warmUp_ = std::make_unique<ProgramWarmUp>(gl_, *meshes_, *shadows_, *world_, *sky_, *lines_);
 }
 
 void GlRenderer::setRenderScale(float scale) {

@@ -71,10 +71,10 @@ class GlRenderer {
   // (ProgramWarmUp). Worth it where the driver's first draw with a build is slow (a
   // browser's WebGL); a software driver holds every build it compiled, about 12 MB more
   // on a menu, for the 40 ms it takes off the first street. Off unless asked for.
-  void setWarmUp(bool on) { warmUpOn_ = on; }
+  void setWarmUp(bool on);
   // The builds are still being made ready: until then frames are drawn even where
   // nothing changed.
-  bool warmingUp() const { return warmUpOn_ && !warmUp_->done(renderScale_ < 1); }
+  bool warmingUp() const { return warmUp_ && !warmUp_->done(renderScale_ < 1); }
 
  private:
   GlRenderer() = default;
@@ -91,8 +91,7 @@ class GlRenderer {
   std::unique_ptr<LinePass> lines_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<SceneTarget> sceneTarget_;
-  std::unique_ptr<ProgramWarmUp> warmUp_;
-  bool warmUpOn_ = false;
+  std::unique_ptr<ProgramWarmUp> warmUp_;  // only while asked for
   float renderScale_ = 1;
   SceneSnapshot scene_;
   UiLayout layout_;
