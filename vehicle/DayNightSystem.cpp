@@ -40,7 +40,8 @@ std::string DayNightSystem::clockText(float t, const std::string& ampm) {
   int h = static_cast<int>(std::floor(t * 24.0f));
   std::string hour = h > 12 ? std::to_string(h - 12) : h == 0 ? "12" : std::to_string(h);
   int m = static_cast<int>(std::floor(std::fmod(t * 24.0f * 60.0f, 60.0f)));
-  std::string minute = (m < 10 ? "0" : "") + std::to_string(m);
+  std::string minute = std::to_string(m);
+  if (m < 10) minute.insert(minute.begin(), '0');  // (a prefix added with + trips GCC 12's size warning)
   return hour + ":" + minute + " " + ampm;
 }
 
