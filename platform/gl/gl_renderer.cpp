@@ -83,11 +83,10 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
   s.mix(light.starCutoff), s.mix(light.fogDensity), s.mix(light.shadowStrength);
   for (const MeshItem& m : scene.meshes) {
     s.mix(m.renderer);
-    s.mix(m.renderer->mesh->id() ^ (m.renderer->mesh->version() << 40));
+    s.mix(m.look);
     const Material& mat = *m.renderer->material;
     s.mix(&mat), s.mix(static_cast<std::uint64_t>(mat.kind)), s.mix(mat.color), s.mix(mat.emissionColor);
     s.mix(mat.mainTexture.get()), s.mix(mat.emissionMap.get()), s.mix(mat.textureScale.x), s.mix(mat.textureScale.y);
-    for (float f : m.world.m) s.mix(f);
   }
   for (const LineRenderer* l : scene.lines) {
     s.mix(l), s.mix(l->startColor), s.mix(l->endColor), s.mix(l->startWidth), s.mix(l->endWidth);

@@ -5,10 +5,19 @@
 #include <typeinfo>
 
 #include "platform/engine.h"
+#include "platform/fnv_hash.h"
 #include "platform/gl/frustum.h"
 
 namespace engine {
 namespace {
+
+std::uint64_t look(const Mesh& mesh, const Mat4& world) {
+  FnvHash h;
+  h.word(mesh.id());
+  h.word(mesh.version());
+  for (float v : world.m) h.number(v);
+  return h.value;
+}
 
 struct Walker {
   SceneSnapshot& out;
@@ -22,7 +31,7 @@ struct Walker {
       if (t == typeid(MeshRenderer)) {
         auto* r = static_cast<const MeshRenderer*>(c);
         if (r->mesh && r->material && (!r->mesh->indices.empty() || r->mesh->triangleCount() > 0))
-          out.meshes.push_back({r, world, transformBounds(r->mesh->bounds(), world)});
+          out.meshes.push_back({r, world, transformBounds(r->mesh->bounds(), world), look(*r->mesh, world)});
       } else if (t == typeid(LineRenderer)) {
         auto* l = static_cast<const LineRenderer*>(c);
         if (l->points.size() >= 2) out.lines.push_back(l);

@@ -3,6 +3,7 @@
 // every line renderer. Inactive branches are skipped whole.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl/mat4.h"
@@ -15,7 +16,8 @@ class Engine;
 struct MeshItem {
   const MeshRenderer* renderer;
   Mat4 world;
-  Bounds box;  // world space
+  Bounds box;          // world space
+  std::uint64_t look;  // the mesh, its version and the world matrix, hashed: what it looks like
 };
 
 struct SceneSnapshot {

@@ -158,13 +158,9 @@ std::uint64_t ShadowMap::sortCasters(const SceneSnapshot& scene) {
     const MeshRenderer& r = *item.renderer;
     if (!r.castShadows || r.material->kind == Material::Kind::Transparent || r.material->kind == Material::Kind::Sky)
       continue;
-    FnvHash look;
-    look.word(r.mesh->id());
-    look.word(r.mesh->version());
-    for (float v : item.world.m) look.number(v);
     Still& s = still_[&r];
-    s.frames = s.seen + 1 == frame_ && s.look == look.value ? std::min(s.frames + 1, kSettleFrames) : 0;
-    s.look = look.value;
+    s.frames = s.seen + 1 == frame_ && s.look == item.look ? std::min(s.frames + 1, kSettleFrames) : 0;
+    s.look = item.look;
     s.seen = frame_;
     if (box_.outside(item.box)) continue;
     if (s.frames >= kSettleFrames) {
