@@ -144,7 +144,6 @@ void ShadowMap::aim(Vec3 d, Vec3 target, float radius) {
   focus_ = target;
   direction_ = d;
   radius_ = radius;
-  aimed_ = true;
   ++aims_;
 }
 
@@ -198,7 +197,7 @@ bool ShadowMap::render(const SceneSnapshot& scene, const FrameLighting& light, c
   Vec3 target = scene.cameraPosition + ahead * (radius * 0.6f);
   target.y = 0;
   Vec3 drift = target - focus_;
-  if (!aimed_ || dot(d, direction_) < kSunSlack || radius != radius_) {
+  if (aims_ == 0 || dot(d, direction_) < kSunSlack || radius != radius_) {
     aim(d, target, radius);
   } else if (dot(drift, drift) > slack * slack) {
     // Driving on: the new focus leads the ground ahead by nearly the slack, so it is kept

@@ -87,7 +87,6 @@ class ShadowMap {
   GLuint standInFbo_ = 0, standInDepth_ = 0;
   GLuint heldFbo_ = 0, held_ = 0;  // the still casters alone
   std::uint64_t heldSignature_ = 0;
-  bool aimed_ = false;
   std::uint64_t aims_ = 0;  // counts the aims, so a new one draws the held map again
   Vec3 direction_{};
   float radius_ = 0;
