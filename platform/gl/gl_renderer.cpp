@@ -80,7 +80,7 @@ std::uint64_t worldSignature(const SceneSnapshot& scene, const FrameLighting& li
   for (Vec3 v : {light.zenith, light.horizon, light.ground, light.skyAmbient, light.groundAmbient, light.toSun,
                  light.sunColor, light.fogColor, light.shadowDirection})
     s.mix(v);
-  s.mix(light.starCutoff), s.mix(light.fogDensity), s.mix(light.shadowStrength);
+  s.mix(light.starCutoff), s.mix(light.fogDensity), s.mix(light.shadowStrength), s.mix(light.shadowRadius);
   for (const MeshItem& m : scene.meshes) {
     s.mix(m.renderer);
     s.mix(m.look);
