@@ -1,5 +1,8 @@
 // The figure is parented to the seat point, so it rides wherever the taxi goes; its
 // walking agent is switched off first so the crowd does not pull it back to the ground.
+// A figure only sits down while it walks to the seat, which it does once the doors open
+// at a completed pickup bay: a taxi stopping short with its kerb side against a waiting
+// passenger does not take them aboard.
 #include "taxi/PessangerSeats.h"
 
 #include "platform/animator.h"
@@ -9,7 +12,7 @@
 
 void PessangerSeats::onTriggerStay(engine::Collider& other) {
   engine::SceneObject& figure = other.object();
-  if (!figure.hasTag("Pessanger")) return;
+  if (!figure.hasTag("Pessanger") || !MyStaticMannager::IsHumanMove) return;
   if (auto* agent = figure.get<engine::NavAgent>()) agent->setEnabled(false);
   engine::SceneObject& seat = object();
   figure.setPosition(seat.position());

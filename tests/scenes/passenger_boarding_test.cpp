@@ -97,3 +97,44 @@ void Boarding::boardAt(int stops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The taxi stopped short of the pickup bay with its kerb side against the waiting
+// passenger: the bay is not complete, so nobody boards, and the trip stays at its pickup.
+struct KerbSideAtTheStop : scenes_testing::GamePlaySession {
+  void SetUp() override {
+    e.random().reseed(1);
+    run("pref set LevelMode int 0");
+    run("load GamePlay");
+    run("seconds 15.2");
+    run("click AcceptCallBtn");
+    passenger = "Passenger" + std::to_string(fields("CanavasMannager")["index"].get<int>());
+    run("place " + taxiName(0) + " -39.6 0.6 128.5 180");  // 2.2 m off the bay, touching the figure
+  }
+  std::string passenger;
+  int parkingValue() { return run("pref get ParkingValue")["value"].get<int>(); }
+};
+
+TEST_F(KerbSideAtTheStop, ThePassengerWaitsUntilTheBayIsComplete) {
+  run("seconds 3");
+  ASSERT_EQ(parkingValue(), 0);
+  EXPECT_TRUE(run("get " + passenger)["active"].get<bool>());
+  EXPECT_TRUE(run("get " + passenger)["parent"].is_null()) << "boarded before the bay was complete";
+  EXPECT_FALSE(run("get DoorPannel")["active"].get<bool>());
+  EXPECT_FALSE(run("get CloseDoorParkBtn")["active"].get<bool>());
+  EXPECT_TRUE(run("get CanavasMannager.MyBusEndPos[0]")["colliderEnabled"].get<bool>());
+
+  // Parked in the bay after all: the bay completes, the doors open and the passenger
+  // walks aboard, once.
+  run("place " + taxiName(0) + " at MyArrow.target");
+  run("seconds 8");
+  ASSERT_EQ(parkingValue(), 1);
+  EXPECT_FALSE(run("get CloseDoorParkBtn")["active"].get<bool>());
+  run("click OpenDoorParkBtn");
+  run("seconds 10");
+  EXPECT_EQ(run("get " + passenger)["parent"], "SeatPoint");
+  EXPECT_TRUE(run("get CloseDoorParkBtn")["active"].get<bool>());
+}
+
+}  // namespace
