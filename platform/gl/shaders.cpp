@@ -122,9 +122,12 @@ void main() {
   c += uEmission * texture(uEmissionMap, vUv).rgb;
 #endif
   // The view ends in fog: the last third before the far clip fades into it (the far
-  // clip is a plane of view depth, so the view fades out just where it ends).
+  // clip is a plane of view depth, so the view fades out just where it ends). A face
+  // that reaches behind the eye brings a clearness over 1 from its corner there (the
+  // exponential of a negative depth); unclamped, the mix would run past the surface's
+  // colour, away from the fog's, and darken it to black.
   float end = clamp(vFog.y, 0.0, 1.0);
-  c = mix(uFogColor, c, vFog.x * (1.0 - end * end));
+  c = mix(uFogColor, c, min(vFog.x, 1.0) * (1.0 - end * end));
   fragColor = vec4(c, alpha);
 }
 )";

@@ -2,14 +2,10 @@
 // a finger on the accelerator pedal (pushed into SDL's queue at the pedal's place on
 // the screen) makes the taxi's speed rise; and the sky drawn at the top of the frame
 // follows the time of day of the day-and-night cycle.
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/GameSetup.h"
-#include "app/ScriptSession.h"
 #include "render_fixture.h"
-#include "state/MyStaticMannager.h"
+#include "script_window_fixture.h"
 #include "synthetic_events.h"
 #include "vehicle/DayNightSystem.h"
 
@@ -18,45 +14,12 @@ namespace {
 
 using curbside::Json;
 
-class DriveTestWindow : public ::testing::Test {
+class DriveTestWindow : public ScriptWindow {
  protected:
-  static constexpr int kWidth = 320, kHeight = 180;
-
   void SetUp() override {
-    MyStaticMannager::resetForTests();
-    dataDir =
-        std::filesystem::temp_directory_path() / ("curbside-drive-window-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    curbside::Options options;
-    options.dataDir = dataDir.string();
-    std::string error;
-    engine = curbside::createEngine(options, error);
-    ASSERT_TRUE(engine) << error;
-    engine::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.allowHiddenDisplay = true;
-    o.sound = false;
-    o.vsync = false;
-    auto p = engine::SdlPlatform::create(*engine, o, error);
-    if (!p) GTEST_SKIP() << "no GL context here: " << error;
-    window = p.get();
-    engine->addSubsystem(std::move(p));
-    session = std::make_unique<curbside::ScriptSession>(*engine, 1 / 60.0f);
+    ScriptWindow::SetUp();
+    if (!window) return;
     run("load DriveTest");
-  }
-  void TearDown() override {
-    session.reset();
-    engine.reset();
-    engine::RenderSettings::reset();
-    MyStaticMannager::resetForTests();
-    std::filesystem::remove_all(dataDir);
-  }
-  Json run(const std::string& line) {
-    Json j = *session->run(line);
-    EXPECT_TRUE(j.value("ok", false)) << line << " -> " << j.dump();
-    return j;
   }
   int speed() { return std::stoi(run("get SpeedText")["text"].get<std::string>()); }
   // The centre of a widget on the window, in pixels from the top left.
@@ -71,11 +34,6 @@ class DriveTestWindow : public ::testing::Test {
     ADD_FAILURE() << name << " is not on the screen";
     return {};
   }
-
-  std::filesystem::path dataDir;
-  std::unique_ptr<engine::Engine> engine;
-  engine::SdlPlatform* window = nullptr;
-  std::unique_ptr<curbside::ScriptSession> session;
 };
 
 TEST_F(DriveTestWindow, AFingerOnTheAcceleratorMakesTheSpeedRise) {

@@ -19,20 +19,25 @@ struct Rgb {
   int r, g, b;
 };
 
+// A small window for tests: no sound, no vsync, SDL's offscreen driver accepted.
+inline engine::WindowOptions testWindow(int width, int height) {
+  engine::WindowOptions o;
+  o.width = width;
+  o.height = height;
+  o.allowHiddenDisplay = true;
+  o.sound = false;
+  o.vsync = false;
+  return o;
+}
+
 class RenderFixture : public ::testing::Test {
  protected:
   static constexpr int kWidth = 320, kHeight = 180;
 
   void SetUp() override {
     engine = std::make_unique<engine::Engine>();
-    engine::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.allowHiddenDisplay = true;
-    o.sound = false;
-    o.vsync = false;
     std::string error;
-    auto p = engine::SdlPlatform::create(*engine, o, error);
+    auto p = engine::SdlPlatform::create(*engine, testWindow(kWidth, kHeight), error);
     if (!p) GTEST_SKIP() << "no GL context here: " << error;
     window = p.get();
     engine->addSubsystem(std::move(p));
