@@ -261,7 +261,7 @@ DemoTown::Built DemoTown::build(Engine& e, const Options& options) {
   // Ground round the town, under the fog.
   MeshBuilder ground("ground");
   ground.color({0.33f, 0.42f, 0.26f, 1});
-  ground.plane({extent * 0.5f, -0.02f, extent * 0.5f}, extent * 3, extent * 3, 8);
+  ground.plane({extent * 0.5f, -0.02f, extent * 0.5f}, extent * 3, extent * 3, 8, 16);
   addMesh(e, "Ground", ground.build(), m.grain, false);
 
   // Cars parked along the kerbs, a taxi in the road.

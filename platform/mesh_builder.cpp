@@ -197,12 +197,20 @@ void MeshBuilder::ball(Vec3 c, Vec3 radii, int bands, int sides) {
     }
 }
 
-void MeshBuilder::plane(Vec3 c, float sx, float sz, float tile) {
+void MeshBuilder::plane(Vec3 c, float sx, float sz, float tile, int cells) {
   float hx = sx * 0.5f, hz = sz * 0.5f;
   float tu = tile > 0 ? sx / tile : 1, tv = tile > 0 ? sz / tile : 1;
   Vec3 n = Vec3::up();
-  quad(vertex(c + Vec3{-hx, 0, -hz}, n, {0, tv}), vertex(c + Vec3{-hx, 0, hz}, n, {0, 0}),
-       vertex(c + Vec3{hx, 0, hz}, n, {tu, 0}), vertex(c + Vec3{hx, 0, -hz}, n, {tu, tv}));
+  int k = std::max(cells, 1);
+  auto first = static_cast<std::uint32_t>(mesh_->positions.size());
+  for (int i = 0; i <= k; ++i)
+    for (int j = 0; j <= k; ++j) {
+      float u = static_cast<float>(i) / static_cast<float>(k), v = static_cast<float>(j) / static_cast<float>(k);
+      vertex(c + Vec3{-hx + sx * u, 0, -hz + sz * v}, n, {tu * u, tv * (1 - v)});
+    }
+  auto at = [&](int i, int j) { return first + static_cast<std::uint32_t>(i * (k + 1) + j); };
+  for (int i = 0; i < k; ++i)
+    for (int j = 0; j < k; ++j) quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
 }
 
 void MeshBuilder::append(const Mesh& m) {

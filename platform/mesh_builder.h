@@ -44,8 +44,9 @@ class MeshBuilder {
   void cone(Vec3 base, float radius, float height, int sides);
   // A low-poly ball (latitude and longitude bands).
   void ball(Vec3 center, Vec3 radii, int bands, int sides);
-  // A horizontal rectangle facing up at height center.y.
-  void plane(Vec3 center, float sizeX, float sizeZ, float metresPerTile = 0);
+  // A horizontal rectangle facing up at height center.y, cut into cells x cells squares
+  // where it is wide: what is worked out per vertex (the haze) then holds across it.
+  void plane(Vec3 center, float sizeX, float sizeZ, float metresPerTile = 0, int cells = 1);
   // Another mesh at the current placement, tinted by the current colour.
   void append(const Mesh& mesh);
 

@@ -115,7 +115,7 @@ void addGround(engine::Engine& e) {
                   cell, cell);
   e.create("Ground").add<engine::MeshCollider>().mesh = trianglesOf(*solid.build());
   grass.color(engine::StreetKit::kGrass);
-  grass.plane({0, -0.02f, 0}, kGroundSize, kGroundSize, 8);
+  grass.plane({0, -0.02f, 0}, kGroundSize, kGroundSize, 8, 16);  // cells of 80 m, so the haze grows along it
   addLook(e, "Grass", grass);
 }
 

@@ -438,7 +438,7 @@ engine::SceneObject& HarbourCourse::build(Vec2 min, Vec2 max) {
   MeshBuilder water("harbour water");
   water.color({0.16f, 0.36f, 0.45f, 1});
   Vec2 centre = (min + max) * 0.5f;
-  water.plane({centre.x, kWaterLevel, centre.y}, 1200, 1200, 0);
+  water.plane({centre.x, kWaterLevel, centre.y}, 1200, 1200, 0, 16);  // cells of 75 m, so the haze grows along it
   auto sea = material("Harbour/Water", "");
   sea->setFloat("_Glossiness", 0.85f);
   looks("Water", water, sea, false);

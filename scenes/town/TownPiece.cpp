@@ -250,7 +250,7 @@ TownGround addTown(engine::Engine& e, const town::Plan& plan, TownBatch& batch) 
   // The land round the town, under the haze.
   engine::MeshBuilder land("land");
   land.color({0.3f, 0.42f, 0.24f, 1});
-  land.plane({0, -0.02f, 0}, 1400, 1400, 8);
+  land.plane({0, -0.02f, 0}, 1400, 1400, 8, 16);  // cells of about 90 m, so the haze grows along it
   e.create("Land", &ground).add<engine::MeshRenderer>(land.build(), town::TownMaterials::grain()).castShadows = false;
   return out;
 }

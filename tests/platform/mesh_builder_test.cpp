@@ -1,6 +1,7 @@
-// A flat ring from MeshBuilder: it covers just the band between its radii, faces up, and
-// its edges meet a lid inside it and another ring round it vertex for vertex (a floor laid
-// in bands shows no cracks).
+// Flat pieces from MeshBuilder. A ring covers just the band between its radii, faces up,
+// and its edges meet a lid inside it and another ring round it vertex for vertex (a floor
+// laid in bands shows no cracks). A plane cut into cells covers what the whole plane
+// covers, facing up, with its texture running on across the cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,29 @@ TEST(MeshBuilderRing, CoversTheBandBetweenItsRadiiFacingUp) {
   EXPECT_EQ(cornersAt(*band, inner), cornersAt(*middle, inner));
   EXPECT_EQ(cornersAt(*band, outer), cornersAt(*outside, outer));
   EXPECT_EQ(cornersAt(*band, inner).size(), static_cast<std::size_t>(sides));
+}
+
+TEST(MeshBuilderPlane, CutIntoCellsCoversTheSamePlaneWithTheSameTexture) {
+  engine::MeshBuilder whole("whole"), cut("cut");
+  whole.plane({10, -0.5f, 20}, 120, 80, 8);
+  cut.plane({10, -0.5f, 20}, 120, 80, 8, 4);
+  auto one = whole.build(), cells = cut.build();
+  ASSERT_TRUE(cells->valid());
+  EXPECT_EQ(cells->indices.size(), 4u * 4u * 6u);
+  EXPECT_EQ(one->indices.size(), 6u);
+  // Both lie on the plane facing up, and the texture (eight metres a tile) is the same
+  // function of the place: u grows with x from the low-x edge, v from the high-z edge.
+  const Vec3 corner{10 - 60, -0.5f, 20 - 40};
+  for (const auto* m : {one.get(), cells.get()}) {
+    EXPECT_NEAR(upwardArea(*m), 120 * 80, 0.01f);
+    for (std::size_t i = 0; i < m->positions.size(); ++i) {
+      Vec3 p = m->positions[i];
+      EXPECT_FLOAT_EQ(p.y, -0.5f);
+      EXPECT_FLOAT_EQ(m->normals[i].y, 1);
+      EXPECT_NEAR(m->uvs[i].x, (p.x - corner.x) / 8, 1e-4f);
+      EXPECT_NEAR(m->uvs[i].y, (80 - (p.z - corner.z)) / 8, 1e-4f);
+    }
+  }
 }
 
 }  // namespace
