@@ -44,7 +44,7 @@ void CanavasMannager::fuelSteps() {
   }
   auto* pedal = RaceBtn.get();
   auto* held = pedal ? pedal->get<ButtonInput>() : nullptr;
-  if (held && held->pressing) {
+  if (held && held->held()) {
     FuelValues -= kDrainPerFrame;
     setFill(FuelBar, FuelValues);
   }

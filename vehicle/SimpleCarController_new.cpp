@@ -1,10 +1,7 @@
-// The pedals' table, first match wins: brake held -> BrakeForce and Drag; else
-// accelerator held -> no brake, no damping, long back springs and a rising motor force;
-// else coasting -> 750 brake torque, damping 0.5, longer back springs, a falling force.
-// The drive torque (throttle x force x direction) goes on all four wheels whatever the
-// pedals say, so after the first press a coasting car pushes against its own brake.
-// The ramp tests before it steps and never clamps: the force may end one increment
-// over its top or thirty under its base.
+// The player's driver: the pedals (the controls' flags or the Up and Down keys) and the
+// chosen steering scheme make a DriveInput; CarDrive turns it into the wheels' commands
+// (the pedals' table and the motor-force ramp). The button steering's ramp is the
+// player's own and stays here, in m_horizontalInput.
 #include "vehicle/SimpleCarController_new.h"
 
 #include <algorithm>
@@ -51,10 +48,10 @@ void SimpleCarController_new::fields(engine::FieldVisitor& v) {
 void SimpleCarController_new::onFirstFrame() {
   Instance = *this;
   r_body = object().get<engine::RigidBody>();
-  float base = MotorForce;
-  MaxMotorForce = base * kMaxMotorForceFactor;
-  MinMotorForce = base;
-  MotorForceIncrement = base / kMotorForceIncrementDivisor;
+  car::CarMotor motor = car::CarMotor::fromBase(MotorForce);
+  MaxMotorForce = motor.maxForce;
+  MinMotorForce = motor.minForce;
+  MotorForceIncrement = motor.increment;
   if (r_body && COM) r_body->setCenterOfMass(COM->localPosition());
 }
 
@@ -65,47 +62,32 @@ void SimpleCarController_new::onPhysicsStep() {
   CalculateSpeed();
 }
 
-void SimpleCarController_new::setBrakeTorque(float torque) {
-  for (auto* w : {WheelColl_FR.get(), WheelColl_FL.get(), WheelColl_BR.get(), WheelColl_BL.get()})
-    if (w) w->brakeTorque = torque;
-}
-
-void SimpleCarController_new::GetInput() {
+car::DriveInput SimpleCarController_new::playerInput() {
   parado_manger* gm = parado_manger::GM.get();
-  if (!gm) return;
-
-  // Pedals.
-  bool brake = gm->Brake || keyHeld(engine::Key::Down);
-  bool accelerate = gm->Accelerate || keyHeld(engine::Key::Up);
-  if (brake) {
-    setBrakeTorque(BrakeForce);
-    if (r_body) r_body->setLinearDamping(Drag);
-  } else if (accelerate) {
-    setBrakeTorque(0);
-    if (r_body) r_body->setLinearDamping(0);
-    for (auto* w : {WheelColl_BR.get(), WheelColl_BL.get()})
-      if (w) w->suspensionDistance = kDriveSuspension;
-    if (MotorForce < MaxMotorForce) MotorForce += MotorForceIncrement;
-    m_verticalInput = kThrottle;
-  } else {
-    setBrakeTorque(kCoastBrake);
-    if (r_body) r_body->setLinearDamping(kCoastDamping);
-    for (auto* w : {WheelColl_BR.get(), WheelColl_BL.get()})
-      if (w) w->suspensionDistance = kCoastSuspension;
-    if (MotorForce > MinMotorForce) MotorForce -= kCoastFallIncrements * MotorForceIncrement;
-  }
-
-  // Steering.
+  car::DriveInput in;
+  in.brake = gm->Brake || keyHeld(engine::Key::Down) ? 1.0f : 0.0f;
+  in.throttle = gm->Accelerate || keyHeld(engine::Key::Up) ? 1.0f : 0.0f;
   switch (gm->AssignedControl) {
     case parado_manger::Paddle: Steer_By_PaddleControl(); break;
     case parado_manger::Steering: Steer_By_SteeringWheel(); break;
     default: Steer_By_Tilt(); break;
   }
+  in.steer = m_horizontalInput;
+  in.direction = gm->Direction;
+  return in;
+}
 
-  // Drive, on every wheel, whatever the pedals chose.
-  float torque = m_verticalInput * MotorForce * static_cast<float>(gm->Direction);
-  for (auto* w : {WheelColl_FL.get(), WheelColl_FR.get(), WheelColl_BR.get(), WheelColl_BL.get()})
-    if (w) w->motorTorque = torque;
+void SimpleCarController_new::GetInput() {
+  if (!parado_manger::GM) return;
+  car::CarMotor motor{m_verticalInput, MotorForce, MinMotorForce, MaxMotorForce, MotorForceIncrement};
+  car::WheelCommands commands = car::carDrive(playerInput(), {MaxSteerAngle, BrakeForce, Drag}, motor);
+  m_verticalInput = motor.throttleFactor;
+  MotorForce = motor.force;
+  car::applyWheelCommands(commands, wheels(), r_body.get());
+}
+
+car::CarWheels SimpleCarController_new::wheels() const {
+  return {WheelColl_FR.get(), WheelColl_FL.get(), WheelColl_BR.get(), WheelColl_BL.get()};
 }
 
 void SimpleCarController_new::Steer_By_PaddleControl() {
@@ -145,12 +127,7 @@ void SimpleCarController_new::Steer() {
 }
 
 void SimpleCarController_new::UpdateWheelPose(engine::WheelCollider* collider, engine::SceneObject* model) {
-  if (!collider || !model) return;
-  engine::Vec3 position;
-  engine::Quat rotation;
-  collider->worldPose(position, rotation);
-  model->setPosition(position);
-  model->setRotation(rotation);
+  car::putWheelModel(collider, model);
 }
 
 void SimpleCarController_new::UpdateWheelPoses() {

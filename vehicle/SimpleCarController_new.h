@@ -1,5 +1,5 @@
 // Drives the player's car: a rigid body on four wheel colliders. Every physics step it
-// turns the pedals, steering and arrow keys into brake torque, motor torque, body
+// turns the pedals, steering and arrow keys (through car::carDrive) into brake torque, motor torque, body
 // damping, back-suspension travel and front steer angle; puts the visible wheels on the
 // colliders' poses; and shows the speed, a whole number, on the game-play screen.
 //
@@ -10,6 +10,7 @@
 
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "vehicle/CarDrive.h"
 
 class SimpleCarController_new : public engine::BehaviourOf<SimpleCarController_new> {
  public:
@@ -55,5 +56,8 @@ class SimpleCarController_new : public engine::BehaviourOf<SimpleCarController_n
   static float SpeedFigure(float radius, float rpm);
 
  private:
-  void setBrakeTorque(float torque);
+  // This step's wishes of the player: pedals, keys and the chosen steering scheme (which
+  // moves m_horizontalInput). Needs the controls' manager.
+  car::DriveInput playerInput();
+  car::CarWheels wheels() const;
 };

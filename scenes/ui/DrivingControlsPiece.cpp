@@ -81,8 +81,10 @@ DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canva
 
   auto& gas = controlButton(e, canvas, "RacePedal", ui::centred(kBottomRight, {-75, 105}, {110, 170}), "ui/pedal",
                             green, 0.85f);
-  hold(gas, m, "ToogleAccelerate");
+  // The pedal's ButtonInput keeps its held state in the manager's Accelerate flag: one
+  // record for the car and the fuel gauge.
   auto& pressing = gas.add<ButtonInput>();
+  pressing.heldIn = m;
   gas.get<engine::Button>()->onPointerDown.add(pressing, "OnPointerDown");
   gas.get<engine::Button>()->onPointerUp.add(pressing, "OnPointerUp");
 

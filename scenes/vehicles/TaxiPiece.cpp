@@ -4,6 +4,8 @@
 // The look comes from the town's car kit.
 #include "scenes/vehicles/TaxiPiece.h"
 
+#include <vector>
+
 #include "art/car_kit.h"
 #include "art/town_textures.h"
 #include "platform/audio.h"
@@ -14,6 +16,7 @@
 #include "vehicle/ArrowTilt.h"
 #include "vehicle/CarImpacts.h"
 #include "vehicle/CarSounds.h"
+#include "vehicle/DrivenCar.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/SimpleCarController_new.h"
 
@@ -47,12 +50,22 @@ void addCarSounds(engine::Engine& e, engine::SceneObject& root) {
   impacts.CrashClip = crashSound();
 }
 
-}  // namespace
+// A car's body and wheels. `addDriver` puts the driver's behaviour on the root once the
+// body and the centre-of-mass point exist (before the wheels, whose refs come back in
+// the parts); the taxi also gets the wheel markers the parking bays look for.
+struct CarParts {
+  engine::SceneObject* root;
+  engine::SceneObject* com;
+  std::vector<engine::Ref<engine::WheelCollider>> colliders;  // FR, FL, BR, BL
+  std::vector<engine::Ref<engine::SceneObject>> models;
+};
 
-Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position, float yawDegrees) {
+template <class AddDriver>
+CarParts addCar(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
+                float yawDegrees, bool wheelMarkers, AddDriver addDriver) {
   engine::TownTextures::registerAll();
   auto& root = e.create(name);
-  root.setTag("Player");
+  if (wheelMarkers) root.setTag("Player");
   root.setPosition(position);
   root.setEuler({0, yawDegrees, 0});
 
@@ -65,10 +78,9 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   shell.size = t.bodySize;
 
   engine::CarKit::Size size = t.carSize();
-  engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel"), arrowB("arrow");
+  engine::MeshBuilder bodyB(name + " body"), trimB(name + " trim"), wheelB(name + " wheel");
   engine::CarKit::body(bodyB, trimB, size, true);
   engine::CarKit::wheel(wheelB, size);
-  engine::CarKit::arrow(arrowB, {0.25f, 0.95f, 0.35f, 1});
   auto paint = material(name + "/Body", t.bodyTexture);
   paint->setFloat("_Glossiness", 0.7f);
   auto grain = material("Car/Trim", "town/grain");
@@ -81,28 +93,18 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
 
   auto& com = e.create("COM", &root);
   com.setLocalPosition(t.centerOfMass);
-
-  auto& car = root.add<SimpleCarController_new>();
-  car.COM = com;
-  car.MaxSteerAngle = t.maxSteerAngle;
-  car.MotorForce = t.motorForce;
-  car.BrakeForce = t.brakeForce;
-  car.TurnForce = t.turnForce;
-  car.Drag = t.drag;
+  CarParts parts{&root, &com, {}, {}};
+  addDriver(root, com);
 
   auto rim = material(name + "/Wheel", t.wheelTexture);
   engine::MeshRef wheelMesh = wheelB.build();
   struct Corner {
     const char* tag;
     float side, end;
-    engine::Ref<engine::WheelCollider>* collider;
-    engine::Ref<engine::SceneObject>* model;
   };
-  const Corner corners[] = {{"FR", 1, 1, &car.WheelColl_FR, &car.Wheel_FR},
-                            {"FL", -1, 1, &car.WheelColl_FL, &car.Wheel_FL},
-                            {"BR", 1, -1, &car.WheelColl_BR, &car.Wheel_BR},
-                            {"BL", -1, -1, &car.WheelColl_BL, &car.Wheel_BL}};
-  for (const Corner& c : corners) {
+  const Corner corners[] = {{"FR", 1, 1}, {"FL", -1, 1}, {"BR", 1, -1}, {"BL", -1, -1}};
+  for (int i = 0; i < 4; ++i) {
+    const Corner& c = corners[i];
     engine::Vec3 mount{c.side * t.halfTrack, t.mountHeight, c.end * t.halfWheelbase};
     std::string tag = c.tag;
     auto& holder = e.create("WheelColl_" + tag, &root);
@@ -120,20 +122,49 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
     wheel.torqueFadeStart = t.torqueFadeStart;
     wheel.torqueFadeEnd = t.torqueFadeEnd;
     wheel.steerFadeSpeed = t.steerFadeSpeed;
-    *c.collider = wheel;
+    parts.colliders.push_back(wheel);
 
     auto& model = e.create("Wheel_" + tag, &root);
     model.setLocalPosition({mount.x, t.wheelRadius, mount.z});
     auto& look = e.create("Rim", &model);
     if (c.side < 0) look.setLocalEuler({0, 180, 0});
     show(look, wheelMesh, rim, false);
-    *c.model = model;
+    parts.models.push_back(model);
 
+    if (!wheelMarkers) continue;
     // Where the wheel meets the road: what a parking bay checks.
     auto& marker = e.create("Marker_" + tag, &root);
     marker.setTag(tag);
     marker.setLocalPosition({mount.x, 0, mount.z});
   }
+  return parts;
+}
+
+}  // namespace
+
+Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position, float yawDegrees) {
+  SimpleCarController_new* controller = nullptr;
+  CarParts parts =
+      addCar(e, name, t, position, yawDegrees, true, [&](engine::SceneObject& root, engine::SceneObject& com) {
+        auto& car = root.add<SimpleCarController_new>();
+        car.COM = com;
+        car.MaxSteerAngle = t.maxSteerAngle;
+        car.MotorForce = t.motorForce;
+        car.BrakeForce = t.brakeForce;
+        car.TurnForce = t.turnForce;
+        car.Drag = t.drag;
+        controller = &car;
+      });
+  auto& car = *controller;
+  car.WheelColl_FR = parts.colliders[0];
+  car.WheelColl_FL = parts.colliders[1];
+  car.WheelColl_BR = parts.colliders[2];
+  car.WheelColl_BL = parts.colliders[3];
+  car.Wheel_FR = parts.models[0];
+  car.Wheel_FL = parts.models[1];
+  car.Wheel_BR = parts.models[2];
+  car.Wheel_BL = parts.models[3];
+  auto& root = *parts.root;
 
   // The arrow floats just over the roof; its model, a child, tips towards the chase
   // camera so it is seen face on, not edge on.
@@ -141,6 +172,8 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   arrowObject.setLocalPosition({0, t.bodyCenter.y + t.bodySize.y * 0.5f + kArrowOverRoof, 0});
   auto& arrow = arrowObject.add<MyArrow>();
   auto& arrowModel = e.create("TaxiArrowModel", &arrowObject);
+  engine::MeshBuilder arrowB("arrow");
+  engine::CarKit::arrow(arrowB, {0.25f, 0.95f, 0.35f, 1});
   auto glow = material("Car/Arrow", "town/grain");
   glow->emissionColor = {0.08f, 0.3f, 0.1f, 1};  // a faint glow of its own: it reads at night too
   glow->enableKeyword("_EMISSION");
@@ -149,6 +182,21 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
 
   addCarSounds(e, root);
   return {&root, &car, &arrow};
+}
+
+DrivenCar& addDrivenCar(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
+                        float yawDegrees) {
+  DrivenCar* driven = nullptr;
+  CarParts parts =
+      addCar(e, name, t, position, yawDegrees, false, [&](engine::SceneObject& root, engine::SceneObject& com) {
+        driven = &root.add<DrivenCar>();
+        driven->centerOfMass = com;
+        driven->setup = {t.maxSteerAngle, t.brakeForce, t.drag};
+        driven->motorForce = t.motorForce;
+      });
+  driven->wheels = std::move(parts.colliders);
+  driven->models = std::move(parts.models);
+  return *driven;
 }
 
 }  // namespace scenes

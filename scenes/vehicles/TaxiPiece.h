@@ -11,6 +11,7 @@
 #include "platform/math.h"
 
 class SimpleCarController_new;
+class DrivenCar;
 class MyArrow;
 
 namespace scenes {
@@ -64,5 +65,10 @@ struct Taxi {
 };
 
 Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position, float yawDegrees);
+
+// A car of the same build driven by whoever fills its DrivenCar's input (a town car, an
+// autopilot): no "Player" tag, no wheel markers, no arrow, no controls read.
+DrivenCar& addDrivenCar(engine::Engine& e, const std::string& name, const TaxiTuning& t, engine::Vec3 position,
+                        float yawDegrees);
 
 }  // namespace scenes

@@ -105,6 +105,16 @@ TEST_F(DriveSession, ThePedalAlsoSaysItIsPressedForTheFuelGauge) {
   EXPECT_EQ(run("inspect RacePedal ButtonInput")["fields"]["pressing"], false);
 }
 
+TEST_F(DriveSession, TheManagersFlagAndThePedalsRecordAreOne) {
+  run("load DriveTest");
+  // Held through the manager (as a controller or another script would): the gauge sees it.
+  run("call parado_manger.ToogleAccelerate 1");
+  EXPECT_EQ(run("inspect RacePedal ButtonInput")["fields"]["pressing"], true);
+  // Let go through the pedal's own record: the car sees it.
+  run("call ButtonInput.OnPointerUp");
+  EXPECT_EQ(fields("parado_manger")["Accelerate"], false);
+}
+
 TEST_F(DriveSession, HiddenButtonsCannotBePressed) {
   run("pref set ControlIndex int 2");
   run("load DriveTest");
