@@ -20,7 +20,11 @@ void Collider::onDetached() { onActiveChanged(false); }
 
 void Collider::report(nlohmann::ordered_json& out) const { out["colliderEnabled"] = enabled(); }
 
-void Collider::fields(FieldVisitor& v) { v("isTrigger", isTrigger); }
+void Collider::fields(FieldVisitor& v) {
+  v("isTrigger", isTrigger);
+  v("bounce", bounce);
+  v("friction", friction);
+}
 
 ColliderShape BoxCollider::shape() const {
   ColliderShape s;

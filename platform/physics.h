@@ -65,6 +65,12 @@ struct ColliderShape {
 class Collider : public Component {
  public:
   bool isTrigger = false;  // reports overlaps instead of colliding
+  // How a body that hits this collider fares, when it is not part of a body itself (a
+  // wall, a tree): `bounce` is the share of the speed into the face that the body gets
+  // back (0: it stops against it), `friction` the grip of the face on a body sliding
+  // along it (the contact's friction; 0.25 is that of two bodies meeting).
+  float bounce = 0;
+  float friction = 0.25f;
 
   // The rigid body on this object or on the nearest parent that has one, else null.
   RigidBody* attachedBody() const;

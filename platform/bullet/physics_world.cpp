@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
 namespace engine {
 
 using namespace bullet;
@@ -17,6 +19,21 @@ using namespace bullet;
 namespace {
 
 constexpr float kFriction = 0.5f;  // Bullet contacts (bodies against walls, kerbs, each other)
+
+// A contact with a collider of its own (a wall, a tree, the ground) takes that collider's
+// bounce and friction, read when the contact point is made so the scene may change them.
+// Bullet would multiply the two sides' values; a body's own are Bullet's defaults.
+bool obstacleMaterial(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                      const btCollisionObjectWrapper* b, int, int) {
+  for (const btCollisionObjectWrapper* w : {a, b}) {
+    const btCollisionObject* o = w->getCollisionObject();
+    if (o->getUserIndex() != kOwnCollider) continue;
+    const auto* r = static_cast<const ColliderRecord*>(static_cast<const PhysicsRecord*>(o->getUserPointer()));
+    point.m_combinedRestitution = r->collider->bounce;
+    point.m_combinedFriction = r->collider->friction;
+  }
+  return true;
+}
 
 // Bullet's pools start with room for 4096 contact manifolds and 4096 pair algorithms,
 // about 4 MB written at once. The town has a few dozen bodies, so far fewer pairs touch
@@ -58,6 +75,7 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   world_->setGravity(btVector3(0, kGravity, 0));
+  gContactAddedCallback = obstacleMaterial;
   world_->setForceUpdateAllAabbs(false);  // what moves is updated; moved statics by hand
   wheels_ = std::make_unique<WheelSolver>(*world_);
 }
@@ -292,7 +310,7 @@ void PhysicsWorld::settle(ColliderRecord& r) {
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(r.bulletShape.shape.get());
   int flags = btCollisionObject::CF_STATIC_OBJECT;
-  if (shape.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |= shape.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   object->setCollisionFlags(flags);
   object->setFriction(kFriction);
   object->setUserPointer(static_cast<PhysicsRecord*>(&r));

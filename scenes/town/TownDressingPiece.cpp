@@ -29,7 +29,9 @@ constexpr float kTrunkHeight = 3;
 void post(engine::Engine& e, engine::SceneObject& solids, const char* name, Vec3 base, float width, float height) {
   auto& o = e.create(name, &solids);
   o.setPosition(base + Vec3{0, height * 0.5f, 0});
-  o.add<engine::BoxCollider>().size = {width, height, width};
+  auto& box = o.add<engine::BoxCollider>();
+  box.size = {width, height, width};
+  makeObstacle(box);
 }
 
 bool nearStop(const town::Plan& plan, Vec3 p) {

@@ -38,11 +38,14 @@ struct Rect {
   Vec2 size() const { return max - min; }
 };
 
-void lowBox(engine::Engine& e, engine::SceneObject& solids, const char* name, const Rect& r, float height) {
+engine::BoxCollider& lowBox(engine::Engine& e, engine::SceneObject& solids, const char* name, const Rect& r,
+                            float height) {
   auto& o = e.create(name, &solids);
   Vec2 c = r.centre(), s = r.size();
   o.setPosition({c.x, height * 0.5f, c.y});
-  o.add<engine::BoxCollider>().size = {s.x, height, s.y};
+  auto& box = o.add<engine::BoxCollider>();
+  box.size = {s.x, height, s.y};
+  return box;
 }
 
 // A raised slab: its top, kerb stones round it, and its collider.
@@ -151,7 +154,9 @@ void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch,
                 engine::BuildingKit::kStoreyHeight * static_cast<float>(storeys) + 0.6f;
     auto& o = e.create("Building", &solids);
     o.setPosition({bd.center.x, top * 0.5f, bd.center.z});
-    o.add<engine::BoxCollider>().size = {bd.size.x, top, bd.size.z};
+    auto& box = o.add<engine::BoxCollider>();
+    box.size = {bd.size.x, top, bd.size.z};
+    makeObstacle(box);
   }
 }
 
@@ -183,7 +188,9 @@ void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batc
   auto& o = e.create("Barrier", &solids);
   Vec3 centre = face + out * (kDepth * 0.5f);
   o.setPosition({centre.x, kHeight * 0.5f, centre.z});
-  o.add<engine::BoxCollider>().size = spanSize(2 * half + kDepth, kHeight, kDepth);
+  auto& box = o.add<engine::BoxCollider>();
+  box.size = spanSize(2 * half + kDepth, kHeight, kDepth);
+  makeObstacle(box);
 }
 
 // Outside the ring road: a pavement, grass out to the hedge, the barrier, the hedge.
@@ -214,7 +221,7 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
     auto& b = batch.at(TownBatch::Furniture, {c.x, 0, c.y});
     b.color({0.16f, 0.34f, 0.14f, 1});
     b.box({c.x, tall * 0.5f, c.y}, {s.x, tall, s.y}, 2, false);
-    lowBox(e, solids, "Hedge", r, tall);
+    makeObstacle(lowBox(e, solids, "Hedge", r, tall));
   }
   barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, 1});
   barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, -1});
@@ -223,6 +230,11 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
 }
 
 }  // namespace
+
+void makeObstacle(engine::Collider& c) {
+  c.bounce = kObstacleBounce;
+  c.friction = kObstacleFriction;
+}
 
 engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block) {
   for (const town::FuelStation& f : plan.fuelStations) {
