@@ -1,5 +1,6 @@
 // What the player feels when the car hits something: a crash sound, louder the harder
-// the knock, and a short shake of the camera the scene is drawn from. A knock is a
+// the knock, a short shake of the camera the scene is drawn from, and sparks where the
+// car struck (ImpactSparks on the same object, when the scene gives it one). A knock is a
 // change of the body's speed along the ground in one physics step far beyond what tyres
 // and brakes can do (they manage about 1 g, 0.2 m/s a step).
 #pragma once
@@ -34,7 +35,8 @@ class CarImpacts : public engine::BehaviourOf<CarImpacts> {
   void onAfterFrame() override;
 
  private:
-  void knock(float lost);
+  void knock(engine::Vec3 change);
+  engine::Vec3 struckPoint(engine::Vec3 towards) const;
   engine::Vec3 last_{};
   bool known_ = false;
   float sinceKnock_ = 1e9f, strength_ = 0, shakeClock_ = 0;

@@ -17,6 +17,7 @@
 #include "vehicle/CarImpacts.h"
 #include "vehicle/CarSounds.h"
 #include "vehicle/DrivenCar.h"
+#include "vehicle/ImpactSparks.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/SimpleCarController_new.h"
 
@@ -48,6 +49,29 @@ void addCarSounds(engine::Engine& e, engine::SceneObject& root) {
   auto& impacts = root.add<CarImpacts>();
   impacts.ImpactSound = source("ImpactSound", nullptr);
   impacts.CrashClip = crashSound();
+}
+
+// The chips a hit throws: small glowing bits, in the world rather than on the car, so
+// they stay where they were thrown while the car moves on.
+void addSparks(engine::Engine& e, engine::SceneObject& root) {
+  constexpr int kChips = 14;
+  static const engine::MeshRef chipMesh = [] {
+    engine::MeshBuilder b("spark");
+    b.box({}, {0.12f, 0.12f, 0.12f});
+    return b.build();
+  }();
+  auto glow = engine::sharedMaterial("Car/Spark");
+  glow->color = {1, 0.55f, 0.1f, 1};
+  glow->emissionColor = {1, 0.45f, 0.05f, 1};
+  glow->enableKeyword("_EMISSION");
+  auto& sparks = root.add<ImpactSparks>();
+  auto& holder = e.create(root.name() + " sparks");
+  for (int i = 0; i < kChips; ++i) {
+    auto& chip = e.create("Spark", &holder);
+    show(chip, chipMesh, glow, false);
+    chip.setActive(false);
+    sparks.Sparks.push_back(chip);
+  }
 }
 
 // A car's body and wheels. `addDriver` puts the driver's behaviour on the root once the
@@ -181,6 +205,7 @@ Taxi addTaxi(engine::Engine& e, const std::string& name, const TaxiTuning& t, en
   arrowModel.add<ArrowTilt>().taxi = root;
 
   addCarSounds(e, root);
+  addSparks(e, root);
   return {&root, &car, &arrow};
 }
 
