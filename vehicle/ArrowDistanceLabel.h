@@ -1,9 +1,10 @@
 // The distance from the taxi to the stop its arrow points at, in whole metres ("240 m"),
 // on a label that keeps beside the arrow on the screen. Every frame after the cameras
-// have moved, the shown arrow's place is projected through the chase camera and the
-// label is anchored there, offsetX and offsetY canvas units from it. The label hides while no
-// arrow is shown or has a target, while the chase camera is not on, and while the arrow
-// is behind it.
+// have moved, the shown arrow's model is projected through the chase camera (the corners
+// of its mesh's box: the arrow turns, and pointing sideways it is wide on the screen) and
+// the label is put offsetX canvas units right of its right edge, level with its middle
+// (raised by offsetY), so it never covers the arrow. The label hides while no arrow is
+// shown or has a target, while the chase camera is not on, and while the arrow is behind it.
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ class ArrowDistanceLabel : public engine::BehaviourOf<ArrowDistanceLabel> {
   engine::Ref<engine::Camera> camera;                    // the chase camera
   engine::Ref<engine::SceneObject> label;                // its first widget is anchored
   engine::Ref<engine::Text> text;
-  float offsetX = 110, offsetY = 0;  // canvas units from the arrow's point
+  float offsetX = 14, offsetY = 0;  // canvas units from the arrow's right edge and middle
 
   void fields(engine::FieldVisitor& v) override;
   void onAfterFrame() override;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "app/LayoutCommands.h"
 #include "app/ScriptSession.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_platform.h"
@@ -41,6 +42,9 @@ class ScriptWindow : public ::testing::Test {
     window = p.get();
     engine->addSubsystem(std::move(p));
     session = std::make_unique<curbside::ScriptSession>(*engine, 1 / 60.0f);
+    // The runner's commands for the simulated SDKs and the layout (measured with the window).
+    curbside::addSubsystemCommands(*engine, *session);
+    curbside::addLayoutCommands(*engine, *session, window);
   }
   void TearDown() override {
     session.reset();
