@@ -78,22 +78,49 @@ bool quadrilateral(float x, float y, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   return triangle(x, y, a.x, a.y, b.x, b.y, c.x, c.y) || triangle(x, y, a.x, a.y, c.x, c.y, d.x, d.y);
 }
 
-// A bold arrow along +y (or -y when `down`): a shaft and a head.
-Shape upright(bool down) {
-  return [down](float x, float y) {
-    if (down) y = -y;
-    return roundedBox(x, y, 0, -0.28f, 0.17f, 0.5f, 0.05f) || triangle(x, y, -0.62f, 0.1f, 0.62f, 0.1f, 0, 0.82f);
-  };
+// A bulb horn facing right: a rubber bulb to squeeze, a short neck and a bell that
+// flares out to a rim, all one piece (sound waves beside it read as a loudspeaker's volume).
+bool horn(float x, float y) {
+  float bx = (x + 0.56f) / 0.36f, by = y / 0.42f;
+  bool bulb = bx * bx + by * by <= 1;
+  bool neck = roundedBox(x, y, -0.14f, 0, 0.16f, 0.1f, 0.02f);
+  float t = (x + 0.02f) / 0.82f;
+  bool bell = t >= 0 && t <= 1 && std::fabs(y) <= 0.1f + 0.52f * t * t;
+  bool rim = roundedBox(x, y, 0.82f, 0, 0.08f, 0.7f, 0.05f);
+  return bulb || neck || bell || rim;
 }
 
-// A car horn: a mouthpiece, a flaring bell and two sound waves.
-bool horn(float x, float y) {
-  bool mouth = roundedBox(x, y, -0.72f, 0, 0.14f, 0.13f, 0.04f);
-  bool bell = quadrilateral(x, y, {-0.6f, -0.16f}, {0.12f, -0.55f}, {0.12f, 0.55f}, {-0.6f, 0.16f});
-  float a = std::atan2(y, x - 0.05f);
-  bool waves =
-      std::fabs(a) < 0.65f && (ring(x, y, 0.05f, 0, 0.42f, 0.54f) || ring(x, y, 0.05f, 0, 0.7f, 0.82f)) && x > 0.2f;
-  return mouth || bell || waves;
+// The half of an ellipse right of its middle (cx, cy), radii rx and ry.
+bool rightHalfEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+  float u = (x - cx) / rx, v = (y - cy) / ry;
+  return x >= cx && u * u + v * v <= 1;
+}
+
+// Bold capitals for the forward/reverse toggle: D (drive) and R (reverse), strokes about
+// 0.28 wide, each one piece round one hole.
+bool letterD(float x, float y) {
+  bool outer = roundedBox(x, y, -0.26f, 0, 0.26f, 0.74f, 0.02f) || rightHalfEllipse(x, y, 0.0f, 0, 0.56f, 0.74f);
+  bool hole = (x >= -0.24f && x <= 0.0f && std::fabs(y) <= 0.46f) || rightHalfEllipse(x, y, 0.0f, 0, 0.28f, 0.46f);
+  return outer && !hole;
+}
+
+bool letterR(float x, float y) {
+  bool stem = roundedBox(x, y, -0.38f, 0, 0.14f, 0.74f, 0.02f);
+  bool bowl =
+      (x >= -0.52f && x <= -0.02f && y >= -0.06f && y <= 0.74f) || rightHalfEllipse(x, y, -0.02f, 0.34f, 0.5f, 0.4f);
+  bool hole =
+      (x >= -0.24f && x <= -0.02f && y >= 0.2f && y <= 0.48f) || rightHalfEllipse(x, y, -0.02f, 0.34f, 0.22f, 0.14f);
+  bool leg = quadrilateral(x, y, {-0.14f, 0.0f}, {0.18f, 0.0f}, {0.58f, -0.74f}, {0.26f, -0.74f});
+  return stem || (bowl && !hole) || leg;
+}
+
+// A padlock: a shackle over a body with a keyhole.
+bool padlock(float x, float y) {
+  bool shackle = (y >= 0.2f && ring(x, y, 0, 0.2f, 0.26f, 0.46f)) ||
+                 (y < 0.2f && y > -0.1f && std::fabs(x) >= 0.26f && std::fabs(x) <= 0.46f);
+  bool body = roundedBox(x, y, 0, -0.42f, 0.64f, 0.48f, 0.1f);
+  bool keyhole = std::hypot(x, y + 0.3f) <= 0.12f || (std::fabs(x) <= 0.05f && y <= -0.3f && y >= -0.66f);
+  return shackle || (body && !keyhole);
 }
 
 // Two beamed notes: the radio.
@@ -140,13 +167,28 @@ bool pin(float x, float y) {
   return head || (triangle(x, y, -0.46f, 0.05f, 0.46f, 0.05f, 0, -0.92f) && std::hypot(x, y - 0.28f) >= 0.22f);
 }
 
-// A pedal: a rounded plate with grooves across it.
-Shape pedal(float hw, float hh) {
-  return [hw, hh](float x, float y) {
-    if (!roundedBox(x, y, 0, 0, hw, hh, 0.18f)) return false;
-    float groove = std::fmod(y + 2.0f, 0.3f);
-    return std::fabs(y) > hh - 0.16f || groove > 0.1f || std::fabs(x) > hw - 0.14f;
-  };
+// A pedal's pad as the driver sees it, tipped away: a trapezoid from `bottom` to `top`,
+// its half width `low` at the bottom and `high` at the top, with rubber ribs across it
+// (slots inside a rim, one every 0.24).
+bool pad(float x, float y, float bottom, float top, float low, float high) {
+  if (y < bottom || y > top) return false;
+  float t = (y - bottom) / (top - bottom), half = low + (high - low) * t;
+  if (std::fabs(x) > half) return false;
+  bool inside = std::fabs(x) < half - 0.15f && y > bottom + 0.14f && y < top - 0.14f;
+  float phase = std::fmod(y - bottom + 0.02f, 0.24f);
+  return !(inside && phase < 0.11f);
+}
+
+// The accelerator: a tall pad hinged on the floor (the bar across its foot).
+bool accelerator(float x, float y) {
+  bool hinge = roundedBox(x, y, 0, -0.8f, 0.5f, 0.08f, 0.04f) || roundedBox(x, y, 0, -0.68f, 0.14f, 0.08f, 0);
+  return hinge || pad(x, y, -0.62f, 0.86f, 0.44f, 0.32f);
+}
+
+// The brake: a wide pad hanging from its arm, which runs up and back to the pivot.
+bool brakePedal(float x, float y) {
+  bool arm = quadrilateral(x, y, {-0.1f, -0.05f}, {0.1f, -0.05f}, {0.4f, 0.88f}, {0.2f, 0.88f});
+  return arm || pad(x, y, -0.72f, 0.08f, 0.74f, 0.62f);
 }
 
 void describeAll() {
@@ -156,8 +198,8 @@ void describeAll() {
   paint("ui/pause", [](float x, float y) {
     return roundedBox(x, y, -0.3f, 0, 0.16f, 0.62f, 0.08f) || roundedBox(x, y, 0.3f, 0, 0.16f, 0.62f, 0.08f);
   });
-  paint("ui/pedal", pedal(0.5f, 0.85f));
-  paint("ui/brake", pedal(0.8f, 0.55f));
+  paint("ui/pedal", accelerator);
+  paint("ui/brake", brakePedal);
   paint("ui/coin",
         [](float x, float y) {
           float r = std::sqrt(x * x + y * y);
@@ -168,8 +210,9 @@ void describeAll() {
         {1, 0.8f, 0.2f, 1});
   paint("ui/horn", horn);
   paint("ui/radio", notes);
-  paint("ui/gear_drive", upright(false));
-  paint("ui/gear_reverse", upright(true));
+  paint("ui/lock", padlock);
+  paint("ui/gear_drive", letterD);
+  paint("ui/gear_reverse", letterR);
   // The scheme button's icons fill its plate: they keep a margin.
   const float schemeShare = 0.6f;
   paint("ui/control_buttons", padded(
