@@ -1,7 +1,9 @@
 // The view behind the cards is a small harbour built with the levels' own pieces.
 #include "scenes/LevelSelectScene.h"
 
+#include "art/ui_icons.h"
 #include "levels/LevelSelector.h"
+#include "levels/LockBadge.h"
 #include "platform/render.h"
 #include "scenes/LevelScenes.h"
 #include "scenes/levels/HarbourCourse.h"
@@ -44,6 +46,7 @@ void buildLevelSelect(engine::Engine& e) {
                                ui::kLevelInk);
   ui::loadsScene(back, "VehicleStore");
 
+  engine::UiIcons::registerAll();
   auto& selector = e.create("LevelSelector").add<LevelSelector>();
   const float width = 200, gap = 30;
   float x = -(width + gap) * (kLevelCount - 1) * 0.5f;
@@ -58,6 +61,13 @@ void buildLevelSelect(engine::Engine& e) {
              ui::kLevelInk);
     ui::text(e, b.object(), name + "Title", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-16, 60}}, kLevelTitles[n - 1], 26,
              ui::kLevelInk);
+    // A lock over the middle of the card while the level is not open yet.
+    auto& lock =
+        ui::image(e, b.object(), name + "Lock", ui::pin({0.5f, 0.5f}, {0, 4}, {96, 96}), "ui/lock", ui::kWhite);
+    auto& badge = e.create(name + "LockBadge").add<LockBadge>();
+    badge.button = b;
+    badge.badge = lock.object();
+    lock.object().setActive(false);
     ui::callsWith(b, selector, &LevelSelector::select, levelSceneName(n));
     selector.levelbtns.push_back(b);
     x += width + gap;

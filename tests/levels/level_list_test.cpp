@@ -1,5 +1,5 @@
 // The level list: levels open in turn from "levelreached" (1 when nothing is stored),
-// a locked card takes no tap, an open one starts its level.
+// a locked card shows a lock and takes no tap, an open one starts its level.
 #include <string>
 
 #include "tests/levels/LevelSession.h"
@@ -22,13 +22,26 @@ class LevelList : public LevelSession, public ::testing::WithParamInterface<Lock
     for (int n = 1; n <= 5; ++n) out += interactable("LevelBtn" + std::to_string(n)) ? '1' : '0';
     return out;
   }
+  // '1' for each card that shows no lock.
+  std::string unlockedLooks() {
+    std::string out;
+    for (int n = 1; n <= 5; ++n) {
+      curbside::Json lock = run("get LevelBtn" + std::to_string(n) + "Lock");
+      EXPECT_EQ(lock["sprite"], "ui/lock");
+      out += lock["activeInHierarchy"].get<bool>() ? '0' : '1';
+    }
+    return out;
+  }
 };
 
-TEST_P(LevelList, CardsFromTheOpenCountOnAreLocked) {
+TEST_P(LevelList, CardsFromTheOpenCountOnAreLockedAndShowALock) {
   const LockCase& c = GetParam();
   if (c.stored >= 0) run("pref set levelreached int " + std::to_string(c.stored));
   run("load LevelSelect");
   EXPECT_EQ(openCards(), c.open);
+  EXPECT_EQ(unlockedLooks(), c.open) << "on the first frame already";
+  run("frames 2");
+  EXPECT_EQ(unlockedLooks(), c.open);
   if (c.stored < 0) {
     EXPECT_EQ(pref("levelreached"), -12345);  // reading it writes nothing
   }
