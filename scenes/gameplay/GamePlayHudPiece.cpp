@@ -20,11 +20,18 @@ namespace scenes {
 
 engine::RectLayout parkingRingLayout() { return ui::centred({0.5f, 0}, {0, 215}, {150, 150}); }
 
+engine::Text& speedDial(engine::Engine& e, engine::SceneObject& parent) {
+  auto& dial = ui::plate(e, parent, "SpeedBox", ui::centred({0.5f, 0}, {0, 48}, {150, 76}), ui::kShade);
+  auto& speed = ui::text(e, dial, "SpeedText", ui::centred({0.5f, 0.5f}, {0, 9}, {140, 48}), "0", 42);
+  ui::text(e, dial, "SpeedUnit", ui::centred({0.5f, 0}, {0, 12}, {100, 20}), "km/h", 16, {0.85f, 0.85f, 0.85f, 1});
+  return speed;
+}
+
 namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kBottomLeft{0, 0};
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0};
 constexpr engine::Color kFuelGreen{0.3f, 0.85f, 0.35f, 1};
 constexpr float kMapRadiusMetres = 150;
 
@@ -77,9 +84,7 @@ void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hu
 }
 
 void speedAndParking(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
-  auto& dial = ui::plate(e, hudPanel, "SpeedBox", ui::centred(kBottom, {0, 48}, {150, 76}), ui::kShade);
-  hud.speed = &ui::text(e, dial, "SpeedText", ui::centred({0.5f, 0.5f}, {0, 9}, {140, 48}), "0", 42);
-  ui::text(e, dial, "SpeedUnit", ui::centred({0.5f, 0}, {0, 12}, {100, 20}), "km/h", 16, {0.85f, 0.85f, 0.85f, 1});
+  hud.speed = &speedDial(e, hudPanel);
   // The per cent in the middle of the bay's ring (StopPiece draws the ring); shown only
   // while a ring is (ParkingReadout).
   auto& readout = e.create("ParkingReadout", &hudPanel);

@@ -48,6 +48,9 @@ struct GamePlayHud {
 
 // Where the bays' progress rings sit on the screen (bottom centre).
 engine::RectLayout parkingRingLayout();
+// The speed in km/h on a shaded plate at the bottom centre ("SpeedBox"); returns its
+// figure, the text "SpeedText". The level scenes show the same.
+engine::Text& speedDial(engine::Engine& e, engine::SceneObject& parent);
 
 // The canvas, HUD and every panel, wired to `screen`.
 GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen);

@@ -8,8 +8,10 @@
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
 #include "levels/Level_complete.h"
+#include "levels/SpeedReadout.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "scenes/gameplay/GamePlayHudPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/ui/UiKit.h"
@@ -164,6 +166,9 @@ LevelFlow addLevelFlow(engine::Engine& e, const LevelSetup& s) {
   auto& canvas = ui::canvas(e);
   addDrivingControls(e, canvas);
   addHeading(e, canvas, s, gm);
+  auto& speed = e.create("SpeedDisplay").add<SpeedReadout>();
+  for (const Taxi& v : flow.vehicles) speed.vehicles.push_back(*v.controller);
+  speed.text = speedDial(e, canvas);
   addPanels(e, canvas, s, gm);
   return flow;
 }

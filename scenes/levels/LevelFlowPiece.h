@@ -2,7 +2,7 @@
 // vehicles (all of them, in the store's order, asleep until the level manager wakes
 // the chosen one), the spawn point, the level manager with its congratulation, win,
 // fail and pause panels and their buttons, the trailing camera on the chosen vehicle,
-// the driving controls and the level's heading on screen.
+// the driving controls, the speed and the level's heading on screen.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // A level played through the script protocol: driving into the finish wins once (500
-// cash, the win panel 3 s later, the next level open), gates lift as a vehicle comes
-// and drop when it leaves, driving off the pier fails the level, pause only shows a
-// panel, and a win never takes back levels the player has already opened.
+// cash, the win panel 3 s later, the next level open), the speed shows on screen, gates
+// lift as a vehicle comes and drop when it leaves, driving off the pier fails the level,
+// pause only shows a panel, and a win never takes back levels the player has already
+// opened.
 #include <algorithm>
 #include <string>
 
@@ -58,6 +59,21 @@ TEST_F(Level, DrivingIntoTheFinishWinsOnceAndTheWinPanelFollowsThreeSecondsLater
   run("load LevelSelect");
   EXPECT_TRUE(interactable("LevelBtn2"));
   EXPECT_FALSE(interactable("LevelBtn3"));
+}
+
+// The speed is on screen as the vehicle gathers it, the figure its controller works out.
+TEST_F(Level, TheSpeedShowsOnScreenAsTheVehicleGoes) {
+  start();
+  EXPECT_EQ(text("SpeedText"), "0");
+  run("down RacePedal");
+  run("seconds 2");
+  int shown = std::stoi(text("SpeedText"));
+  EXPECT_GT(shown, 5);
+  EXPECT_EQ(shown, fields("CityHatch", "SimpleCarController_new")["CurrentSpeed"].get<float>());
+  run("up RacePedal");
+  run("key down press");
+  run("seconds 3");
+  EXPECT_LT(std::stoi(text("SpeedText")), shown) << "and falls under the brake";
 }
 
 TEST_F(Level, GatesLiftAsTheVehicleComesAndDropBehindIt) {
