@@ -14,6 +14,7 @@
 #include "platform/wiring.h"
 #include "scenes/gameplay/GamePlayHudPiece.h"
 #include "scenes/gameplay/PassengerPiece.h"
+#include "scenes/gameplay/RecoveryPiece.h"
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/town/CheckpointCoursePiece.h"
@@ -228,6 +229,7 @@ void buildGamePlay(engine::Engine& e) {
 
   // The screen.
   GamePlayHud hud = addGamePlayHud(e, screen);
+  addTaxiRecovery(e, *hud.hud);
   sun(e, hud.clock);
 
   connectGamePlayHud(screen, hud);
