@@ -33,8 +33,13 @@ class PreferenceStore {
   // A file that fails to validate is moved aside as "<name>.bad-YYYYMMDD-HHMMSS", never
   // overwritten, with one error line. The default log is standard error.
   // Without open() the store lives in memory only and flush() writes nothing.
+  // A store file the system will not let us read (permission denied, an I/O error) is not
+  // damaged as far as we know: it is left alone, the store starts from defaults, one error line
+  // says why, and nothing is written this session (whyNotSaving() then says why, for the player).
   void open(const std::filesystem::path& folder, ErrorLog errorLog = {});
   bool isOpen() const;
+  // Empty while the store saves; otherwise why it does not ("cannot read .../prefs (Permission denied)").
+  const std::string& whyNotSaving() const;
   const std::filesystem::path& folder() const;
 
   // A key stored with the other type reads as absent. A write replaces value and type.
@@ -48,8 +53,8 @@ class PreferenceStore {
 
   // Writes everything to disk now (crash-safe: temporary file, fsync, rename, the old file kept
   // as the backup). Returns false and keeps the old file when the write fails (full disk, folder
-  // gone); the changes stay dirty for a later try. The first failure is logged, the ones that
-  // follow it stay quiet until a write succeeds again.
+  // gone) or saving is off (whyNotSaving); the changes stay dirty for a later try. The first
+  // failure is logged, the ones that follow it stay quiet until a write succeeds again.
   bool flush();
   // Writes only if something changed since the last write (rewriting a value is no change).
   bool flushIfDirty();

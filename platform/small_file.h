@@ -20,11 +20,13 @@ namespace engine {
 
 class SmallFile {
  public:
-  enum class Status { Missing, Read, Unreadable };
+  enum class Status { Missing, Read, Unreadable, Unopenable };
   // Reads `file` into `contents` if it is a regular file (through links) of at most
-  // `maxBytes`. Unreadable covers a directory, FIFO, socket or device, an I/O error and a
-  // file over the size; `error` then says which ("not a regular file (a FIFO)",
-  // "file too large").
+  // `maxBytes`. Unreadable is about what is there: a directory, FIFO, socket or device, or a
+  // file over the size. Unopenable is about the way to it: the system refused to look it up,
+  // open or read it (permission denied, a loop of links, an I/O error), so nothing is known of
+  // its contents. `error` then says which ("not a regular file (a FIFO)", "file too large",
+  // "Permission denied").
   static Status read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents,
                      std::string& error);
 };
@@ -50,7 +52,7 @@ inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std:
   if (::stat(file.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Status::Missing;  // ENOTDIR: a folder on the way is a file
     error = std::strerror(errno);
-    return Status::Unreadable;
+    return Status::Unopenable;
   }
   if (!S_ISREG(st.st_mode)) {
     error = "not a regular file (" + small_file_detail::kindOf(st.st_mode) + ")";
@@ -60,12 +62,12 @@ inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std:
   if (fd < 0) {
     if (errno == ENOENT) return Status::Missing;
     error = std::strerror(errno);
-    return Status::Unreadable;
+    return Status::Unopenable;
   }
   Status status = Status::Read;
   if (::fstat(fd, &st) != 0) {
     error = std::strerror(errno);
-    status = Status::Unreadable;
+    status = Status::Unopenable;
   } else if (!S_ISREG(st.st_mode)) {
     error = "not a regular file (" + small_file_detail::kindOf(st.st_mode) + ")";
     status = Status::Unreadable;
@@ -81,7 +83,7 @@ inline SmallFile::Status SmallFile::read(const std::filesystem::path& file, std:
       if (n < 0) {
         if (errno == EINTR) continue;
         error = std::strerror(errno);
-        status = Status::Unreadable;
+        status = Status::Unopenable;
         break;
       }
       contents.append(buf, static_cast<std::size_t>(n));

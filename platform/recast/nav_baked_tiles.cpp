@@ -175,7 +175,8 @@ bool NavBakedTiles::read(const std::filesystem::path& file, std::string& error) 
   std::string bytes;
   switch (SmallFile::read(file, kMaxFileBytes, bytes, error)) {
     case SmallFile::Status::Missing: error.clear(); return false;
-    case SmallFile::Status::Unreadable: return false;
+    case SmallFile::Status::Unreadable:
+    case SmallFile::Status::Unopenable: return false;
     case SmallFile::Status::Read: break;
   }
   return parse(bytes, error);

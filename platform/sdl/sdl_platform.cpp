@@ -434,6 +434,21 @@ void SdlPlatform::beforeFrame(Engine& engine) {
   }
 }
 
+std::vector<OverlayShape> SdlPlatform::overlay(Engine& engine, int w, int h) {
+  const Vec2 canvas = UiLayout::canvasFor(w, h);
+  std::vector<OverlayShape> shapes = ads_.shapes(engine, canvas);
+  // The player must know that what they win now will be gone at the next start.
+  if (const std::string& why = engine.prefs().whyNotSaving(); !why.empty()) {
+    OverlayShape notice;
+    notice.rect = {0, canvas.y - 44, canvas.x, 44};
+    notice.color = {0.55f, 0.08f, 0.05f, 0.85f};
+    notice.text = "Your progress is not being saved: " + why;
+    notice.fontSize = 22;
+    shapes.push_back(std::move(notice));
+  }
+  return shapes;
+}
+
 void SdlPlatform::draw(Engine& engine) {
   if (!visible_) return;  // nobody would see it
   ads_.update(engine);

@@ -124,9 +124,8 @@ class SdlPlatform final : public Subsystem {
   void applyTilt(Engine& engine);
   void openDevices(Engine& engine);
   void trackPointer(const SDL_Event& e);
-  std::vector<OverlayShape> overlay(Engine& engine, int w, int h) {
-    return ads_.shapes(engine, UiLayout::canvasFor(w, h));
-  }
+  // The ads on screen, and the notice while the saved game cannot be written.
+  std::vector<OverlayShape> overlay(Engine& engine, int w, int h);
   Vec2 toScreenPixels(float windowX, float windowY) const;
   const UiLayout& currentLayout(Engine& engine);
   Vec2 windowToCanvas(Engine& engine, float x, float y);

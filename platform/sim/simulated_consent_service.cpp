@@ -109,7 +109,8 @@ void SimulatedConsentService::loadStatus() {
       if (in >> word) status = statusFromName(word);
       break;
     }
-    case SmallFile::Status::Unreadable: break;
+    case SmallFile::Status::Unreadable:
+    case SmallFile::Status::Unopenable: break;
   }
   if (!status) {
     raise(errorLog_, "Consent status file " + file.string() + " is unreadable" + (why.empty() ? "" : " (" + why + ")") +

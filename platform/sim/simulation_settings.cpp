@@ -27,7 +27,8 @@ std::optional<std::string> SimulationSettings::readFile(const std::filesystem::p
   std::string text, why;
   switch (SmallFile::read(file, kLongestFile, text, why)) {
     case SmallFile::Status::Missing: return "cannot read the settings file " + file.string();
-    case SmallFile::Status::Unreadable: return "cannot read the settings file " + file.string() + " (" + why + ")";
+    case SmallFile::Status::Unreadable:
+    case SmallFile::Status::Unopenable: return "cannot read the settings file " + file.string() + " (" + why + ")";
     case SmallFile::Status::Read: break;
   }
   std::istringstream in(text);

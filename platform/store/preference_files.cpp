@@ -36,8 +36,14 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Writes and fsyncs a fresh file; on failure removes it and leaves errno-derived text in `error`.
+// A file left under the name (a crash mid-write, or a hard link to some other file) is removed
+// and the name made anew, exclusively: writing into the old one would also write its other names.
 bool writeDurably(const fs::path& file, std::string_view contents, std::string& error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+    error = describe("cannot remove the leftover", file, errno);
+    return false;
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) {
     error = describe("cannot create", file, errno);
     return false;
@@ -109,9 +115,10 @@ PreferenceFiles::ReadStatus PreferenceFiles::read(const fs::path& file, std::str
   switch (SmallFile::read(file, kMaxFileBytes, contents, error)) {
     case SmallFile::Status::Missing: return ReadStatus::Missing;
     case SmallFile::Status::Read: return ReadStatus::Read;
-    case SmallFile::Status::Unreadable: break;
+    case SmallFile::Status::Unreadable: return ReadStatus::Unreadable;
+    case SmallFile::Status::Unopenable: break;
   }
-  return ReadStatus::Unreadable;
+  return ReadStatus::Unopenable;
 }
 
 bool PreferenceFiles::isRegularFile(const fs::path& file) {

@@ -37,9 +37,10 @@ class PreferenceFiles {
   // A regular file under that name itself (not a link, a directory, a FIFO ...).
   static bool isRegularFile(const std::filesystem::path& file);
 
-  enum class ReadStatus { Missing, Read, Unreadable };
-  // Reads a whole regular file. Unreadable covers a directory or other non-file in its place,
-  // an I/O error and an absurd size; `error` then says which.
+  enum class ReadStatus { Missing, Read, Unreadable, Unopenable };
+  // Reads a whole regular file. Unreadable covers a directory or other non-file in its place
+  // and an absurd size; Unopenable a file the system would not let us open or read (permission
+  // denied, a loop of links, an I/O error), whose contents are unknown. `error` says which.
   static ReadStatus read(const std::filesystem::path& file, std::string& contents, std::string& error);
 
   // Renames `file` to "<name>.bad-YYYYMMDD-HHMMSS" (local time; "-2", "-3" ... appended if taken).

@@ -49,6 +49,9 @@ struct PreferenceStore::Impl {
   // The last attempt to write failed and was logged; the next failures stay quiet until one succeeds.
   bool failing = false;
   std::optional<double> dirtySince;  // unscaled time of the first tick that saw unsaved changes
+  // Set when a file of the store could not be opened: writing would replace progress we could
+  // not read, so this session saves nothing, and this says why.
+  std::string whyNotSaving;
 
   const PreferenceValue* find(std::string_view key) const {
     const auto it = values.find(key);
@@ -80,25 +83,32 @@ struct PreferenceStore::Impl {
     }
   }
 
-  // True when `file` held a valid store, now in `values`. A damaged file is moved aside.
-  bool loadFrom(const std::filesystem::path& file) {
+  enum class Load { Loaded, Absent, Unopenable };
+  // Loaded: `file` held a valid store, now in `values`. A damaged file is moved aside (Absent).
+  // A file the system would not let us read says nothing about its contents: it stays where
+  // it is, untouched, and saving is switched off (Unopenable).
+  Load loadFrom(const std::filesystem::path& file) {
     std::string contents, why;
     switch (PreferenceFiles::read(file, contents, why)) {
-      case PreferenceFiles::ReadStatus::Missing: return false;
+      case PreferenceFiles::ReadStatus::Missing: return Load::Absent;
+      case PreferenceFiles::ReadStatus::Unopenable:
+        whyNotSaving = "cannot read " + file.string() + " (" + why + ")";
+        error(whyNotSaving + "; it is left as it is, and nothing is saved until the game is started again");
+        return Load::Unopenable;
       case PreferenceFiles::ReadStatus::Unreadable: break;
       case PreferenceFiles::ReadStatus::Read: {
         PreferenceFileFormat::Decoded decoded = PreferenceFileFormat::decode(contents);
         if (decoded.valid()) {
           values.clear();
           for (auto& [key, value] : decoded.entries) values.emplace(std::move(key), value);
-          return true;
+          return Load::Loaded;
         }
         why = decoded.error;
         break;
       }
     }
     moveDamagedAside(file, why);
-    return false;
+    return Load::Absent;
   }
 
   bool write(std::string& why) {
@@ -153,6 +163,7 @@ void PreferenceStore::open(const std::filesystem::path& folder, ErrorLog errorLo
   s.dirtySince.reset();
   s.storeKnownGood = false;
   s.failing = false;
+  s.whyNotSaving.clear();
   s.values.clear();
   std::string why;
   if (!s.files.createFolder(why)) {
@@ -160,12 +171,17 @@ void PreferenceStore::open(const std::filesystem::path& folder, ErrorLog errorLo
     s.failing = true;  // the writes that follow fail for the reason just logged
     return;
   }
-  if (s.loadFrom(s.files.store())) {
+  using Load = Impl::Load;
+  const Load store = s.loadFrom(s.files.store());
+  if (store == Load::Loaded) {
     s.storeKnownGood = true;
-  } else if (!s.loadFrom(s.files.backup())) {
+  } else if (store == Load::Unopenable || s.loadFrom(s.files.backup()) != Load::Loaded) {
     s.values.clear();
   }
+  if (!s.whyNotSaving.empty()) s.failing = true;  // the one line is said; flushes fail quietly
 }
+
+const std::string& PreferenceStore::whyNotSaving() const { return impl_->whyNotSaving; }
 
 bool PreferenceStore::isOpen() const { return impl_->open; }
 const std::filesystem::path& PreferenceStore::folder() const { return impl_->folder; }
@@ -196,6 +212,7 @@ std::size_t PreferenceStore::size() const { return impl_->values.size(); }
 bool PreferenceStore::flush() {
   Impl& s = *impl_;
   if (s.open) {
+    if (!s.whyNotSaving.empty()) return false;
     std::string why;
     if (!s.write(why)) {
       if (!s.failing) s.error("cannot save (" + why + "); the previous file is kept");
