@@ -1,11 +1,12 @@
 // The consent screen: the game's emblem over the dusk skyline while consent is being
 // settled, and the local consent panel (inactive until the flow opens it) with its
 // accept button and the links to the privacy policy and the terms and conditions. The
-// addresses come from the game's links (assets/links.cfg).
+// addresses come from the game's links (assets/links.cfg). The ad manager is not here:
+// consent comes before any ad, so the ad SDK is first started by the splash's manager,
+// once this screen has settled consent and gone.
 #include "scenes/ConsentScene.h"
 
 #include "ads/GDPRScript.h"
-#include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/menus/GameLinks.h"
 #include "scenes/ui/UiKit.h"
@@ -16,7 +17,6 @@ using namespace ui;
 
 void buildConsent(engine::Engine& e) {
   addAudioManager(e);
-  addAdManager(e);
   auto& screen = canvas(e);
   backdrop(e, screen);
   image(e, screen, "Emblem", pin({0.5f, 0.5f}, {0, 170}, {300, 300}), "menu/taxi");

@@ -44,6 +44,15 @@ class ConsentScreen : public MenuSession {
     markers.clear();
   }
   bool updateWasRequested() { return run("consent")["updated"].get<bool>(); }
+  // The ad manager's lines about the SDK so far, in order: its initialization, adapters, ads.
+  std::vector<std::string> adSdkLines() {
+    std::vector<std::string> found;
+    for (auto& line : infoLines())
+      if (line.find("Ads SDK") != std::string::npos || line.find("Adapter") != std::string::npos ||
+          line.find("anner") != std::string::npos || line.find(" ad ") != std::string::npos)
+        found.push_back(line);
+    return found;
+  }
 };
 
 }  // namespace
@@ -137,6 +146,37 @@ TEST_P(ConsentSdkPaths, EndOnTheSplashOrTheLocalPanel) {
   EXPECT_EQ(panelOpened, p.panel);
   EXPECT_EQ(scene(), p.panel ? "Consent" : "Splash");
   EXPECT_EQ(pref("Consent"), 0) << "only the local panel's accept writes it";
+}
+
+// Consent comes before every ad: on each path of a first launch the ad SDK hears nothing
+// (no initialization, no banner or ad request) while the consent screen runs; it starts
+// with the splash, once the flow has ended, and offline not at all.
+TEST_P(ConsentSdkPaths, TheAdSdkStartsOnlyOnceTheFlowHasEnded) {
+  const SdkPath& p = GetParam();
+  const bool online = std::find(p.setup.begin(), p.setup.end(), "net none") == p.setup.end();
+  for (const auto& line : p.setup) play({line});
+  play({"load Consent"});
+  bool initializedDuringConsent = false;
+  until(
+      [&] {
+        if (scene() != "Consent") return true;
+        initializedDuringConsent = initializedDuringConsent || run("ads")["initialized"].get<bool>();
+        if (active("LocalConsent")) play({"click AcceptBtn"});  // the player accepts
+        return false;
+      },
+      3);
+  ASSERT_EQ(scene(), "Splash");
+  // The splash has not run a frame yet: everything logged so far was logged during consent.
+  EXPECT_EQ(adSdkLines(), std::vector<std::string>{});
+  EXPECT_FALSE(initializedDuringConsent);
+  play({"seconds 1"});
+  const std::vector<std::string> after = adSdkLines();
+  if (online) {
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "Ads SDK initialization started.");
+  } else {
+    EXPECT_EQ(after, std::vector<std::string>{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLaunch, ConsentSdkPaths, ::testing::ValuesIn(kSdkPaths),

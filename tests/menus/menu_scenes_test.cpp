@@ -34,7 +34,9 @@ class EachMenuScene : public MenuSession, public ::testing::WithParamInterface<c
 TEST_P(EachMenuScene, StartsOnItsOwnWithEveryReferenceSet) {
   play({std::string("load ") + GetParam()});
   EXPECT_NE(MyMusicGamePlayMannager::MyMusicGP_Instance.get(), nullptr);
-  EXPECT_NE(MyAdmobAds_Manager::Instance.get(), nullptr);
+  // Every screen after the consent screen can reach the ad manager; the consent screen
+  // runs before any ad, so it has none.
+  EXPECT_EQ(MyAdmobAds_Manager::Instance.get() != nullptr, std::string(GetParam()) != "Consent");
   std::vector<std::string> missing;
   e->findObject([&](engine::SceneObject& o) {
     for (auto* b : o.getAll<engine::Behaviour>())
