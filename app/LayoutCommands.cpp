@@ -51,7 +51,8 @@ void addLayoutCommands(engine::Engine& e, ScriptSession& session, engine::SdlPla
     int w = 0, h = 0;
     if (args.size() != 2 || !whole(args[0], w) || !whole(args[1], h))
       return ScriptSession::fail("usage: screen WIDTH HEIGHT (pixels)");
-    if (w < 64 || h < 64 || w > 8192 || h > 8192) return ScriptSession::fail("a screen is 64 to 8192 pixels each way");
+    if (w < kSmallestScreen || h < kSmallestScreen || w > kLargestScreen || h > kLargestScreen)
+      return ScriptSession::fail("a screen is 64 to 8192 pixels each way");
     if (window) {
       window->resize(w, h);
       w = window->width();

@@ -14,6 +14,10 @@ class SdlPlatform;
 
 namespace curbside {
 
+// The sizes a script may give the screen or the window, in pixels each way: a picture of the
+// largest takes 256 MB, not the gigabytes a window of any size a driver accepts would.
+inline constexpr int kSmallestScreen = 64, kLargestScreen = 8192;
+
 // `window` may be null (the headless runner).
 void addLayoutCommands(engine::Engine& engine, ScriptSession& session, engine::SdlPlatform* window);
 

@@ -14,6 +14,7 @@
 #include "app/InterruptibleInput.h"
 #include "app/LayoutCommands.h"
 #include "app/QuitSignals.h"
+#include "platform/save_folder_lock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
 
@@ -69,8 +70,8 @@ void addWindowCommands(ScriptSession& session, engine::Engine& engine, engine::S
   session.addCommand("window", [window](const Words& args) {
     auto w = args.size() == 2 ? parseInt(args[0]) : std::nullopt;
     auto h = args.size() == 2 ? parseInt(args[1]) : std::nullopt;
-    if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384)
-      return ScriptSession::fail("usage: window WIDTH HEIGHT (64 to 16384 pixels each)");
+    if (!w || !h || *w < kSmallestScreen || *h < kSmallestScreen || *w > kLargestScreen || *h > kLargestScreen)
+      return ScriptSession::fail("usage: window WIDTH HEIGHT (64 to 8192 pixels each)");
     if (!window) return ScriptSession::fail("there is no window to resize (the runner is headless)");
     window->resize(static_cast<int>(*w), static_cast<int>(*h));
     return Json{{"ok", true}, {"width", window->width()}, {"height", window->height()}};
@@ -79,6 +80,16 @@ void addWindowCommands(ScriptSession& session, engine::Engine& engine, engine::S
 
 void noteQuitSignal(engine::Engine& engine) {
   if (int s = quitSignal()) engine.log().info(std::string("Quitting on ") + quitSignalName(s) + ".");
+}
+
+// The game quits (once, however many ways asked it to); a store it could not write makes the
+// exit a failure, so whoever started the game learns that the progress was lost.
+int quitGame(engine::Engine& engine, int code) {
+  if (engine.quit()) return code;
+  const std::string& why = engine.prefs().whyNotSaving();
+  std::cerr << "curbside: the game could not be saved at quit"
+            << (why.empty() ? std::string(" (the log's error lines say why)") : " (" + why + ")") << "\n";
+  return code == 0 ? 1 : code;
 }
 
 }  // namespace
@@ -111,6 +122,19 @@ int runMain(int argc, char** argv) {
   if (playerAtTheWindow) {
     // The player's taps answer the ads on screen; settings given after this still win.
     options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
+  }
+  // The save folder is ours alone before anything reads it, and for the rest of the run.
+  options->dataDir = options->dataDir.value_or(defaultDataDir());
+  engine::SaveFolderLock folderLock;
+  switch (folderLock.take(*options->dataDir, error)) {
+    case engine::SaveFolderLock::Status::Held: break;
+    case engine::SaveFolderLock::Status::HeldByAnother:
+      std::cerr << "Curbside is already running with this save folder (" << *options->dataDir << ")\n";
+      return 1;
+    case engine::SaveFolderLock::Status::Failed:
+      // Nothing can be saved there either; the store says so once it tries.
+      std::cerr << "curbside: " << error << "; going on without the save folder's lock\n";
+      break;
   }
   auto engine = createEngine(*options, error);
   if (!engine) {
@@ -151,17 +175,13 @@ int runMain(int argc, char** argv) {
     addLayoutCommands(*engine, session, window);
     code = playScript(session, *in, std::cout);
     // A script's end, like a quit signal, is a normal exit.
-    if (!session.quitRequested()) {
-      noteQuitSignal(*engine);
-      engine->quit();
-    }
-    return code;
+    if (!session.quitRequested()) noteQuitSignal(*engine);
+    return quitGame(*engine, code);
   }
   engine->loadSceneNow(first);
   while (!engine->system().quitRequested() && !quitSignal()) engine->frame(window->waitForNextFrame());
   noteQuitSignal(*engine);
-  engine->quit();
-  return 0;
+  return quitGame(*engine, 0);
 }
 
 }  // namespace curbside

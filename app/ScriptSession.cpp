@@ -142,8 +142,8 @@ Json ScriptSession::dispatch(const Words& w) {
   if (c == "timings" && w.size() == 1) return cmdTimings();
   if (c == "date") return cmdDate(w);
   if (c == "quit" && w.size() == 1) {
-    engine_.quit();
     quit_ = true;
+    if (!engine_.quit()) return fail("the game quit, but its store could not be written (see log)");
     return ok();
   }
   if (auto it = extra_.find(c); it != extra_.end()) return it->second(Words(w.begin() + 1, w.end()));

@@ -440,14 +440,16 @@ void Engine::frame(float unscaledDeltaTime) {
   ++timings_.frames;
 }
 
-void Engine::quit() {
+bool Engine::quit() {
+  if (quitSaved_) return *quitSaved_;
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->created_ && !b->object().beingDestroyed()) b->onQuit();
   }
-  prefs_.flushIfDirty();
+  quitSaved_ = prefs_.flushIfDirty();
   system_.quit();
+  return *quitSaved_;
 }
 
 void Engine::sendTrigger(SceneObject& receiver, TriggerPhase phase, Collider& other) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -135,8 +136,10 @@ class Engine {
 
   // ---- Frame ----
   void frame(float unscaledDeltaTime);
-  // The application quits: every behaviour hears it, then the store is written.
-  void quit();
+  // The application quits: every behaviour hears it, then the store is written. False when
+  // the store holds changes it could not write. Only the first call does anything; the ones
+  // after it answer as the first did.
+  bool quit();
 
   void addSubsystem(std::unique_ptr<Subsystem> s) { subsystems_.push_back(std::move(s)); }
   template <class T>
@@ -182,6 +185,7 @@ class Engine {
   Clock clock_;
   FrameTimings timings_;
   PreferenceStore prefs_;
+  std::optional<bool> quitSaved_;  // set by the first quit(): whether the store was written
   Log log_;
   Random random_;
   System system_;

@@ -13,90 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "tests/app/RunnerProcess.h"
 
-// A child process running `curbside --headless --script -` with its standard input
-// and output on pipes.
-class Runner {
- public:
-  // `headless` false opens the window (SDL's offscreen driver under the test presets).
-  explicit Runner(const std::string& dataDir, bool headless = true) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[1]);
-      close(out[0]);
-      if (headless)
-        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--headless", "--script", "-", "--data-dir", dataDir.c_str(),
-              static_cast<char*>(nullptr));
-      else {
-        // Mesa leaks inside itself when a GL context is made (see tests/CMakeLists.txt).
-        setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
-        execl(CURBSIDE_BINARY, CURBSIDE_BINARY, "--script", "-", "--data-dir", dataDir.c_str(),
-              static_cast<char*>(nullptr));
-      }
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    to_ = fdopen(in[1], "w");
-    from_ = fdopen(out[0], "r");
-  }
-  ~Runner() {
-    if (to_) fclose(to_);
-    if (from_) fclose(from_);
-    if (pid_ > 0 && !waited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Sends one command and waits for its answer (the runner must answer before reading on).
-  nlohmann::json ask(const std::string& line) {
-    std::fprintf(to_, "%s\n", line.c_str());
-    std::fflush(to_);
-    char buf[65536];
-    if (!std::fgets(buf, sizeof buf, from_)) return nullptr;
-    return nlohmann::json::parse(buf);
-  }
-  // Sends a line without waiting for its answer.
-  void send(const std::string& line) {
-    std::fprintf(to_, "%s\n", line.c_str());
-    std::fflush(to_);
-  }
-  // The next answer, or null when the runner ended without one.
-  nlohmann::json answer() {
-    char buf[65536];
-    if (!std::fgets(buf, sizeof buf, from_)) return nullptr;
-    return nlohmann::json::parse(buf);
-  }
-  void signal(int s) { kill(pid_, s); }
-  int finish() {
-    if (to_) fclose(to_);
-    to_ = nullptr;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    waited_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  FILE* to_ = nullptr;
-  FILE* from_ = nullptr;
-  bool waited_ = false;
-};
-
-std::string freshFolder(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             (std::string("curbside-runner-") + name + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  return dir.string();
-}
-
-}  // namespace
+using namespace runner_testing;
 
 TEST(HeadlessRunner, AnswersEachCommandBeforeReadingTheNextAndExitsZeroWhenAllWentWell) {
   std::string dir = freshFolder("ok");
@@ -177,3 +96,25 @@ INSTANTIATE_TEST_SUITE_P(EachSignal, QuitSignals,
                          [](const ::testing::TestParamInfo<QuitSignalCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The window takes the sizes the screen does: a window of any size a driver accepts would
+// make a screenshot of gigabytes.
+TEST(HeadlessRunner, TheWindowCommandTakesTheScreensRange) {
+  std::string dir = freshFolder("window-range");
+  Runner r(dir, false);
+  const struct {
+    const char* size;
+    bool accepted;
+  } kSizes[] = {{"16384 16384", false}, {"8193 600", false}, {"600 8193", false},
+                {"63 600", false},      {"8192 64", true},   {"640 360", true}};
+  for (const auto& c : kSizes) {
+    nlohmann::json answer = r.ask(std::string("window ") + c.size);
+    EXPECT_EQ(answer["ok"], c.accepted) << c.size << " -> " << answer.dump();
+    if (!c.accepted) {
+      EXPECT_NE(answer["error"].get<std::string>().find("64 to 8192"), std::string::npos) << answer.dump();
+    }
+  }
+  EXPECT_EQ(r.ask("screenshot " + dir + "/shot.png")["width"], 640);
+  r.finish();
+  std::filesystem::remove_all(dir);
+}
