@@ -58,7 +58,7 @@ struct Lines {
 
 Lines linesOf(CarKit::Style style, float hl) {
   switch (style) {
-    case CarKit::Style::Hatchback: return {0.96f, 1.52f, -hl + 0.16f, hl - 1.0f, -hl + 0.34f, hl - 1.8f, 0.2f, false};
+    case CarKit::Style::Hatchback: return {1.0f, 1.68f, -hl + 0.06f, hl - 0.9f, -hl + 0.16f, hl - 1.55f, 0.15f, false};
     case CarKit::Style::Van: return {1.0f, 2.02f, -hl + 0.03f, hl - 0.62f, -hl + 0.06f, hl - 1.12f, 0.14f, true};
     case CarKit::Style::Coupe: return {0.9f, 1.32f, -hl + 0.85f, hl - 1.25f, -hl + 1.5f, hl - 2.05f, 0.24f, false};
     case CarKit::Style::Saloon: break;
@@ -70,9 +70,9 @@ Lines linesOf(CarKit::Style style, float hl) {
 // down the bonnet.
 std::vector<Vec2> lowerOutline(CarKit::Style style, float hl, float sill, float belt) {
   switch (style) {
-    case CarKit::Style::Hatchback:
-      return {{-hl, sill + 0.05f}, {-hl - 0.03f, 0.84f}, {-hl + 0.16f, belt},       {hl - 0.95f, belt},
-              {hl - 0.1f, 0.8f},   {hl, 0.55f},          {hl - 0.05f, sill + 0.04f}};
+    case CarKit::Style::Hatchback:  // a tall city car: upright tailgate, short nose
+      return {{-hl, sill + 0.05f}, {-hl - 0.03f, belt - 0.05f}, {-hl + 0.05f, belt}, {hl - 0.85f, belt},
+              {hl - 0.1f, 0.82f},  {hl, 0.58f},                 {hl - 0.05f, sill + 0.04f}};
     case CarKit::Style::Van:
       return {{-hl, sill + 0.05f}, {-hl - 0.02f, belt}, {hl - 0.6f, belt},
               {hl - 0.08f, 0.78f}, {hl, 0.55f},         {hl - 0.04f, sill + 0.04f}};

@@ -4,7 +4,8 @@
 // main texture is a "town/wheel/..." texture). The car faces +Z with its wheels on
 // the ground at y = 0; wheels are separate objects so they can turn and steer.
 // Four body styles share the construction (a side profile and a cabin on top): a
-// saloon, a hatchback, a tall van with painted rear panels and a low coupé.
+// saloon with its boot, a tall boxy hatchback, a taller van with painted rear panels and
+// a low coupé.
 #pragma once
 
 #include "platform/mesh_builder.h"
