@@ -55,12 +55,14 @@ constexpr float kShowpieceFramesPerSecond = 12;
 constexpr float kSwatchSize = 96, kSwatchGap = 14;
 constexpr int kSwatchColumns = 3;
 
-// The taxis' shapes, in TaxiLiveries' order.
+// The taxis' shapes, in TaxiLiveries' order. The tracks put each wheel's face 2 cm out
+// from the body's flank (the wheels are 0.24 m wide), so the whole rim shows beside the
+// body instead of under it.
 const engine::CarKit::Size kShapes[kTaxiCount] = {
-    {4.4f, 1.8f, 2.6f, 0.34f, 1.56f},
-    {4.1f, 1.74f, 2.45f, 0.33f, 1.5f},
-    {4.9f, 1.92f, 2.95f, 0.36f, 1.66f},
-    {4.5f, 1.86f, 2.7f, 0.35f, 1.6f},
+    {4.4f, 1.8f, 2.6f, 0.34f, 1.6f},
+    {4.1f, 1.74f, 2.45f, 0.33f, 1.54f},
+    {4.9f, 1.92f, 2.95f, 0.36f, 1.72f},
+    {4.5f, 1.86f, 2.7f, 0.35f, 1.66f},
 };
 
 void show(engine::SceneObject& o, engine::MeshRef mesh, engine::MaterialRef material) {
@@ -85,10 +87,14 @@ void startWith(const engine::MaterialRef& material, const std::vector<std::strin
 RG_RotateAround& buildShowroom(engine::Engine& e) {
   engine::RenderSettings::reset();
   auto sky = engine::sharedMaterial("Garage/Sky", engine::Material::Kind::Sky);
-  sky->color = {0.05f, 0.06f, 0.1f, 1};
-  sky->setColor("_HorizonColor", {0.3f, 0.28f, 0.36f, 1});
-  sky->setColor("_GroundColor", {0.1f, 0.1f, 0.12f, 1});
+  // A showroom, not a night: a pale back wall (the horizon the floor fades into), so a
+  // dark paint stands out against it, and a bright floor and ceiling light round the taxi
+  // (the ambient), so the flanks the sun does not reach still show their paint.
+  sky->color = {0.12f, 0.13f, 0.18f, 1};
+  sky->setColor("_HorizonColor", {0.5f, 0.5f, 0.56f, 1});
+  sky->setColor("_GroundColor", {0.3f, 0.3f, 0.33f, 1});
   engine::RenderSettings::skybox = sky;
+  engine::RenderSettings::ambientIntensity = 1.7f;
   engine::RenderSettings::fogDensity = 0.02f;
   // The taxi and its shadow lie within a few metres of the turntable's middle: a small map
   // over them gives the showpiece's shadow edges texels of under 3 cm instead of the town's 9.
@@ -120,8 +126,10 @@ RG_RotateAround& buildShowroom(engine::Engine& e) {
   farFloor.castShadows = farFloor.receiveShadows = false;
   show(e.create("Turntable"), table.build(), grain);
 
+  // The key light comes from over the camera's right shoulder, so the flank it first
+  // sees is lit and the shadow falls behind the taxi.
   auto& sun = e.create("Sun");
-  sun.setEuler({52, 150, 0});
+  sun.setEuler({42, 190, 0});
   sun.add<engine::Light>().intensity = 1.1f;
 
   auto& stand = e.create("TaxiStand");
