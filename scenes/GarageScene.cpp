@@ -85,7 +85,6 @@ void startWith(const engine::MaterialRef& material, const std::vector<std::strin
 // ---- The showroom ----
 
 RG_RotateAround& buildShowroom(engine::Engine& e) {
-  engine::RenderSettings::reset();
   auto sky = engine::sharedMaterial("Garage/Sky", engine::Material::Kind::Sky);
   // A showroom, not a night: a pale back wall (the horizon the floor fades into), so a
   // dark paint stands out against it, and a bright floor and ceiling light round the taxi

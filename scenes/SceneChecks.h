@@ -5,14 +5,18 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/render.h"
 
 namespace scenes {
 
 void checkWidgetsCallSomething(engine::Engine& e);
 
-// A scene builder followed by the checks above.
+// A scene builder followed by the checks above. The builder starts from the default
+// render settings: each scene sets its own sky, ambient light, fog and shadow reach, and
+// none is left over from the screen before (the garage's thick fog in the town).
 template <void (*Build)(engine::Engine&)>
 void checked(engine::Engine& e) {
+  engine::RenderSettings::reset();
   Build(e);
   checkWidgetsCallSomething(e);
 }

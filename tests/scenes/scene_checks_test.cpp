@@ -1,11 +1,13 @@
 // The checks every scene of the game passes once it is built: a button or a slider wired
 // to nothing stops the test program, naming the widget; wired ones, including pedals that
-// only hear pointer down and up, pass.
+// only hear pointer down and up, pass. And every scene is built on the default render
+// settings, whatever the scene before set.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/SceneChecks.h"
 #include "vehicle/ButtonInput.h"
@@ -48,6 +50,27 @@ TEST(SceneChecksDeathTest, AWidgetWiredToNothingStopsTheTestsByName) {
         },
         name);
   }
+}
+
+void aFoggyShowroom(engine::Engine& e) {
+  engine::RenderSettings::fogDensity = 0.05f;
+  engine::RenderSettings::ambientIntensity = 2;
+  engine::RenderSettings::shadowRadius = 5;
+  e.create("Floor");
+}
+void aStreet(engine::Engine& e) { e.create("Street"); }
+
+TEST(SceneChecks, EachSceneStartsFromTheDefaultRenderSettings) {
+  engine::Engine e;
+  e.scenes().add("Showroom", scenes::checked<aFoggyShowroom>);
+  e.scenes().add("Street", scenes::checked<aStreet>);
+  e.loadSceneNow("Showroom");
+  EXPECT_EQ(engine::RenderSettings::fogDensity, 0.05f);
+  e.loadSceneNow("Street");
+  EXPECT_EQ(engine::RenderSettings::fogDensity, 0.004f);
+  EXPECT_EQ(engine::RenderSettings::ambientIntensity, 1);
+  EXPECT_EQ(engine::RenderSettings::shadowRadius, 36);
+  engine::RenderSettings::reset();
 }
 
 }  // namespace
