@@ -94,6 +94,21 @@ void addLayoutCommands(engine::Engine& e, ScriptSession& session, engine::SdlPla
     }
     return Json{{"ok", true}, {"banners", list}, {"canvas", canvasOf(e)}};
   });
+
+  session.addCommand("adcard", [&e](const Words& args) {
+    if (!args.empty()) return ScriptSession::fail("usage: adcard");
+    std::optional<engine::AdDisplay::Format> format;
+    if (auto* pump = e.subsystem<engine::SimulatedSdkPump>()) format = pump->ads().fullScreenOnScreen();
+    if (!format)
+      return Json{{"ok", true}, {"shown", false}, {"close", nullptr}, {"action", nullptr}, {"canvas", canvasOf(e)}};
+    engine::AdPresenter::CardLayout card =
+        engine::AdPresenter::cardLayout(engine::UiLayout::canvasFor(e.system().screenWidth, e.system().screenHeight));
+    return Json{{"ok", true},
+                {"shown", true},
+                {"close", rect(card.close)},
+                {"action", rect(card.action)},
+                {"canvas", canvasOf(e)}};
+  });
 }
 
 }  // namespace curbside

@@ -129,6 +129,9 @@ class MiniMap final : public ComponentOf<MiniMap, Widget> {
 class Button final : public ComponentOf<Button, Widget> {
  public:
   bool interactable = true;
+  // Drawn dimmed while not interactable, as a disabled button. Off for a choice's
+  // buttons, where the one not interactable is the one chosen (ChoiceLook draws it).
+  bool dimmedWhenOff = true;
   Event onClick;
   void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;

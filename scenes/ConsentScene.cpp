@@ -29,17 +29,17 @@ void buildConsent(engine::Engine& e) {
   consent.termsAndConditionsUrl = links.termsAndConditionsUrl;
   consent.SplashScreen = "Splash";
 
-  auto& c = overlay(e, screen, "LocalConsent", "Your privacy matters", {760, 470});
+  auto& c = overlay(e, screen, "LocalConsent", "Your privacy matters", {760, 520});
   text(e, c, "Body", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-80, 200}},
        "Curbside is free to play because it shows ads. To show them, we and our advertising partners "
        "use your device's advertising identifier and measure how the ads do. Accept to go on driving; "
        "the links below tell you how your data is used.",
        26, kSoft);
-  button(e, c, "PrivacyPolicyBtn", pin({0.5f, 0}, {-170, 140}, {300, 50}), "Privacy Policy", Style::Link, 26)
+  button(e, c, "PrivacyPolicyBtn", pin({0.5f, 0}, {-170, 136}, {300, kTapSize}), "Privacy Policy", Style::Link, 26)
       .onClick.add(consent, "PrivacyPolicy");
-  button(e, c, "TermsBtn", pin({0.5f, 0}, {170, 140}, {300, 50}), "Terms & Conditions", Style::Link, 26)
+  button(e, c, "TermsBtn", pin({0.5f, 0}, {170, 136}, {300, kTapSize}), "Terms & Conditions", Style::Link, 26)
       .onClick.add(consent, "TermsAndConditions");
-  button(e, c, "AcceptBtn", pin({0.5f, 0}, {0, 60}, {320, 74}), "ACCEPT", Style::Primary, 34)
+  button(e, c, "AcceptBtn", pin({0.5f, 0}, {0, 36}, {320, kTapSize}), "ACCEPT", Style::Primary, 34)
       .onClick.add(consent, "Accept");
   consent.localConsent = *c.parent();
 }

@@ -52,7 +52,7 @@ constexpr float kCameraFieldOfView = 48;
 // often, the turn moves under a degree a picture and still reads smooth, at a fifth of
 // the cost of drawing every frame.
 constexpr float kShowpieceFramesPerSecond = 12;
-constexpr float kSwatchSize = 96, kSwatchGap = 14;
+constexpr float kSwatchSize = 96, kSwatchGap = kTapGap;
 constexpr int kSwatchColumns = 3;
 
 // The taxis' shapes, in TaxiLiveries' order. The tracks put each wheel's face 2 cm out
@@ -243,32 +243,32 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   area.onDrag.add(orbit, "OnDrag");
   area.onPointerUp.add(orbit, "OnPointerUp");
 
-  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26)
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {160, kTapSize}), "BACK", Style::Plain, 26)
       .onClick.add(g, "BackBtnFunction");
   text(e, screen, "Title", pin({0.5f, 1}, {0, -24}, {500, 64}), "GARAGE", 54, kTaxiYellow);
-  g.TotalCoins = coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56}));
-  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {56, 56}), "menu/video", Style::Go)
+  g.TotalCoins = coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-124, -38}, {220, 56}));
+  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {kTapSize, kTapSize}), "menu/video", Style::Go)
       .onClick.add(g, "GetFreeCoinsShowPannel");
 
   iconButton(e, screen, "LeftBtn", pin({0.5f, 0}, {-290, 46}, {84, 84}), "ui/arrow_left", Style::Secondary)
       .onClick.add(g, "LeftBtnFuntion");
   iconButton(e, screen, "RightBtn", pin({0.5f, 0}, {290, 46}, {84, 84}), "ui/arrow_right", Style::Secondary)
       .onClick.add(g, "RightBtnFunction");
-  auto& buy = button(e, screen, "BuyBtn", pin({0.5f, 0}, {0, 40}, {320, 80}), "BUY", Style::Go, 40);
+  auto& buy = button(e, screen, "BuyBtn", pin({0.5f, 0}, {0, 40}, {320, kTapSize}), "BUY", Style::Go, 40);
   buy.onClick.add(g, "BuyBtnFunction");
   g.BuyBtn = buy.object();
   auto& select =
-      button(e, screen, "SelectBtn", pin({0.5f, 0}, {0, 40}, {380, 80}), "DRIVE THIS TAXI", Style::Primary, 34);
+      button(e, screen, "SelectBtn", pin({0.5f, 0}, {0, 40}, {380, kTapSize}), "DRIVE THIS TAXI", Style::Primary, 34);
   select.onClick.add(g, "SelectTaxiBtnFuntion");
   g.SelectBtn = select.object();
-  g.TaxiPriceText = coinCounter(e, screen, "TaxiPriceText", pin({0.5f, 0}, {0, 134}, {220, 52}));
+  g.TaxiPriceText = coinCounter(e, screen, "TaxiPriceText", pin({0.5f, 0}, {0, 140}, {220, 52}));
   g.TaxiPrice = *g.TaxiPriceText.get()->object().parent();
   g.TaxiPrice.get()->setName("TaxiPrice");
   for (auto* o : {g.BuyBtn.get(), g.SelectBtn.get(), g.TaxiPrice.get()}) o->setActive(false);
 
-  button(e, screen, "ColorBtn", pin({0, 0}, {24, 118}, {190, 62}), "PAINT", Style::Secondary, 28)
+  button(e, screen, "ColorBtn", pin({0, 0}, {24, 124}, {190, kTapSize}), "PAINT", Style::Secondary, 28)
       .onClick.add(g, "ChangeColorMainBtnFunction");
-  button(e, screen, "WheelBtn", pin({0, 0}, {24, 40}, {190, 62}), "WHEELS", Style::Secondary, 28)
+  button(e, screen, "WheelBtn", pin({0, 0}, {24, 24}, {190, kTapSize}), "WHEELS", Style::Secondary, 28)
       .onClick.add(g, "ChangeWheelMainBtnFunction");
 
   auto& colours = choicePanel(e, screen, "ColorChangePannel", "PAINT", colourSlots);
@@ -287,15 +287,16 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
 
   // The free-coins offer drops down under the title, clear of the paint and wheel panels
   // and of the banner, with a close button of its own.
-  auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({0.5f, 1}, {0, -170}, {360, 250}));
+  auto& offer = card(e, screen, "GetFreeCoinsPannel", pin({0.5f, 1}, {0, -130}, {380, 300}));
   offer.get<engine::Image>()->keepClearOf = {kLargeBannerArea};
   g.GetFreeCoinsPannel = offer;
-  iconButton(e, offer, "CloseFreeCoinsBtn", pin({1, 1}, {14, 14}, {52, 52}), "menu/close", Style::Secondary)
+  iconButton(e, offer, "CloseFreeCoinsBtn", pin({1, 1}, {14, 14}, {kTapSize, kTapSize}), "menu/close", Style::Secondary)
       .onClick.add(g, "GetFreeCoinsHidePannel");
   image(e, offer, "Coin", pin({0.5f, 1}, {-70, -26}, {64, 64}), "ui/coin");
   text(e, offer, "Amount", pin({0.5f, 1}, {30, -26}, {150, 64}), "+500", 50, kTaxiYellow);
-  text(e, offer, "Offer", pin({0.5f, 0.5f}, {0, -8}, {320, 60}), "Watch a short video for 500 free coins.", 24, kSoft);
-  auto& watch = button(e, offer, "WatchVideoBtn", pin({0.5f, 0}, {0, 22}, {280, 64}), "WATCH VIDEO", Style::Go, 28);
+  text(e, offer, "Offer", pin({0.5f, 0}, {0, 120}, {320, 60}), "Watch a short video for 500 free coins.", 24, kSoft);
+  auto& watch =
+      button(e, offer, "WatchVideoBtn", pin({0.5f, 0}, {0, 20}, {280, kTapSize}), "WATCH VIDEO", Style::Go, 28);
   watch.onClick.add(g, "GetFreeCoinsBtn");
   watch.object().add<engine::Animator>();  // the button's pulse
   g.WatchVideoBtn = watch;

@@ -60,11 +60,11 @@ void buildLevelModes(engine::Engine& e) {
   auto& store = levels.object().add<SceneLoadButton>();
   store.SceneName = kVehicleStore;
   levels.onClick.add(store, "LoadSceneBtnFunction");
-  auto& reward = button(e, modes, "RewardYesBtn", pin({0.5f, 0}, {0, 48}, {560, 64}),
+  auto& reward = button(e, modes, "RewardYesBtn", pin({0.5f, 0}, {0, 40}, {560, kTapSize}),
                         "WATCH A VIDEO: REPLAY YOUR LAST SHIFT", Style::Go, 26);
   reward.onClick.add(m, "RewardYesBtnFunction");
 
-  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {150, 56}), "BACK", Style::Plain, 26)
+  button(e, screen, "BackBtn", pin({0, 1}, {24, -24}, {160, kTapSize}), "BACK", Style::Plain, 26)
       .onClick.add(m, "BackBtnFun");
   m.TotalCoinsText = coinCounter(e, screen, "TotalCoinsText", pin({1, 1}, {-24, -24}, {220, 56}));
 

@@ -42,8 +42,8 @@ void buildLevelSelect(engine::Engine& e) {
                          {0.03f, 0.05f, 0.09f, 0.55f});
   band.raycastTarget = false;
   ui::text(e, canvas, "ListTitle", ui::pin({0.5f, 1}, {0, -60}, {700, 80}), "SELECT LEVEL", 58);
-  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey,
-                               ui::kLevelInk);
+  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, ui::kTapSize}), "BACK",
+                               ui::kLevelGrey, ui::kLevelInk);
   ui::loadsScene(back, "VehicleStore");
 
   engine::UiIcons::registerAll();

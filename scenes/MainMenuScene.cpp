@@ -4,7 +4,8 @@
 // panels; the promotion button sits on the main panel.
 //
 // Objects: MainMenuPannel (PlayBtn, GarageBtn, SettingBtn, ExitBtn, SponsorBtn),
-// SettingPannel (SoundSlider, MusicSlider, UIBtn, SteeringBtn, TiltBtn, PrivacyBtn,
+// SettingPannel (SoundSlider, MusicSlider, the shared rows of SettingsRowsPiece: UIBtn,
+// SteeringBtn, TiltBtn, TiltSensitivitySlider, RecentreBtn, the quality buttons; PrivacyBtn,
 // SettingsBackBtn), ExitPannel (YesBtn, ExitBackBtn), GetFreeCoinsPannel
 // (WatchVideoBtn, FreeCoinsCloseBtn), the coin texts TotalCoins and FreeCoinsBalance,
 // FreeCoinsBtn.
@@ -16,6 +17,7 @@
 #include "scenes/managers/AdManagerPiece.h"
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/menus/GameLinks.h"
+#include "scenes/ui/SettingsRowsPiece.h"
 #include "scenes/ui/UiKit.h"
 
 namespace scenes {
@@ -31,11 +33,11 @@ void buildMainPanel(engine::Engine& e, engine::SceneObject& screen, MainMenuMann
   text(e, main, "Tagline", pin({0.5f, 1}, {70, -190}, {620, 44}), "CITY TAXI DRIVER", 32);
   button(e, main, "PlayBtn", pin({0.5f, 0.5f}, {0, -40}, {360, 96}), "PLAY", Style::Primary, 50)
       .onClick.add(m, "PlayBtnFuntion");
-  button(e, main, "GarageBtn", pin({0.5f, 0.5f}, {0, -150}, {360, 76}), "GARAGE", Style::Secondary, 36)
+  button(e, main, "GarageBtn", pin({0.5f, 0.5f}, {0, -150}, {360, kTapSize}), "GARAGE", Style::Secondary, 36)
       .onClick.add(m, "GarageBtnFuntion");
-  button(e, main, "SettingBtn", pin({0.5f, 0}, {-140, 50}, {240, 64}), "SETTINGS", Style::Plain, 28)
+  button(e, main, "SettingBtn", pin({0.5f, 0}, {-140, 40}, {240, kTapSize}), "SETTINGS", Style::Plain, 28)
       .onClick.add(m, "SettingBtn");
-  button(e, main, "ExitBtn", pin({0.5f, 0}, {140, 50}, {240, 64}), "EXIT", Style::Plain, 28)
+  button(e, main, "ExitBtn", pin({0.5f, 0}, {140, 40}, {240, kTapSize}), "EXIT", Style::Plain, 28)
       .onClick.add(m, "ExitBtnFuntion");
 
   // The promotion button: its picture and address swap every TIME seconds.
@@ -56,34 +58,28 @@ void buildMainPanel(engine::Engine& e, engine::SceneObject& screen, MainMenuMann
 }
 
 void buildSettings(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager& m) {
-  auto& c = overlay(e, screen, "SettingPannel", "SETTINGS", {820, 560});
+  auto& c = overlay(e, screen, "SettingPannel", "SETTINGS", {kSettingsCardWidth, 600});
   m.SettingPannel = *c.parent();
-  auto& sound = labelledSlider(e, c, "SoundSlider", pin({0.5f, 1}, {0, -130}, {660, 56}), "Sound", 1);
-  sound.onValueChanged.add(m, "SoundSliderBtnFuntion");
-  m.MySoundSlider = sound;
-  auto& music = labelledSlider(e, c, "MusicSlider", pin({0.5f, 1}, {0, -200}, {660, 56}), "Music", 1);
-  music.onValueChanged.add(m, "MusicSliderBtnFunction");
-  m.MyMusicSlider = music;
+  VolumeSliders volumes = addVolumeRow(e, c, "SoundSlider", "MusicSlider", 1, 1);
+  volumes.sound->onValueChanged.add(m, "SoundSliderBtnFuntion");
+  m.MySoundSlider = *volumes.sound;
+  volumes.music->onValueChanged.add(m, "MusicSliderBtnFunction");
+  m.MyMusicSlider = *volumes.music;
 
-  text(e, c, "ControlsCaption", pin({0.5f, 1}, {0, -268}, {660, 40}), "Controls", 28, kSoft, engine::Text::Align::Left);
-  // The pressed scheme's button is the one made unavailable: 0 buttons, 1 wheel, 2 tilt.
-  struct Scheme {
-    const char* name;
-    const char* caption;
-    engine::Ref<engine::Button> MainMenuMannager::*field;
+  auto make = [&e](engine::SceneObject& parent, const std::string& name, const RectLayout& layout,
+                   const std::string& caption) -> engine::Button& {
+    return button(e, parent, name, layout, caption, Style::Secondary, 26);
   };
-  const Scheme schemes[] = {{"UIBtn", "BUTTONS", &MainMenuMannager::UIBtn},
-                            {"SteeringBtn", "WHEEL", &MainMenuMannager::SteeringBtn},
-                            {"TiltBtn", "TILT", &MainMenuMannager::TiltBtn}};
+  SettingsRows rows = addSettingsRows(e, c, kSettingsRowsTop, make, kSoft);
+  engine::Ref<engine::Button> MainMenuMannager::*fields[] = {&MainMenuMannager::UIBtn, &MainMenuMannager::SteeringBtn,
+                                                             &MainMenuMannager::TiltBtn};
   for (int s = 0; s < 3; ++s) {
-    auto& b = button(e, c, schemes[s].name, pin({0.5f, 1}, {-220.0f + 220.0f * s, -330}, {200, 64}), schemes[s].caption,
-                     Style::Secondary, 28);
-    b.onClick.add(m, "ChangeControllerBtnFunction", s);
-    m.*schemes[s].field = b;
+    rows.schemes[static_cast<std::size_t>(s)]->onClick.add(m, "ChangeControllerBtnFunction", s);
+    m.*fields[s] = *rows.schemes[static_cast<std::size_t>(s)];
   }
-  button(e, c, "PrivacyBtn", pin({0.5f, 0}, {-170, 50}, {280, 56}), "Privacy Policy", Style::Link, 26)
+  button(e, c, "PrivacyBtn", pin({0.5f, 1}, {-200, -rows.below}, {280, kTapSize}), "Privacy Policy", Style::Link, 26)
       .onClick.add(m, "PrivecyBtnFunction");
-  button(e, c, "SettingsBackBtn", pin({0.5f, 0}, {170, 50}, {240, 64}), "BACK", Style::Primary, 30)
+  button(e, c, "SettingsBackBtn", pin({0.5f, 1}, {200, -rows.below}, {240, kTapSize}), "BACK", Style::Primary, 30)
       .onClick.add(m, "BackForAllBtn", 1);
 }
 
@@ -92,9 +88,9 @@ void buildExit(engine::Engine& e, engine::SceneObject& screen, MainMenuMannager&
   m.ExitPannel = *c.parent();
   text(e, c, "Question", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 20}, {-80, 90}},
        "Your passengers will miss you. Do you really want to quit?", 28, kSoft);
-  button(e, c, "YesBtn", pin({0.5f, 0}, {-130, 50}, {220, 68}), "QUIT", Style::Danger, 30)
+  button(e, c, "YesBtn", pin({0.5f, 0}, {-130, 40}, {220, kTapSize}), "QUIT", Style::Danger, 30)
       .onClick.add(m, "YesBtnFunction");
-  button(e, c, "ExitBackBtn", pin({0.5f, 0}, {130, 50}, {240, 68}), "KEEP DRIVING", Style::Go, 26)
+  button(e, c, "ExitBackBtn", pin({0.5f, 0}, {130, 40}, {240, kTapSize}), "KEEP DRIVING", Style::Go, 26)
       .onClick.add(m, "BackForAllBtn", 0);
 }
 
@@ -104,11 +100,11 @@ void buildFreeCoins(engine::Engine& e, engine::SceneObject& screen, MainMenuMann
   image(e, c, "Coin", pin({0.5f, 0.5f}, {-90, 40}, {90, 90}), "ui/coin");
   text(e, c, "Amount", pin({0.5f, 0.5f}, {40, 40}, {200, 90}), "+500", 64, kTaxiYellow);
   text(e, c, "Offer", pin({0.5f, 0.5f}, {0, -40}, {520, 40}), "Watch a short video and get 500 coins.", 26, kSoft);
-  auto& watch = button(e, c, "WatchVideoBtn", pin({0.5f, 0}, {0, 50}, {320, 76}), "WATCH VIDEO", Style::Go, 32);
+  auto& watch = button(e, c, "WatchVideoBtn", pin({0.5f, 0}, {0, 40}, {320, kTapSize}), "WATCH VIDEO", Style::Go, 32);
   watch.onClick.add(m, "GetFreeCoinsBtn");
   watch.object().add<engine::Animator>();  // the button's pulse
   m.WatchVideoBtn = watch;
-  iconButton(e, c, "FreeCoinsCloseBtn", pin({1, 1}, {-16, -16}, {56, 56}), "menu/close", Style::Plain)
+  iconButton(e, c, "FreeCoinsCloseBtn", pin({1, 1}, {-16, -16}, {kTapSize, kTapSize}), "menu/close", Style::Plain)
       .onClick.add(m, "GetFreeCoinsHidePannel");
   m.TotalCoins.push_back(coinCounter(e, c, "FreeCoinsBalance", pin({0, 1}, {24, -24}, {160, 48})));
 }
@@ -131,8 +127,8 @@ void buildMainMenu(engine::Engine& e) {
 
   buildMainPanel(e, screen, m);
   // The balance and the way to free coins stay above the panels.
-  m.TotalCoins.insert(m.TotalCoins.begin(), coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-96, -24}, {220, 56})));
-  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {56, 56}), "menu/video", Style::Go)
+  m.TotalCoins.insert(m.TotalCoins.begin(), coinCounter(e, screen, "TotalCoins", pin({1, 1}, {-124, -38}, {220, 56})));
+  iconButton(e, screen, "FreeCoinsBtn", pin({1, 1}, {-24, -24}, {kTapSize, kTapSize}), "menu/video", Style::Go)
       .onClick.add(m, "GetFreeCoinsShowPannel");
   buildSettings(e, screen, m);
   buildExit(e, screen, m);

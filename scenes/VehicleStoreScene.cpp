@@ -163,8 +163,8 @@ void buildVehicleStore(engine::Engine& e) {
   auto& caption = ui::text(e, cashPlate.object(), "CashCaption", {{0, 0.62f}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-80, 0}},
                            "CASH", 16, {1, 1, 1, 0.7f});
 
-  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, 76}), "BACK", ui::kLevelGrey,
-                               ui::kLevelInk);
+  auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, ui::kTapSize}), "BACK",
+                               ui::kLevelGrey, ui::kLevelInk);
   ui::loadsScene(back, "LevelModes");
 
   auto& previous = arrowButton(e, canvas, "PreviousBtn", {0, 0.5f}, {390, 0}, "ui/arrow_left");

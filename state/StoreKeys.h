@@ -15,6 +15,10 @@ inline constexpr char MyMusicValue[] = "MyMusicValue";              // float: th
 inline constexpr char ControlIndex[] = "ControlIndex";              // steering scheme: 0 pedals, 1 wheel, 2 tilt
 inline constexpr char RadioMusic[] = "RadioMusic";                  // the radio clip the next press plays
 inline constexpr char Consent[] = "Consent";                        // 1 once the local consent panel was accepted
+inline constexpr char TiltSensitivity[] = "TiltSensitivity";        // float 0 to 1: the tilt slider; absent, the middle
+inline constexpr float TiltSensitivityAbsent = 0.5f;                // what it reads before the player moves the slider
+inline constexpr char TiltNeutral[] = "TiltNeutral";  // float: the sideways reading (g) taken as level; absent, 0
+inline constexpr char Quality[] = "Quality";          // 0 high, 1 balanced, 2 battery saver
 
 // ---- Money ----
 inline constexpr char TotalCoins[] = "TotalCoins";  // coins of the game-play screen, menus and garage

@@ -199,7 +199,8 @@ void UiPass::item(const UiItem& it, bool pressed, float s) {
   const Button* button = o.get<Button>();
   auto look = [&](Color c) {
     c.a *= it.alpha;
-    if (button && !button->interactable) return Color{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a * 0.6f};
+    if (button && !button->interactable && button->dimmedWhenOff)
+      return Color{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a * 0.6f};
     if (button && pressed) return times(c, 0.72f);
     return c;
   };

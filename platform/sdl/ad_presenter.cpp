@@ -57,7 +57,9 @@ OverlayShape label(UiRect r, std::string text, float size, Color c, Text::Align 
 AdPresenter::CardLayout AdPresenter::cardLayout(Vec2 canvas) {
   CardLayout l;
   l.card = {60, 50, canvas.x - 120, canvas.y - 100};
-  l.close = {canvas.x - 96, canvas.y - 96, 72, 72};
+  // A thumb's size (44 CSS pixels on a phone held sideways), a little in from the
+  // corner, where rounded screen corners and notches are.
+  l.close = {canvas.x - 132, canvas.y - 122, 88, 88};
   l.action = {canvas.x * 0.5f - 180, 90, 360, 84};
   return l;
 }

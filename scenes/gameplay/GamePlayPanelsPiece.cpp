@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "scenes/ui/SafeArea.h"
+#include "scenes/ui/SettingsRowsPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
@@ -39,8 +40,10 @@ Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& na
 // A button on a card at `y` from the card's middle (and `x` across).
 engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, const std::string& name, float x, float y,
                                 const std::string& label, engine::Color color, CanavasMannager& screen,
-                                const std::string& operation, std::optional<int> argument = std::nullopt) {
-  auto& b = ui::plateButton(e, card, name, ui::centred(kMiddle, {x, y}, {230, 62}), label, color, ui::kPlayInk);
+                                const std::string& operation, std::optional<int> argument = std::nullopt,
+                                float width = 230) {
+  auto& b =
+      ui::plateButton(e, card, name, ui::centred(kMiddle, {x, y}, {width, ui::kTapSize}), label, color, ui::kPlayInk);
   b.onClick.add(screen, operation, argument);
   return b.object();
 }
@@ -52,14 +55,14 @@ engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   auto& panel =
-      ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -235}, {560, 210}), ui::kPlayCard);
+      ui::plate(e, *hud.canvas, "CallingPessangerPannel", ui::centred({0.5f, 1}, {0, -250}, {560, 240}), ui::kPlayCard);
   ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
   ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
-  ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -58}, {200, 62}), "ACCEPT", ui::kPlayGreen,
-                  ui::kPlayInk)
+  ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -60}, {200, ui::kTapSize}), "ACCEPT",
+                  ui::kPlayGreen, ui::kPlayInk)
       .onClick.add(screen, "YesCallingBtnFunction");
-  ui::plateButton(e, panel, "DeclineCallBtn", ui::centred(kMiddle, {120, -58}, {200, 62}), "DECLINE", ui::kPlayRed,
-                  ui::kPlayInk)
+  ui::plateButton(e, panel, "DeclineCallBtn", ui::centred(kMiddle, {120, -60}, {200, ui::kTapSize}), "DECLINE",
+                  ui::kPlayRed, ui::kPlayInk)
       .onClick.add(screen, "NoCallingBtnFunction");
   // Shown with the HUD: when the run ends the HUD goes, and a ringing call with it.
   panel.add<engine::Animator>().setBool("CallingPessangerPannel", true);
@@ -69,10 +72,11 @@ void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
 }
 
 void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  auto& panel = ui::plate(e, *hud.canvas, "DoorPannel", ui::centred({0.5f, 0}, {0, 120}, {420, 150}), ui::kPlayCard);
+  auto& panel = ui::plate(e, *hud.canvas, "DoorPannel", ui::centred({0.5f, 0}, {0, 120}, {420, 160}), ui::kPlayCard);
   ui::text(e, panel, "DoorTitle", ui::centred({0.5f, 1}, {0, -30}, {400, 40}), "Taxi doors", 28, ui::kPlayYellow);
   auto button = [&](const char* name, const char* label, engine::Color c, const char* op) {
-    auto& b = ui::plateButton(e, panel, name, ui::centred(kMiddle, {0, -22}, {300, 70}), label, c, ui::kPlayInk);
+    auto& b =
+        ui::plateButton(e, panel, name, ui::centred(kMiddle, {0, -26}, {300, ui::kTapSize}), label, c, ui::kPlayInk);
     b.onClick.add(screen, op);
     b.object().setActive(false);
     return &b.object();
@@ -86,41 +90,39 @@ void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
 }
 
 void pause(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  Card c = modal(e, *hud.canvas, "PausePannel", {520, 520}, "PAUSED");
-  hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 165));
-  cardButton(e, *c.card, "ResumeBtn", 0, 95, "RESUME", ui::kPlayGreen, screen, "ResumeBtnFunction");
-  cardButton(e, *c.card, "SettingBtn", 0, 20, "SETTINGS", ui::kPlayGrey, screen, "SettingBtnFunction");
-  cardButton(e, *c.card, "PauseRestartBtn", 0, -55, "RESTART", ui::kPlayGrey, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "PauseMainMenuBtn", 0, -130, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
-  cardButton(e, *c.card, "FreeCoinsBtn", 0, -205, "FREE COINS", ui::kPlayYellow, screen, "GetFreeCoinShowPannel");
+  // Resume across the card, the other four in two rows of two under it.
+  Card c = modal(e, *hud.canvas, "PausePannel", {540, 480}, "PAUSED");
+  hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 150));
+  cardButton(e, *c.card, "ResumeBtn", 0, 70, "RESUME", ui::kPlayGreen, screen, "ResumeBtnFunction", std::nullopt, 480);
+  cardButton(e, *c.card, "SettingBtn", -125, -30, "SETTINGS", ui::kPlayGrey, screen, "SettingBtnFunction");
+  cardButton(e, *c.card, "FreeCoinsBtn", 125, -30, "FREE COINS", ui::kPlayYellow, screen, "GetFreeCoinShowPannel");
+  cardButton(e, *c.card, "PauseRestartBtn", -125, -130, "RESTART", ui::kPlayGrey, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "PauseMainMenuBtn", 125, -130, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
   hud.pause = c.panel;
 }
 
 void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
-  Card c = modal(e, *hud.canvas, "SettingPannel", {640, 520}, "SETTINGS");
+  Card c = modal(e, *hud.canvas, "SettingPannel", {ui::kSettingsCardWidth, 600}, "SETTINGS");
   auto& prefs = e.prefs();
-  ui::text(e, *c.card, "SoundLabel", ui::centred(kMiddle, {-200, 140}, {160, 40}), "Sound", 28, ui::kPlayGrey);
-  hud.soundSlider = &ui::slider(e, *c.card, "MySoundSlider", ui::centred(kMiddle, {70, 140}, {340, 40}),
-                                prefs.getFloat(keys::MySoundValue));
+  ui::VolumeSliders volumes = ui::addVolumeRow(e, *c.card, "MySoundSlider", "MyMusicSlider",
+                                               prefs.getFloat(keys::MySoundValue), prefs.getFloat(keys::MyMusicValue));
+  hud.soundSlider = volumes.sound;
   hud.soundSlider->onValueChanged.add(screen, "SoundSliderBtnFuntion");
-  ui::text(e, *c.card, "MusicLabel", ui::centred(kMiddle, {-200, 70}, {160, 40}), "Music", 28, ui::kPlayGrey);
-  hud.musicSlider = &ui::slider(e, *c.card, "MyMusicSlider", ui::centred(kMiddle, {70, 70}, {340, 40}),
-                                prefs.getFloat(keys::MyMusicValue));
+  hud.musicSlider = volumes.music;
   hud.musicSlider->onValueChanged.add(screen, "MusicSliderBtnFunction");
-  ui::text(e, *c.card, "ControlsLabel", ui::centred(kMiddle, {0, 5}, {400, 40}), "Steering", 28, ui::kPlayGrey);
-  auto scheme = [&](const char* name, float x, const char* label, int value) {
-    auto& b = ui::plateButton(e, *c.card, name, ui::centred(kMiddle, {x, -60}, {180, 62}), label, ui::kPlayGrey,
-                              ui::kPlayInk);
-    b.onClick.add(screen, "ChangeControllerBtnFunction", value);
-    return &b.object();
+  auto make = [&e](engine::SceneObject& parent, const std::string& name, const engine::RectLayout& layout,
+                   const std::string& caption) -> engine::Button& {
+    return ui::plateButton(e, parent, name, layout, caption, ui::kPlayGrey, ui::kPlayInk, 26);
   };
-  hud.uiBtn = scheme("UIBtn", -195, "BUTTONS", 0);
-  hud.steeringBtn = scheme("SteeringBtn", 0, "WHEEL", 1);
-  hud.tiltBtn = scheme("TiltBtn", 195, "TILT", 2);
-  int stored = prefs.getInt(keys::ControlIndex);
-  engine::SceneObject* chosen = stored == 0 ? hud.uiBtn : stored == 1 ? hud.steeringBtn : hud.tiltBtn;
-  chosen->get<engine::Button>()->interactable = false;
-  cardButton(e, *c.card, "BackSettingBtn", 0, -175, "BACK", ui::kPlayGreen, screen, "BackSettingBtnFunc");
+  ui::SettingsRows rows = ui::addSettingsRows(e, *c.card, ui::kSettingsRowsTop, make, ui::kPlayGrey);
+  for (int s = 0; s < 3; ++s)
+    rows.schemes[static_cast<std::size_t>(s)]->onClick.add(screen, "ChangeControllerBtnFunction", s);
+  hud.uiBtn = &rows.schemes[0]->object();
+  hud.steeringBtn = &rows.schemes[1]->object();
+  hud.tiltBtn = &rows.schemes[2]->object();
+  auto& back = ui::plateButton(e, *c.card, "BackSettingBtn", ui::pin({0.5f, 1}, {0, -rows.below}, {230, ui::kTapSize}),
+                               "BACK", ui::kPlayGreen, ui::kPlayInk);
+  back.onClick.add(screen, "BackSettingBtnFunc");
   hud.settings = c.panel;
 }
 
@@ -151,10 +153,11 @@ void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   }
   hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
   // The label keeps to the plate's left part: the play sign of PlaySprite is on the right.
-  auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, 62}), "", ui::kPlayGreen,
-                               ui::kPlayInk);
+  auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, ui::kTapSize}), "",
+                               ui::kPlayGreen, ui::kPlayInk);
   next.onClick.add(screen, "NextBtnFunction");
-  ui::text(e, next.object(), "NextBtnLabel", ui::centred({0, 0.5f}, {82, 0}, {140, 62}), "NEXT", 30, ui::kPlayInk);
+  ui::text(e, next.object(), "NextBtnLabel", ui::centred({0, 0.5f}, {82, 0}, {140, ui::kTapSize}), "NEXT", 30,
+           ui::kPlayInk);
   hud.nextBtn = &next.object();
   cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
   hud.complete = c.panel;

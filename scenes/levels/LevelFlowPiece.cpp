@@ -88,8 +88,8 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
   float total = static_cast<float>(choices.size()) * width + static_cast<float>(choices.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const Choice& c : choices) {
-    auto& b =
-        ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 70}, {width, 74}), c.label, c.color, ui::kLevelInk, 28);
+    auto& b = ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 60}, {width, ui::kTapSize}), c.label, c.color,
+                              ui::kLevelInk, 28);
     if (c.fn) ui::callsWith(b, gm, c.fn, c.scene);
     else b.onClick.add(gm, c.operation);
     x += width + gap;

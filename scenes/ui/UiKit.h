@@ -18,6 +18,12 @@ namespace scenes::ui {
 using engine::RectLayout;
 using engine::Vec2;
 
+// What a thumb needs: the smaller side of anything the player taps, and the room
+// between two such targets. A phone held sideways is about 390 CSS pixels high and
+// shows the 720 units of the canvas's height, so these are 44 and 8 of its pixels.
+inline constexpr float kTapSize = 84;
+inline constexpr float kTapGap = 16;
+
 // The menus' button styles: the plate's colour and the caption's.
 enum class Style { Primary, Secondary, Go, Danger, Link, Plain };
 

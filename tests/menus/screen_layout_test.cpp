@@ -126,6 +126,135 @@ TEST_F(ScreenLayout, DrivingControlsFitThumbsAndLeaveTheRoadInView) {
   }
 }
 
+// Every screen and panel a player meets, how a player gets there, and the buttons on it
+// that a thumb may tap. On a phone held sideways (844 x 390 CSS pixels) each is at least
+// 44 pixels on its smaller side and 8 pixels from each of the others. "ad close" stands
+// for the close button of the simulated network's full-screen ad.
+struct TapScreen {
+  const char* name;
+  std::vector<std::string> reach;
+  std::vector<std::string> buttons;
+};
+
+// (No interstitial before the pause panel: the pause that asks for one is not this one.)
+const std::vector<std::string> kGamePlay = {"pref set LevelMode int 0", "pref set ControlIndex int 0",
+                                            "pref set PauseInterAd int 0", "load GamePlay", "seconds 1"};
+std::vector<std::string> then(std::vector<std::string> first, std::initializer_list<std::string> more) {
+  first.insert(first.end(), more);
+  return first;
+}
+
+const TapScreen kTapScreens[] = {
+    {"consent", {"net none", "load Consent", "seconds 0.2"}, {"PrivacyPolicyBtn", "TermsBtn", "AcceptBtn"}},
+    {"main menu",
+     {"load MainMenu", "seconds 1"},
+     {"PlayBtn", "GarageBtn", "SettingBtn", "ExitBtn", "SponsorBtn", "FreeCoinsBtn"}},
+    {"main menu settings",
+     {"load MainMenu", "seconds 1", "click SettingBtn", "seconds 1"},
+     {"UIBtn", "SteeringBtn", "TiltBtn", "PrivacyBtn", "SettingsBackBtn"}},
+    {"main menu exit", {"load MainMenu", "seconds 1", "click ExitBtn", "seconds 1"}, {"YesBtn", "ExitBackBtn"}},
+    {"main menu free coins",
+     {"load MainMenu", "seconds 1", "click FreeCoinsBtn", "seconds 1"},
+     {"WatchVideoBtn", "FreeCoinsCloseBtn"}},
+    {"garage",
+     {"load Garage", "seconds 1"},
+     {"BackBtn", "FreeCoinsBtn", "LeftBtn", "RightBtn", "SelectBtn", "ColorBtn", "WheelBtn"}},
+    {"garage buying", {"load Garage", "seconds 1", "click RightBtn"}, {"LeftBtn", "RightBtn", "BuyBtn"}},
+    {"garage paint",
+     {"load Garage", "seconds 1", "click ColorBtn", "seconds 1"},
+     {"ColorSlot0", "ColorSlot1", "ColorSlot2", "ColorSlot3", "ColorSlot4", "ColorSlot5", "ColorBtn", "WheelBtn",
+      "RightBtn", "SelectBtn"}},
+    {"garage wheels",
+     {"load Garage", "seconds 1", "click WheelBtn", "seconds 1"},
+     {"WheelSlot0", "WheelSlot1", "WheelSlot2", "ColorBtn", "WheelBtn", "RightBtn", "SelectBtn"}},
+    {"garage free coins",
+     {"load Garage", "seconds 1", "click FreeCoinsBtn", "seconds 1"},
+     {"CloseFreeCoinsBtn", "WatchVideoBtn", "BackBtn", "FreeCoinsBtn"}},
+    {"modes",
+     {"load LevelModes", "seconds 1"},
+     {"PassengerModeBtn", "FreeDriveBtn", "LevelModeBtn", "RewardYesBtn", "BackBtn"}},
+    {"driving with buttons",
+     kGamePlay,
+     {"LeftBtn", "RightBtn", "HornBtn", "RacePedal", "BrakePedal", "Rev", "ControlBtn", "PauseBtn", "RadioBtn"}},
+    {"driving by tilt",
+     {"pref set LevelMode int 0", "pref set ControlIndex int 2", "load GamePlay", "seconds 1"},
+     {"TiltBrake", "HornBtn", "RacePedal", "Rev", "ControlBtn", "PauseBtn", "RadioBtn"}},
+    {"incoming call",
+     then(kGamePlay, {"seconds 15"}),
+     {"AcceptCallBtn", "DeclineCallBtn", "RadioBtn", "ControlBtn", "PauseBtn"}},
+    {"taxi doors",
+     then(kGamePlay,
+          {"seconds 15", "click AcceptCallBtn", "seconds 1", "place TaxiClassic at MyArrow.target", "seconds 9"}),
+     {"OpenDoorParkBtn"}},
+    {"pause",
+     then(kGamePlay, {"call CanavasMannager.PauseBtnFunction", "seconds 1"}),
+     {"ResumeBtn", "SettingBtn", "PauseRestartBtn", "PauseMainMenuBtn", "FreeCoinsBtn"}},
+    {"game-play settings",
+     then(kGamePlay, {"call CanavasMannager.PauseBtnFunction", "seconds 1", "click SettingBtn", "seconds 1"}),
+     {"UIBtn", "SteeringBtn", "TiltBtn", "BackSettingBtn"}},
+    {"free coins offer",
+     then(kGamePlay, {"call CanavasMannager.PauseBtnFunction", "seconds 1", "click FreeCoinsBtn", "seconds 1"}),
+     {"GetFreeCoinPannelWatchBtn", "GetFreeCoinPannelCloseBtn"}},
+    {"trip complete",
+     then(kGamePlay, {"call CanavasMannager.CompleteAfterAdShowFun", "seconds 1"}),
+     {"NextBtn", "CompleteMainMenuBtn"}},
+    {"game over",
+     then(kGamePlay, {"call CanavasMannager.GameOverAfterAdShowFun", "seconds 1"}),
+     {"FailRestartBtn", "FailMainMenuBtn"}},
+    {"extra time offer",
+     then(kGamePlay, {"call CanavasMannager.GameOverAfterAdShowFun", "seconds 1",
+                      "call CanavasMannager.GetExteraTimeShowPannel", "seconds 1"}),
+     {"GetExteraTimePannelWatchBtn", "GetExteraTimePannelCloseBtn"}},
+    {"vehicle store", {"load VehicleStore", "seconds 1"}, {"BackBtn", "NextBtn", "PlayBtn"}},
+    {"level list",
+     {"load LevelSelect", "seconds 1"},
+     {"BackBtn", "LevelBtn1", "LevelBtn2", "LevelBtn3", "LevelBtn4", "LevelBtn5"}},
+    {"level", {"load Level1", "seconds 1"}, {"PauseBtn", "LeftBtn", "RightBtn", "RacePedal", "BrakePedal", "Rev"}},
+    {"level paused",
+     {"load Level1", "seconds 1", "call GameManager.pause", "seconds 1"},
+     {"ResumeBtn", "PauseRetryBtn", "PauseLevelsBtn", "PauseMenuBtn"}},
+    {"level won",
+     {"load Level1", "seconds 1", "call GameManager.windelay", "seconds 1"},
+     {"WinNextBtn", "WinRetryBtn", "WinLevelsBtn", "WinMenuBtn"}},
+    {"level failed",
+     {"load Level1", "seconds 1", "call GameManager.Level_fail", "seconds 1"},
+     {"FailRetryBtn", "FailLevelsBtn", "FailMenuBtn"}},
+    {"full-screen ad",
+     {"net lan", "ads user wait", "load MainMenu", "seconds 1", "click FreeCoinsBtn", "click WatchVideoBtn",
+      "seconds 2"},
+     {"ad close"}},
+};
+
+TEST_F(ScreenLayout, EveryButtonFitsAThumbOnAPhoneHeldSideways) {
+  const float kSmallest = 44, kApart = 8;  // CSS pixels on a screen 390 high
+  for (const TapScreen& row : kTapScreens) {
+    SCOPED_TRACE(row.name);
+    play({"screen 844 390"});
+    for (const std::string& line : row.reach) {
+      Json answer = run(line);
+      ASSERT_TRUE(answer["ok"].get<bool>()) << line << " -> " << answer.dump();
+    }
+    std::vector<std::pair<std::string, Rect>> placed;
+    for (const std::string& name : row.buttons) {
+      Json l = run(name == "ad close" ? "adcard" : "layout " + name);
+      EXPECT_TRUE(l.value("shown", false)) << name << " is not on screen: " << l.dump();
+      if (!l.value("shown", false)) continue;
+      const Json& r = name == "ad close" ? l["close"] : l["rect"];
+      float px = 390 / l["canvas"][1].get<float>();  // CSS pixels per canvas unit
+      Rect inPixels{r[0].get<float>() * px, r[1].get<float>() * px, r[2].get<float>() * px, r[3].get<float>() * px};
+      EXPECT_GE(std::min(inPixels.w, inPixels.h), kSmallest - 0.01f) << name;
+      placed.push_back({name, inPixels});
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j) {
+        const Rect &a = placed[i].second, &b = placed[j].second;
+        float across = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
+        float upDown = std::max(b.y - (a.y + a.h), a.y - (b.y + b.h));
+        EXPECT_GE(std::max(across, upDown), kApart - 0.01f) << placed[i].first << " and " << placed[j].first;
+      }
+  }
+}
+
 TEST_F(ScreenLayout, TheNextLabelIsAsWideAsItsText) {
   loadGamePlay();
   play({"call CanavasMannager.CompleteAfterAdShowFun", "seconds 1"});
