@@ -24,6 +24,13 @@ inline constexpr float kTurnBackFactor = 1.3f;
 inline constexpr float kWheelDegreesForFullLock = 540;  // steering wheel: degrees / 540, whatever its maximum
 inline constexpr float kTiltDeadZone = 0.1f;            // tilt: |x| up to 0.1 g (edges included) steers nothing
 inline constexpr float kTiltGain = 6;                   // tilt: 6 x the reading, limited to -1..1
+// The player's tilt sensitivity (0 to 1, the settings' slider) scales the gain from a
+// quarter of it (full lock at about 42 degrees of roll) to 1.75 times; the slider's
+// middle, where it starts, gives the gain itself.
+constexpr float tiltGain(float sensitivity) {
+  float s = sensitivity < 0 ? 0 : sensitivity > 1 ? 1 : sensitivity;
+  return kTiltGain * (0.25f + 1.5f * s);
+}
 
 // ---- The speed figure ----
 inline constexpr float kSpeedFactor = 6;  // radius x 6 x rpm x 60 / 1000 (6, not 2 pi: shows about 4.5 % under km/h)

@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "vehicle/CarNumbers.h"
 #include "vehicle/parado_manger.h"
@@ -114,9 +115,12 @@ void SimpleCarController_new::Steer_By_SteeringWheel() {
 }
 
 void SimpleCarController_new::Steer_By_Tilt() {
-  float x = engine::engine().input().acceleration().x;
+  // The reading less the one the player took as level ("Recentre"; none until then).
+  auto& prefs = engine::prefs();
+  float x = engine::engine().input().acceleration().x - prefs.getFloat(keys::TiltNeutral);
+  float gain = tiltGain(prefs.getFloat(keys::TiltSensitivity, keys::TiltSensitivityAbsent));
   // Compared in single precision: a reading of exactly 0.1 is inside the dead zone.
-  if (x < -kTiltDeadZone || x > kTiltDeadZone) m_horizontalInput = std::clamp(kTiltGain * x, -1.0f, 1.0f);
+  if (x < -kTiltDeadZone || x > kTiltDeadZone) m_horizontalInput = std::clamp(gain * x, -1.0f, 1.0f);
   else m_horizontalInput = 0;
 }
 

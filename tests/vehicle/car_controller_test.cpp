@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "vehicle/SimpleCarController_new.h"
 #include "vehicle/parado_manger.h"
@@ -263,6 +264,36 @@ TEST_F(CarBench, TiltHasADeadZoneAndIsLimited) {
     e.input().setAcceleration({c.x, 0, -1});
     car->GetInput();
     EXPECT_FLOAT_EQ(car->m_horizontalInput, c.input) << c.x;
+  }
+}
+
+// The player's tilt settings: the sensitivity scales the gain (its middle is the gain
+// of 6), and the reading taken as level is taken off every reading first.
+struct TiltSettingsCase {
+  const char* name;
+  float sensitivity, neutral, x, input;
+};
+
+TEST_F(CarBench, TiltFollowsThePlayersSensitivityAndLevel) {
+  gm->AssignedControl = parado_manger::Tilt;
+  const TiltSettingsCase cases[] = {
+      {"the middle is the gain of six", 0.5f, 0, 0.15f, 0.9f},
+      {"least sensitive: a quarter", 0, 0, 0.2f, 0.3f},
+      {"least sensitive, well tilted", 0, 0, 0.5f, 0.75f},
+      {"most sensitive", 1, 0, 0.09f, 0},
+      {"most sensitive: full lock soon", 1, 0, 0.12f, 1},
+      {"below the range counts as the least", -3, 0, 0.2f, 0.3f},
+      {"held tilted, recentred there", 0.5f, 0.5f, 0.5f, 0},
+      {"the dead zone round the new level", 0.5f, 0.5f, 0.58f, 0},
+      {"a little more than the new level", 0.5f, 0.5f, 0.65f, 0.9f},
+      {"back towards flat steers the other way", 0.5f, 0.5f, 0.3f, -1},
+  };
+  for (const auto& c : cases) {
+    e.prefs().setFloat(keys::TiltSensitivity, c.sensitivity);
+    e.prefs().setFloat(keys::TiltNeutral, c.neutral);
+    e.input().setAcceleration({c.x, 0, -1});
+    car->GetInput();
+    EXPECT_NEAR(car->m_horizontalInput, c.input, 1e-5f) << c.name;
   }
 }
 
