@@ -13,6 +13,7 @@
 #include "app/GameSetup.h"
 #include "app/InterruptibleInput.h"
 #include "app/LayoutCommands.h"
+#include "app/QualityPacing.h"
 #include "app/QuitSignals.h"
 #include "platform/save_folder_lock.h"
 #include "platform/sdl/sdl_platform.h"
@@ -165,6 +166,10 @@ int runMain(int argc, char** argv) {
     window = created.get();
     engine->system().launchBrowser = true;
     engine->addSubsystem(std::move(created));
+    // A scale given on the command line is the one drawn; the quality paces the rest.
+    bool fixedScale = options->renderScale.has_value();
+    engine->addSubsystem(std::make_unique<QualityPacing>(
+        [window, fixedScale](const Pace& p) { window->setPace(p.framesPerSecond, fixedScale ? 1 : p.scaleCeiling); }));
   }
 
   int code = 0;

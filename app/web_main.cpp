@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/QualityPacing.h"
 #include "app/ScriptSession.h"
 #include "platform/sdl/render_scale_tuner.h"
 #include "platform/sdl/sdl_platform.h"
@@ -38,6 +39,8 @@ struct WebGame {
   std::unique_ptr<ScriptSession> session;
   bool scripted = false;  // time moves only with the script's frames
   std::optional<engine::RenderScaleTuner> tuner;
+  bool fixedScale = false;  // ?render-scale: that scale is drawn whatever the quality
+  double minFrameGap = 0;   // seconds between engine frames (the quality's frames a second)
   double lastFrame = 0;
   bool readySent = false;
   std::string answer;  // the last answer to the page, alive until the next
@@ -45,18 +48,29 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
+void useRenderScale(float scale) {
+  game->window->renderer().setRenderScale(scale);
+  std::ostringstream line;
+  line << "Render scale " << game->window->renderer().renderScale();
+  game->engine->log().info(line.str());
+}
+
 void tuneRenderScale(float seconds, float busySeconds) {
   if (!game->tuner) return;
-  if (auto scale = game->tuner->frame(seconds, busySeconds)) {
-    game->window->renderer().setRenderScale(*scale);
-    std::ostringstream line;
-    line << "Render scale " << game->window->renderer().renderScale();
-    game->engine->log().info(line.str());
-  }
+  if (auto scale = game->tuner->frame(seconds, busySeconds)) useRenderScale(*scale);
+}
+
+// The player's quality (QualityPacing): at 30 frames a second every other animation frame
+// is let go by (a tick of the display early still counts).
+void pace(const curbside::Pace& p) {
+  game->minFrameGap = 0.9 / p.framesPerSecond;
+  if (!game->tuner) game->window->setPace(p.framesPerSecond, game->fixedScale ? 1 : p.scaleCeiling);
+  else if (auto scale = game->tuner->setCeiling(p.scaleCeiling)) useRenderScale(*scale);
 }
 
 void frame() {
   double now = emscripten_get_now() / 1000.0;
+  if (!game->scripted && game->lastFrame > 0 && now - game->lastFrame < game->minFrameGap) return;
   float dt = game->lastFrame > 0 ? static_cast<float>(now - game->lastFrame) : 1.0f / 60.0f;
   game->lastFrame = now;
   if (!game->scripted) {
@@ -175,6 +189,8 @@ int start(int argc, char** argv) {
   game->engine->addSubsystem(std::move(created));
   game->engine->addSubsystem(std::make_unique<engine::WebMotion>());
   if (player && !options->renderScale) game->tuner.emplace(game->window->renderer().renderScale());
+  game->fixedScale = options->renderScale.has_value();
+  game->engine->addSubsystem(std::make_unique<curbside::QualityPacing>(pace));
 
   const char* first = options->scene ? options->scene->c_str() : scenes::firstScene();
   if (game->engine->scenes().indexOf(first) < 0) {

@@ -10,6 +10,12 @@ namespace engine {
 FrameLimiter::FrameLimiter(double fps)
     : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)))) {}
 
+void FrameLimiter::setFramesPerSecond(double fps) {
+  auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)));
+  if (!first_) next_ += period - period_;
+  period_ = period;
+}
+
 float FrameLimiter::wait() {
   auto now = Clock::now();
   if (first_) {

@@ -13,6 +13,8 @@ class FrameLimiter {
   static constexpr float kLongestFrame = 0.1f;  // a stall counts as this much game time
 
   explicit FrameLimiter(double framesPerSecond = 60);
+  // A new pace from the next frame on.
+  void setFramesPerSecond(double framesPerSecond);
   // Sleeps until the next frame is due; the seconds since the previous call, at most kLongestFrame.
   float wait();
   // Seconds from the end of the previous wait to the start of the last one (0 before the

@@ -35,13 +35,26 @@ std::optional<float> RenderScaleTuner::frame(float seconds, float busySeconds) {
     quickSeconds_ = 0;
     if (step_ + 1 < kSteps.size()) ++step_;
   } else if (t < kQuickFrame) {
-    if (++quickSeconds_ >= kQuickSeconds && step_ > 0) {
+    if (++quickSeconds_ >= kQuickSeconds && step_ > top_) {
       --step_;
       quickSeconds_ = 0;
     }
   } else {
     quickSeconds_ = 0;
   }
+  if (step_ == before) return std::nullopt;
+  return scale();
+}
+
+std::optional<float> RenderScaleTuner::setCeiling(float ceiling) {
+  std::size_t top = 0;
+  while (top + 1 < kSteps.size() && kSteps[top] > ceiling) ++top;
+  std::size_t before = step_;
+  // Under a lower ceiling the scale drops to it. A scale held at the old ceiling goes up
+  // to a higher one at once (a slow device steps down again within a second).
+  if (step_ < top || step_ == top_) step_ = top;
+  top_ = top;
+  quickSeconds_ = 0;
   if (step_ == before) return std::nullopt;
   return scale();
 }

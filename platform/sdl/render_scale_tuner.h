@@ -28,11 +28,15 @@ class RenderScaleTuner {
   // new scale when it changes.
   std::optional<float> frame(float seconds, float busySeconds);
   float scale() const { return kSteps[step_]; }
+  // The largest scale it may use from now on (the player's quality setting): a step
+  // above it is never taken. The new scale when that lowers or frees the present one.
+  std::optional<float> setCeiling(float ceiling);
 
  private:
   std::vector<float> busy_;  // this second's frames
   float elapsed_ = 0;
   std::size_t step_ = 0;
+  std::size_t top_ = 0;  // the largest step allowed
   int quickSeconds_ = 0;
 };
 

@@ -103,6 +103,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   p->description_ = std::string(driver ? driver : "?") + ", " + p->renderer_->description();
   p->renderer_->setRenderScale(options.renderScale);
   p->renderer_->setWarmUp(options.warmUpShaders);
+  p->fixedScale_ = p->renderer_->renderScale();
   if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
   if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
   p->wantsSound_ = options.sound;
@@ -473,13 +474,24 @@ void SdlPlatform::draw(Engine& engine) {
 float SdlPlatform::waitForNextFrame() {
   float dt = limiter_.wait();
   if (!scaleTuner_) return dt;
-  if (auto scale = scaleTuner_->frame(dt, limiter_.busySeconds())) {
-    renderer_->setRenderScale(*scale);
-    std::ostringstream line;
-    line << "Render scale " << renderer_->renderScale();
-    engine_->log().info(line.str());
-  }
+  if (auto scale = scaleTuner_->frame(dt, limiter_.busySeconds())) useRenderScale(*scale);
   return dt;
+}
+
+void SdlPlatform::setPace(double framesPerSecond, float scaleCeiling) {
+  limiter_.setFramesPerSecond(framesPerSecond);
+  if (scaleTuner_) {
+    if (auto scale = scaleTuner_->setCeiling(scaleCeiling)) useRenderScale(*scale);
+  } else if (float scale = std::min(fixedScale_, scaleCeiling); scale != renderer_->renderScale()) {
+    useRenderScale(scale);
+  }
+}
+
+void SdlPlatform::useRenderScale(float scale) {
+  renderer_->setRenderScale(scale);
+  std::ostringstream line;
+  line << "Render scale " << renderer_->renderScale();
+  engine_->log().info(line.str());
 }
 
 void SdlPlatform::endOfFrame(Engine& engine) {

@@ -84,6 +84,10 @@ class SdlPlatform final : public Subsystem {
   // Sleeps until the next frame is due; the frame time to pass to Engine::frame. With
   // autoRenderScale, the frame's work also tunes the render scale.
   float waitForNextFrame();
+  // The player's quality: frames a second of the window's own clock, and the largest
+  // render scale (the tuner's ceiling, or the fixed scale lowered to it). A change of
+  // scale is an info line, as the tuner's are.
+  void setPace(double framesPerSecond, float scaleCeiling);
   // Draws the present state and writes it to a PNG file (the shown frame is not changed).
   bool screenshot(const std::string& path);
   // Draws the present state and returns its pixels (RGBA, rows from the top).
@@ -122,6 +126,7 @@ class SdlPlatform final : public Subsystem {
   void applyKeys(Engine& engine);
   void applyGamepad(Engine& engine);
   void applyTilt(Engine& engine);
+  void useRenderScale(float scale);
   void openDevices(Engine& engine);
   void trackPointer(const SDL_Event& e);
   // The ads on screen, and the notice while the saved game cannot be written.
@@ -137,6 +142,7 @@ class SdlPlatform final : public Subsystem {
   std::unique_ptr<SoundDevice> sound_;
   FrameLimiter limiter_;
   std::optional<RenderScaleTuner> scaleTuner_;
+  float fixedScale_ = 1;  // the scale asked for, when no tuner moves it
   Gamepad gamepadDevice_;
   GamepadState pad_;
   PointerRouter router_;

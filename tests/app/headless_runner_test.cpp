@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -118,3 +119,42 @@ TEST(HeadlessRunner, TheWindowCommandTakesTheScreensRange) {
   r.finish();
   std::filesystem::remove_all(dir);
 }
+
+// The player's quality setting paces the window: battery saver runs the window's own
+// clock at no more than 30 frames a second and draws the town at half scale, balanced at
+// three quarters; high keeps the full scale. (A cap, counted over a second of `realtime`:
+// a busy machine gives fewer frames, never more.)
+struct QualityCase {
+  const char* name;
+  int quality;
+  const char* scaleLine;  // the info line of the change, or "" for none
+  int mostFramesInASecond;
+};
+
+class WindowQuality : public ::testing::TestWithParam<QualityCase> {};
+
+TEST_P(WindowQuality, PacesTheWindowAndScalesTheTown) {
+  const QualityCase& c = GetParam();
+  std::string dir = freshFolder(c.name);
+  Runner r(dir, false);
+  ASSERT_EQ(r.ask("pref set Quality int " + std::to_string(c.quality))["ok"], true);
+  ASSERT_EQ(r.ask("load MainMenu")["ok"], true);
+  r.ask("frames 2");
+  std::vector<std::string> scaleLines;
+  nlohmann::json log = r.ask("log");
+  for (const auto& line : log["info"])
+    if (line.get<std::string>().rfind("Render scale", 0) == 0) scaleLines.push_back(line);
+  if (*c.scaleLine) EXPECT_EQ(scaleLines, std::vector<std::string>{c.scaleLine}) << log.dump();
+  else EXPECT_TRUE(scaleLines.empty());
+  nlohmann::json realtime = r.ask("realtime 1");
+  ASSERT_EQ(realtime["ok"], true) << realtime.dump();
+  EXPECT_LE(realtime["frames"].get<int>(), c.mostFramesInASecond);
+  EXPECT_EQ(r.finish(), 0);
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, WindowQuality,
+                         ::testing::Values(QualityCase{"High", 0, "", 62},
+                                           QualityCase{"Balanced", 1, "Render scale 0.75", 62},
+                                           QualityCase{"BatterySaver", 2, "Render scale 0.5", 31}),
+                         [](const auto& info) { return std::string(info.param.name); });

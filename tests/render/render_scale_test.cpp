@@ -157,6 +157,21 @@ TEST(RenderScaleTuner, StepsDownWhileFramesAreHeavyAndUpWhenTheyAreLight) {
   EXPECT_FLOAT_EQ(tuner.scale(), 1);
 }
 
+// The player's quality puts a ceiling on the scale: a lower one takes the scale down at
+// once and light frames never lift it past it; a higher one lets a scale held at the old
+// ceiling up at once, and a scale below it (a slow device) stays where it is.
+TEST(RenderScaleTuner, StaysUnderTheQualitysCeiling) {
+  using Steps = std::vector<float>;
+  engine::RenderScaleTuner tuner;
+  EXPECT_EQ(tuner.setCeiling(0.5f), std::optional<float>(0.5f));
+  EXPECT_EQ(feed(tuner, 0.005f, 8), Steps{}) << "light frames stay at the ceiling";
+  EXPECT_EQ(tuner.setCeiling(0.75f), std::optional<float>(0.75f));
+  EXPECT_EQ(feed(tuner, 0.040f, 1), Steps{0.6f});
+  EXPECT_EQ(tuner.setCeiling(1), std::nullopt) << "a slow device keeps its lower scale";
+  EXPECT_EQ(feed(tuner, 0.005f, 6), (Steps{0.75f, 1.0f}));
+  EXPECT_EQ(tuner.setCeiling(1), std::nullopt);
+}
+
 TEST(RenderScaleTuner, ALongFrameOrTwoIsNotASlowDevice) {
   engine::RenderScaleTuner tuner;
   for (int second = 0; second < 3; ++second) {
