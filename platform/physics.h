@@ -240,6 +240,13 @@ class WheelCollider final : public ComponentOf<WheelCollider> {
   FreshOnCopy<PhysicsRecord*> record_;
 };
 
+// What a cast along a path met first.
+struct CastHit {
+  bool hit = false;
+  float distance = 0;  // metres along the path to where the ball's centre stopped
+  Vec3 point{}, normal{};
+};
+
 // The simulation behind the components, provided by a backend as an engine subsystem.
 // Components call it as they enter and leave the world; the backend keeps its record of
 // each one in the component (recordOf) and owns it.
@@ -259,6 +266,9 @@ class PhysicsSystem : public Subsystem {
   virtual void setAngularVelocity(RigidBody& b, Vec3 w) = 0;
   // Stops the body and moves it to its object's transform.
   virtual void place(RigidBody& b) = 0;
+  // The first solid collider (no trigger, nothing of `ignore`'s body) that a ball of
+  // `radius` meets moving from `from` to `to`, as the world stood after the last step.
+  virtual CastHit sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore) const = 0;
 
  protected:
   // Brings in the components that were active before this system was added.
@@ -307,5 +317,8 @@ bool followActivity(C& component, FreshOnCopy<PhysicsSystem*>& world, bool nowAc
 
 // The rigid body on `object` or on the nearest parent that has one.
 RigidBody* bodyAbove(const SceneObject& object);
+
+// PhysicsSystem::sphereCast of the engine's physics; no hit without one.
+CastHit sphereCast(Engine& engine, Vec3 from, Vec3 to, float radius, const RigidBody* ignore = nullptr);
 
 }  // namespace engine

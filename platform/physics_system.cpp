@@ -1,5 +1,6 @@
 // The part of the physics subsystem that every backend shares: taking in the components
-// that became active before the subsystem was added to the engine.
+// that became active before the subsystem was added to the engine, and the queries that
+// behaviours make through the engine.
 #include "platform/physics.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ void PhysicsSystem::adoptExisting(Engine& engine) {
     }
     return false;  // visit every object
   });
+}
+
+CastHit sphereCast(Engine& engine, Vec3 from, Vec3 to, float radius, const RigidBody* ignore) {
+  auto* physics = engine.subsystem<PhysicsSystem>();
+  return physics ? physics->sphereCast(from, to, radius, ignore) : CastHit{};
 }
 
 }  // namespace engine

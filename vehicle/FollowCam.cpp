@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
@@ -13,6 +14,7 @@ void FollowCam::fields(engine::FieldVisitor& v) {
   v("offset", offset);
   v("followSpeed", followSpeed);
   v("lookSpeed", lookSpeed);
+  v("PulledIn", PulledIn);
 }
 
 void FollowCam::operations(engine::Operations<FollowCam>& o) {
@@ -47,20 +49,42 @@ void FollowCam::onPhysicsStep() {
   engine::SceneObject* taxi = objectToFollow.get();
   if (!taxi) return;
   float step = engine::engine().clock().deltaTime;
+  // Moved by someone else (a scene start, a script): follow on from there.
+  if (!placed_ || !(object().position() == shown_)) place_ = object().position();
+  placed_ = true;
   LookAtTarget(*taxi, step);
   MoveToTarget(*taxi, step);
+  KeepInView(*taxi, step);
 }
 
 void FollowCam::LookAtTarget(const engine::SceneObject& taxi, float step) {
   engine::SceneObject& cam = object();
-  engine::Quat wanted = engine::Quat::lookRotation(taxi.position() - cam.position());
+  engine::Quat wanted = engine::Quat::lookRotation(taxi.position() - place_);
   cam.setRotation(engine::Quat::lerp(cam.rotation(), wanted, lookSpeed * step));
 }
 
 void FollowCam::MoveToTarget(const engine::SceneObject& taxi, float step) {
-  engine::SceneObject& cam = object();
   engine::Vec3 goal = taxi.position() + taxi.forward() * offset.z + taxi.right() * offset.x + taxi.up() * offset.y;
   float f = std::clamp(followSpeed * step, 0.0f, 1.0f);
-  engine::Vec3 current = cam.position();
-  cam.setPosition(current + (goal - current) * f);
+  place_ = place_ + (goal - place_) * f;
+}
+
+// A ball the camera's size swept from over the car out to the camera's place: where it
+// stops, the camera stands. In at once (it must never show the inside of a trunk), out
+// at kEaseOut, so a tree flicking past does not jerk the view.
+void FollowCam::KeepInView(const engine::SceneObject& taxi, float step) {
+  engine::Vec3 from = taxi.position() + engine::Vec3{0, kLineHeight, 0};
+  engine::Vec3 line = place_ - from;
+  float full = engine::length(line);
+  float blocked = 0;
+  if (full > kNearest) {
+    engine::CastHit hit = engine::sphereCast(engine::engine(), from, place_, kClearance, taxi.get<engine::RigidBody>());
+    // A ball already in something where the line starts (the car pushed into a wall)
+    // has no clear view to give: the camera keeps its place.
+    if (hit.hit && hit.distance > kStuckInside) blocked = full - std::max(kNearest, hit.distance);
+  }
+  PulledIn = std::max(blocked, PulledIn - kEaseOut * step);
+  PulledIn = std::clamp(PulledIn, 0.0f, std::max(0.0f, full - kNearest));
+  shown_ = PulledIn > 0 ? from + line * ((full - PulledIn) / full) : place_;
+  object().setPosition(shown_);
 }

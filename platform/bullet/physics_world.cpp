@@ -8,6 +8,7 @@
 #include "platform/bullet/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -245,6 +246,48 @@ void PhysicsWorld::place(RigidBody& b) {
   r->writtenPosition = o.localPosition();
   r->writtenRotation = o.localRotation();
   r->written = true;
+}
+
+// ---- Queries ----
+
+namespace {
+
+// The closest solid thing a swept ball meets: not a trigger, not the body left out. The
+// groups are the wheels' rays': solid ground, walls and bodies.
+struct BallSweep final : btCollisionWorld::ClosestConvexResultCallback {
+  BallSweep(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+      : ClosestConvexResultCallback(from, to), skip_(skip) {
+    m_collisionFilterGroup = kWheelRayGroup;
+    m_collisionFilterMask = kWheelRayMask;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != skip_ && o->hasContactResponse();
+  }
+  const btCollisionObject* skip_;
+};
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+CastHit PhysicsWorld::sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore) const {
+  CastHit out;
+  float length = engine::distance(from, to);
+  if (!finite(from) || !finite(to) || !(radius > 0) || !(length > 1e-4f)) return out;
+  BodyRecord* r = recordOfBody(ignore);
+  const btCollisionObject* skip = r && r->inWorld ? r->body.get() : nullptr;
+  btSphereShape ball(radius);
+  BallSweep sweep(toBt(from), toBt(to), skip);
+  btTransform start(btQuaternion::getIdentity(), toBt(from)), end(btQuaternion::getIdentity(), toBt(to));
+  world_->convexSweepTest(&ball, start, end, sweep);
+  if (!sweep.hasHit()) return out;
+  out.hit = true;
+  out.distance = sweep.m_closestHitFraction * length;
+  out.point = toVec(sweep.m_hitPointWorld);
+  out.normal = toVec(sweep.m_hitNormalWorld);
+  return out;
 }
 
 // ---- Bringing the scene's changes in ----

@@ -56,6 +56,7 @@ class PhysicsWorld final : public PhysicsSystem {
   Vec3 angularVelocity(const RigidBody& b) const override;
   void setAngularVelocity(RigidBody& b, Vec3 w) override;
   void place(RigidBody& b) override;
+  CastHit sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore) const override;
 
   // What the world holds (tests and benchmarks).
   int bulletObjectCount() const { return world_->getNumCollisionObjects(); }

@@ -1,0 +1,58 @@
+// The chase camera never goes through what stands behind the taxi: backed up to a
+// building, the camera stays on the street, drawn in along its line to the car, and
+// eases back out to its place once the way is clear; in reverse (the camera in front)
+// the same holds at the building ahead.
+#include <string>
+
+#include "tests/scenes/GamePlaySession.h"
+
+namespace {
+
+using scenes_testing::GamePlaySession;
+using scenes_testing::Json;
+
+struct ChaseCamera : GamePlaySession {
+  void SetUp() override {
+    run("pref set LevelMode int 1");
+    run("load GamePlay");
+    run("seconds 6");  // the camera has tightened to its place
+    taxi = taxiName(0);
+  }
+  std::string taxi;
+  Json camera() { return run("get RCCCamera")["position"]; }
+  float pulledIn() { return fields("FollowCam")["PulledIn"].get<float>(); }
+};
+
+// The block east of the road at x = 32: its first building's face is at x = 45.7.
+constexpr float kWall = 45.7f;
+
+TEST_F(ChaseCamera, AWallBehindTheTaxiDrawsTheCameraIn) {
+  run("place " + taxi + " 42 0.6 5 270");  // on the pavement, heading west, its back 1.3 m from the wall
+  run("seconds 1");
+  Json at = camera();
+  EXPECT_LT(at[0].get<float>(), kWall - 0.25f) << "inside the building";
+  EXPECT_GT(at[0].get<float>(), 42 + 2.2f) << "still behind the car";
+  EXPECT_NEAR(at[2].get<float>(), 5, 0.1f);  // on its line to the car
+  float in = pulledIn();
+  EXPECT_GT(in, 4);
+
+  run("place " + taxi + " 12 0.6 -32 270");  // the open road, heading west
+  run("seconds 0.2");
+  float easing = pulledIn();
+  EXPECT_GT(easing, in - 1.5f) << "jumped back out";
+  EXPECT_LT(easing, in);
+  run("seconds 2");
+  EXPECT_EQ(pulledIn(), 0);
+  EXPECT_NEAR(camera()[0].get<float>(), 12 + 8.5f, 0.3f);  // its own place, behind
+}
+
+TEST_F(ChaseCamera, InReverseTheWallAheadDrawsItIn) {
+  run("place " + taxi + " 42 0.6 5 90");  // nose 1.3 m from the wall
+  run("click Rev");                       // the camera swings round to the front
+  run("seconds 1");
+  Json at = camera();
+  EXPECT_LT(at[0].get<float>(), kWall - 0.25f) << "inside the building";
+  EXPECT_GT(at[0].get<float>(), 42 + 2.2f) << "still in front of the car";
+}
+
+}  // namespace
