@@ -43,7 +43,7 @@ void buildLevelSelect(engine::Engine& e) {
   band.raycastTarget = false;
   ui::text(e, canvas, "ListTitle", ui::pin({0.5f, 1}, {0, -60}, {700, 80}), "SELECT LEVEL", 58);
   auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, ui::kTapSize}), "BACK",
-                               ui::kLevelGrey, ui::kLevelInk);
+                               ui::Style::Secondary);
   ui::loadsScene(back, "VehicleStore");
 
   engine::UiIcons::registerAll();
@@ -55,12 +55,11 @@ void buildLevelSelect(engine::Engine& e) {
     // A dark plate behind the card: a locked card shows faded against it.
     ui::image(e, canvas, name + "Plate", ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "rounded",
               {0.06f, 0.07f, 0.1f, 0.9f});
-    auto& b = ui::plateButton(e, canvas, name, ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "", ui::kLevelGold,
-                              ui::kLevelInk);
+    auto& b = ui::plateButton(e, canvas, name, ui::pin({0.5f, 0.5f}, {x, -20}, {width, 260}), "", ui::Style::Primary);
     ui::text(e, b.object(), name + "Number", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 120}}, std::to_string(n), 110,
-             ui::kLevelInk);
+             ui::lookOf(ui::Style::Primary).text);
     ui::text(e, b.object(), name + "Title", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-16, 60}}, kLevelTitles[n - 1], 26,
-             ui::kLevelInk);
+             ui::lookOf(ui::Style::Primary).text);
     // A lock over the middle of the card while the level is not open yet.
     auto& lock =
         ui::image(e, b.object(), name + "Lock", ui::pin({0.5f, 0.5f}, {0, 4}, {96, 96}), "ui/lock", ui::kWhite);

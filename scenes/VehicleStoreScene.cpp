@@ -128,9 +128,9 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
 
 engine::Button& arrowButton(engine::Engine& e, engine::SceneObject& canvas, const char* name, Vec2 anchor, Vec2 offset,
                             const char* icon) {
-  auto& b = ui::plateButton(e, canvas, name, ui::pin(anchor, offset, {110, 110}), "", {0.95f, 0.95f, 0.97f, 0.9f},
-                            ui::kLevelInk);
-  ui::image(e, b.object(), std::string(name) + "Icon", ui::pin({0.5f, 0.5f}, {0, 0}, {64, 64}), icon, ui::kLevelInk);
+  auto& b = ui::plateButton(e, canvas, name, ui::pin(anchor, offset, {110, 110}), "", ui::Style::Secondary);
+  ui::image(e, b.object(), std::string(name) + "Icon", ui::pin({0.5f, 0.5f}, {0, 0}, {64, 64}), icon,
+            ui::lookOf(ui::Style::Secondary).text);
   return b;
 }
 
@@ -164,7 +164,7 @@ void buildVehicleStore(engine::Engine& e) {
                            "CASH", 16, {1, 1, 1, 0.7f});
 
   auto& back = ui::plateButton(e, canvas, "BackBtn", ui::pin({0, 1}, {110, -60}, {170, ui::kTapSize}), "BACK",
-                               ui::kLevelGrey, ui::kLevelInk);
+                               ui::Style::Secondary);
   ui::loadsScene(back, "LevelModes");
 
   auto& previous = arrowButton(e, canvas, "PreviousBtn", {0, 0.5f}, {390, 0}, "ui/arrow_left");
@@ -176,11 +176,10 @@ void buildVehicleStore(engine::Engine& e) {
                              {0.05f, 0.06f, 0.1f, 0.8f});
   auto& price = ui::text(e, canvas, "PriceText", ui::pin({0.5f, 0}, {0, 196}, {320, 64}), "", 36, ui::kLevelGold);
 
-  auto& buy = ui::plateButton(e, canvas, "BuyBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::kLevelGold,
-                              ui::kLevelInk, 40);
+  auto& buy =
+      ui::plateButton(e, canvas, "BuyBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "BUY", ui::Style::Primary, 40);
   buy.onClick.add(store, "BuyVehicle");
-  auto& play = ui::plateButton(e, canvas, "PlayBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::kLevelGreen,
-                               ui::kLevelInk, 40);
+  auto& play = ui::plateButton(e, canvas, "PlayBtn", ui::pin({0.5f, 0}, {0, 84}, {300, 96}), "PLAY", ui::Style::Go, 40);
   play.onClick.add(store, "PlayLevel");
   ui::loadsScene(play, "LevelSelect");
 

@@ -39,11 +39,10 @@ Card modal(engine::Engine& e, engine::SceneObject& canvas, const std::string& na
 
 // A button on a card at `y` from the card's middle (and `x` across).
 engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, const std::string& name, float x, float y,
-                                const std::string& label, engine::Color color, CanavasMannager& screen,
+                                const std::string& label, ui::Style style, CanavasMannager& screen,
                                 const std::string& operation, std::optional<int> argument = std::nullopt,
                                 float width = 230) {
-  auto& b =
-      ui::plateButton(e, card, name, ui::centred(kMiddle, {x, y}, {width, ui::kTapSize}), label, color, ui::kPlayInk);
+  auto& b = ui::plateButton(e, card, name, ui::centred(kMiddle, {x, y}, {width, ui::kTapSize}), label, style);
   b.onClick.add(screen, operation, argument);
   return b.object();
 }
@@ -59,10 +58,10 @@ void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   ui::text(e, panel, "CallTitle", ui::centred({0.5f, 1}, {0, -40}, {520, 50}), "Incoming call", 36, ui::kPlayYellow);
   ui::text(e, panel, "CallText", ui::centred(kMiddle, {0, 12}, {520, 40}), "A passenger needs a taxi!", 26);
   ui::plateButton(e, panel, "AcceptCallBtn", ui::centred(kMiddle, {-120, -60}, {200, ui::kTapSize}), "ACCEPT",
-                  ui::kPlayGreen, ui::kPlayInk)
+                  ui::Style::Go)
       .onClick.add(screen, "YesCallingBtnFunction");
   ui::plateButton(e, panel, "DeclineCallBtn", ui::centred(kMiddle, {120, -60}, {200, ui::kTapSize}), "DECLINE",
-                  ui::kPlayRed, ui::kPlayInk)
+                  ui::Style::Danger)
       .onClick.add(screen, "NoCallingBtnFunction");
   // Shown with the HUD: when the run ends the HUD goes, and a ringing call with it.
   panel.add<engine::Animator>().setBool("CallingPessangerPannel", true);
@@ -74,17 +73,16 @@ void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
 void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   auto& panel = ui::plate(e, *hud.canvas, "DoorPannel", ui::centred({0.5f, 0}, {0, 120}, {420, 160}), ui::kPlayCard);
   ui::text(e, panel, "DoorTitle", ui::centred({0.5f, 1}, {0, -30}, {400, 40}), "Taxi doors", 28, ui::kPlayYellow);
-  auto button = [&](const char* name, const char* label, engine::Color c, const char* op) {
-    auto& b =
-        ui::plateButton(e, panel, name, ui::centred(kMiddle, {0, -26}, {300, ui::kTapSize}), label, c, ui::kPlayInk);
+  auto button = [&](const char* name, const char* label, ui::Style style, const char* op) {
+    auto& b = ui::plateButton(e, panel, name, ui::centred(kMiddle, {0, -26}, {300, ui::kTapSize}), label, style);
     b.onClick.add(screen, op);
     b.object().setActive(false);
     return &b.object();
   };
-  hud.openDoorPark = button("OpenDoorParkBtn", "OPEN DOOR", ui::kPlayGreen, "OpenDoorParkBtnFunction");
-  hud.closeDoorPark = button("CloseDoorParkBtn", "CLOSE DOOR", ui::kPlayYellow, "CloseDoorParkBtnFunction");
-  hud.openDoorFinal = button("OpenDoorFinalBtn", "OPEN DOOR", ui::kPlayGreen, "OpenDoorFinalBtnFunction");
-  hud.closeDoorFinal = button("CloseDoorFinalBtn", "CLOSE DOOR", ui::kPlayYellow, "CloseDoorFinalBtnFunction");
+  hud.openDoorPark = button("OpenDoorParkBtn", "OPEN DOOR", ui::Style::Go, "OpenDoorParkBtnFunction");
+  hud.closeDoorPark = button("CloseDoorParkBtn", "CLOSE DOOR", ui::Style::Primary, "CloseDoorParkBtnFunction");
+  hud.openDoorFinal = button("OpenDoorFinalBtn", "OPEN DOOR", ui::Style::Go, "OpenDoorFinalBtnFunction");
+  hud.closeDoorFinal = button("CloseDoorFinalBtn", "CLOSE DOOR", ui::Style::Primary, "CloseDoorFinalBtnFunction");
   panel.setActive(false);
   hud.doors = &panel;
 }
@@ -93,11 +91,12 @@ void pause(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   // Resume across the card, the other four in two rows of two under it.
   Card c = modal(e, *hud.canvas, "PausePannel", {540, 480}, "PAUSED");
   hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 150));
-  cardButton(e, *c.card, "ResumeBtn", 0, 70, "RESUME", ui::kPlayGreen, screen, "ResumeBtnFunction", std::nullopt, 480);
-  cardButton(e, *c.card, "SettingBtn", -125, -30, "SETTINGS", ui::kPlayGrey, screen, "SettingBtnFunction");
-  cardButton(e, *c.card, "FreeCoinsBtn", 125, -30, "FREE COINS", ui::kPlayYellow, screen, "GetFreeCoinShowPannel");
-  cardButton(e, *c.card, "PauseRestartBtn", -125, -130, "RESTART", ui::kPlayGrey, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "PauseMainMenuBtn", 125, -130, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "ResumeBtn", 0, 70, "RESUME", ui::Style::Go, screen, "ResumeBtnFunction", std::nullopt, 480);
+  cardButton(e, *c.card, "SettingBtn", -125, -30, "SETTINGS", ui::Style::Secondary, screen, "SettingBtnFunction");
+  cardButton(e, *c.card, "FreeCoinsBtn", 125, -30, "FREE COINS", ui::Style::Primary, screen, "GetFreeCoinShowPannel");
+  cardButton(e, *c.card, "PauseRestartBtn", -125, -130, "RESTART", ui::Style::Secondary, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "PauseMainMenuBtn", 125, -130, "MAIN MENU", ui::Style::Secondary, screen,
+             "MainMenuBtnFunction");
   hud.pause = c.panel;
 }
 
@@ -112,7 +111,7 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   hud.musicSlider->onValueChanged.add(screen, "MusicSliderBtnFunction");
   auto make = [&e](engine::SceneObject& parent, const std::string& name, const engine::RectLayout& layout,
                    const std::string& caption) -> engine::Button& {
-    return ui::plateButton(e, parent, name, layout, caption, ui::kPlayGrey, ui::kPlayInk, 26);
+    return ui::plateButton(e, parent, name, layout, caption, ui::Style::Secondary, 26);
   };
   ui::SettingsRows rows = ui::addSettingsRows(e, *c.card, ui::kSettingsRowsTop, make, ui::kPlayGrey);
   for (int s = 0; s < 3; ++s)
@@ -121,7 +120,7 @@ void settings(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   hud.steeringBtn = &rows.schemes[1]->object();
   hud.tiltBtn = &rows.schemes[2]->object();
   auto& back = ui::plateButton(e, *c.card, "BackSettingBtn", ui::pin({0.5f, 1}, {0, -rows.below}, {230, ui::kTapSize}),
-                               "BACK", ui::kPlayGreen, ui::kPlayInk);
+                               "BACK", ui::Style::Primary);
   back.onClick.add(screen, "BackSettingBtnFunc");
   hud.settings = c.panel;
 }
@@ -130,14 +129,15 @@ void fail(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   Card c = modal(e, *hud.canvas, "FailPannel", {640, 500}, "GAME OVER");
   hud.failText = &ui::text(e, *c.card, "FailText", ui::centred(kMiddle, {0, 130}, {600, 90}), "", 24);
   hud.coinTexts.push_back(&coinLine(e, *c.card, "FailCoinText", 65));
-  hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", ui::kPlayYellow, screen,
+  hud.extraTimeBtn = &cardButton(e, *c.card, "ExteraTimeBtn", 0, -10, "EXTRA TIME", ui::Style::Primary, screen,
                                  "GetExteraTimeShowPannel");
   hud.extraFuelBtn =
-      &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", ui::kPlayYellow, screen, "GetFuelShowPannel");
+      &cardButton(e, *c.card, "ExteraFuelBtn", 0, -10, "EXTRA FUEL", ui::Style::Primary, screen, "GetFuelShowPannel");
   hud.extraTimeBtn->setActive(false);
   hud.extraFuelBtn->setActive(false);
-  cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", ui::kPlayGreen, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "FailMainMenuBtn", 125, -110, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "FailRestartBtn", -125, -110, "RESTART", ui::Style::Go, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "FailMainMenuBtn", 125, -110, "MAIN MENU", ui::Style::Secondary, screen,
+             "MainMenuBtnFunction");
   hud.fail = c.panel;
 }
 
@@ -154,12 +154,13 @@ void complete(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   hud.coinTexts.push_back(&coinLine(e, *c.card, "CompleteCoinText", -60));
   // The label keeps to the plate's left part: the play sign of PlaySprite is on the right.
   auto& next = ui::plateButton(e, *c.card, "NextBtn", ui::centred(kMiddle, {-125, -170}, {230, ui::kTapSize}), "",
-                               ui::kPlayGreen, ui::kPlayInk);
+                               ui::Style::Go);
   next.onClick.add(screen, "NextBtnFunction");
   ui::text(e, next.object(), "NextBtnLabel", ui::centred({0, 0.5f}, {82, 0}, {140, ui::kTapSize}), "NEXT", 30,
-           ui::kPlayInk);
+           ui::lookOf(ui::Style::Go).text);
   hud.nextBtn = &next.object();
-  cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", ui::kPlayGrey, screen, "MainMenuBtnFunction");
+  cardButton(e, *c.card, "CompleteMainMenuBtn", 125, -170, "MAIN MENU", ui::Style::Secondary, screen,
+             "MainMenuBtnFunction");
   hud.complete = c.panel;
 }
 
@@ -167,8 +168,8 @@ engine::SceneObject* offer(engine::Engine& e, CanavasMannager& screen, GamePlayH
                            const std::string& title, const std::string& line, const char* watch, const char* close) {
   Card c = modal(e, *hud.canvas, name, {600, 360}, title);
   ui::text(e, *c.card, name + "Text", ui::centred(kMiddle, {0, 40}, {560, 60}), line, 26);
-  cardButton(e, *c.card, name + "WatchBtn", -125, -90, "WATCH", ui::kPlayGreen, screen, watch);
-  cardButton(e, *c.card, name + "CloseBtn", 125, -90, "CLOSE", ui::kPlayGrey, screen, close);
+  cardButton(e, *c.card, name + "WatchBtn", -125, -90, "WATCH", ui::Style::Go, screen, watch);
+  cardButton(e, *c.card, name + "CloseBtn", 125, -90, "CLOSE", ui::Style::Secondary, screen, close);
   return c.panel;
 }
 

@@ -33,7 +33,7 @@ void addTaxiRecovery(engine::Engine& e, engine::SceneObject& hudPanel) {
   recovery.Lanes = townLanes();
   // Middle of the screen, over the road ahead: where the eyes are when the car won't go.
   auto& button = ui::plateButton(e, hudPanel, "RecoverBtn", ui::centred({0.5f, 0.5f}, {0, 150}, {260, 84}), "RECOVER",
-                                 ui::kTaxiYellow, ui::kInk, 32);
+                                 ui::Style::Primary, 32);
   button.onClick.add(recovery, "RecoverBtnFunction");
   button.object().setActive(false);
   recovery.RecoverBtn = button.object();

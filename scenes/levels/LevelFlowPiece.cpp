@@ -54,9 +54,9 @@ void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
 
 void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   engine::UiIcons::registerAll();
-  auto& pause =
-      ui::plateButton(e, canvas, "PauseBtn", ui::pin({0, 1}, {24, -24}, {96, 96}), "", ui::kLevelGrey, ui::kLevelInk);
-  ui::image(e, pause.object(), "PauseIcon", ui::pin({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause", ui::kLevelInk);
+  auto& pause = ui::plateButton(e, canvas, "PauseBtn", ui::pin({0, 1}, {24, -24}, {96, 96}), "", ui::Style::Secondary);
+  ui::image(e, pause.object(), "PauseIcon", ui::pin({0.5f, 0.5f}, {0, 0}, {56, 56}), "ui/pause",
+            ui::lookOf(ui::Style::Secondary).text);
   pause.onClick.add(gm, "pause");
 
   auto& plate = ui::image(e, canvas, "LevelPlate", ui::pin({0, 1}, {136, -24}, {320, 96}), "rounded",
@@ -76,7 +76,7 @@ void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup
 // name, or without an argument when `fn` is null).
 struct Choice {
   std::string name, label;
-  engine::Color color;
+  ui::Style style;
   void (GameManager::*fn)(const std::string&);  // null: the operation below
   std::string scene;
   const char* operation;
@@ -88,8 +88,8 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
   float total = static_cast<float>(choices.size()) * width + static_cast<float>(choices.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const Choice& c : choices) {
-    auto& b = ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 60}, {width, ui::kTapSize}), c.label, c.color,
-                              ui::kLevelInk, 28);
+    auto& b =
+        ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 60}, {width, ui::kTapSize}), c.label, c.style, 28);
     if (c.fn) ui::callsWith(b, gm, c.fn, c.scene);
     else b.onClick.add(gm, c.operation);
     x += width + gap;
@@ -98,9 +98,9 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
 
 void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   const std::string self = levelSceneName(s.number);
-  const Choice retry{"", "RETRY", ui::kLevelBlue, &GameManager::restart, self, nullptr};
-  const Choice levels{"", "LEVELS", ui::kLevelGrey, &GameManager::mainmanu, "LevelSelect", nullptr};
-  const Choice menu{"", "MENU", ui::kLevelGrey, &GameManager::mainmanu, "MainMenu", nullptr};
+  const Choice retry{"", "RETRY", ui::Style::Primary, &GameManager::restart, self, nullptr};
+  const Choice levels{"", "LEVELS", ui::Style::Secondary, &GameManager::mainmanu, "LevelSelect", nullptr};
+  const Choice menu{"", "MENU", ui::Style::Secondary, &GameManager::mainmanu, "MainMenu", nullptr};
   auto named = [](Choice c, const char* prefix, const char* what) {
     c.name = std::string(prefix) + what + "Btn";
     return c;
@@ -117,7 +117,7 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
   ui::text(e, *win.card, "WinReward", ui::pin({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
   std::vector<Choice> winChoices;
   if (!s.nextLevel.empty())
-    winChoices.push_back({"WinNextBtn", "NEXT", ui::kLevelGreen, &GameManager::next, s.nextLevel, nullptr});
+    winChoices.push_back({"WinNextBtn", "NEXT", ui::Style::Go, &GameManager::next, s.nextLevel, nullptr});
   winChoices.push_back(named(retry, "Win", "Retry"));
   winChoices.push_back(named(levels, "Win", "Levels"));
   winChoices.push_back(named(menu, "Win", "Menu"));
@@ -131,7 +131,7 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
 
   auto paused = ui::bandedOverlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
   addChoices(e, *paused.card, gm,
-             {{"ResumeBtn", "RESUME", ui::kLevelGreen, nullptr, "", "resume"},
+             {{"ResumeBtn", "RESUME", ui::Style::Go, nullptr, "", "resume"},
               named(retry, "Pause", "Retry"),
               named(levels, "Pause", "Levels"),
               named(menu, "Pause", "Menu")});

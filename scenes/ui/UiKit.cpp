@@ -14,22 +14,6 @@
 namespace scenes::ui {
 namespace {
 
-struct Look {
-  Color plate, text;
-};
-
-Look lookOf(Style s) {
-  switch (s) {
-    case Style::Primary: return {kTaxiYellow, kInk};
-    case Style::Secondary: return {kSecondaryPlate, kWhite};
-    case Style::Go: return {kGoPlate, kWhite};
-    case Style::Danger: return {kDangerPlate, kWhite};
-    case Style::Link: return {{0, 0, 0, 0}, kLinkText};
-    case Style::Plain: break;
-  }
-  return {kPlainPlate, kWhite};
-}
-
 void clickSound(engine::Button& b) {
   b.onClick.add([] {
     if (auto* audio = MyMusicGamePlayMannager::MyMusicGP_Instance.get()) audio->PlayOnClickSoundBtnFunction();
@@ -54,6 +38,18 @@ engine::Image& roundedImage(engine::SceneObject& o, const RectLayout& layout, Co
 }
 
 }  // namespace
+
+Look lookOf(Style s) {
+  switch (s) {
+    case Style::Primary: return {kTaxiYellow, kInk};
+    case Style::Secondary: return {kSecondaryPlate, kWhite};
+    case Style::Go: return {kGoPlate, kWhite};
+    case Style::Danger: return {kDangerPlate, kWhite};
+    case Style::Link: return {{0, 0, 0, 0}, kLinkText};
+    case Style::Plain: break;
+  }
+  return {kPlainPlate, kWhite};
+}
 
 RectLayout fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
 
@@ -141,13 +137,14 @@ engine::Button& iconButton(engine::Engine& e, engine::SceneObject& parent, const
 }
 
 engine::Button& plateButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
-                            const RectLayout& layout, const std::string& caption, Color plateColor, Color ink,
-                            float fontSize) {
+                            const RectLayout& layout, const std::string& caption, Style style, float fontSize) {
+  Look look = lookOf(style);
   auto& o = e.create(name, &parent);
   auto& b = o.add<engine::Button>();
   b.layout = layout;
-  roundedImage(o, layout, plateColor);
-  if (!caption.empty()) text(e, o, name + "Label", fill(), caption, std::min(fontSize, layout.size.y * 0.5f), ink);
+  roundedImage(o, layout, look.plate);
+  if (!caption.empty())
+    text(e, o, name + "Label", fill(), caption, std::min(fontSize, layout.size.y * 0.5f), look.text);
   return b;
 }
 

@@ -24,8 +24,15 @@ using engine::Vec2;
 inline constexpr float kTapSize = 84;
 inline constexpr float kTapGap = 16;
 
-// The menus' button styles: the plate's colour and the caption's.
+// The game's button styles, one set for every screen: the plate's colour and the
+// caption's (or the icon's). Primary: the screen's main step (yellow, dark caption);
+// Secondary: the other choices and Back; Go: going on or driving off; Danger: leaving or
+// refusing; Link: a web address; Plain: quiet choices over a picture.
 enum class Style { Primary, Secondary, Go, Danger, Link, Plain };
+struct Look {
+  Color plate, text;
+};
+Look lookOf(Style style);
 
 // Stretched over the whole parent, with `inset` pixels left free on every side.
 RectLayout fill(float inset = 0);
@@ -65,12 +72,11 @@ engine::Button& button(engine::Engine& e, engine::SceneObject& parent, const std
                        float fontSize = 30);
 engine::Button& iconButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
                            const RectLayout& layout, const std::string& sprite, Style style = Style::Secondary);
-// A rounded plate of any colour that takes taps, with a caption in `ink` (child
+// A rounded plate in a button style that takes taps, with a caption (child
 // "<name>Label"; empty: none) no taller than half the plate. The Button comes first on
 // the object: it takes the pointer and gives the layout, the Image is only its look.
 engine::Button& plateButton(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
-                            const RectLayout& layout, const std::string& caption, Color plateColor, Color ink,
-                            float fontSize = 30);
+                            const RectLayout& layout, const std::string& caption, Style style, float fontSize = 30);
 
 // A slider from 0 to 1 at `value`.
 engine::Slider& slider(engine::Engine& e, engine::SceneObject& parent, const std::string& name,

@@ -1,7 +1,7 @@
-// The colours of every screen's widgets, in one table. The menus (consent, splash, main
-// menu, modes, garage) have the game's own look; the level mode's screens (vehicle store,
-// level list, levels) and the game-play screen (its HUD, panels and the parking bar)
-// were drawn with looks of their own, and keep them under their own names here.
+// The colours of every screen's widgets, in one table. Every button takes its plate and
+// caption from the button styles (UiKit's Style: the plates below); the level mode's
+// screens (vehicle store, level list, levels) and the game-play screen keep the colours
+// of their cards, titles and texts under their own names here.
 #pragma once
 
 #include "platform/math.h"
@@ -20,7 +20,7 @@ inline constexpr Color kCardEdge{0.99f, 0.77f, 0.13f, 0.9f};
 inline constexpr Color kSoft{0.78f, 0.8f, 0.88f, 1};  // secondary text
 inline constexpr Color kDim{0, 0, 0, 0.6f};           // behind an overlay's card
 inline constexpr Color kShade{0, 0, 0, 0.45f};        // behind the coin counter and the HUD's boxes
-// The plates and captions of the menus' button styles.
+// The plates and captions of the button styles, on every screen.
 inline constexpr Color kSecondaryPlate{0.23f, 0.25f, 0.36f, 1};
 inline constexpr Color kGoPlate{0.18f, 0.7f, 0.35f, 1};
 inline constexpr Color kDangerPlate{0.85f, 0.25f, 0.23f, 1};
@@ -28,22 +28,16 @@ inline constexpr Color kPlainPlate{0, 0, 0, 0.4f};
 inline constexpr Color kLinkText{0.55f, 0.78f, 1, 1};
 
 // The level mode.
-inline constexpr Color kLevelInk{0.12f, 0.13f, 0.16f, 1};  // labels and icons on its plates
 inline constexpr Color kLevelGold{0.98f, 0.76f, 0.16f, 1};
 inline constexpr Color kLevelGreen{0.35f, 0.78f, 0.36f, 1};
 inline constexpr Color kLevelRed{0.88f, 0.3f, 0.26f, 1};
-inline constexpr Color kLevelBlue{0.26f, 0.55f, 0.92f, 1};
-inline constexpr Color kLevelGrey{0.88f, 0.9f, 0.92f, 1};
 inline constexpr Color kLevelDim{0.02f, 0.03f, 0.06f, 0.62f};  // behind an overlay's card
 inline constexpr Color kLevelCard{0.1f, 0.12f, 0.18f, 0.96f};
 
 // The game-play screen.
-inline constexpr Color kPlayInk{0.1f, 0.1f, 0.1f, 1};  // button captions, the parking bar's label
 inline constexpr Color kPlayCard{0.12f, 0.13f, 0.16f, 0.94f};
 inline constexpr Color kPlayDim{0, 0, 0, 0.55f};
 inline constexpr Color kPlayYellow{0.98f, 0.78f, 0.16f, 1};
-inline constexpr Color kPlayGreen{0.45f, 0.85f, 0.4f, 1};
-inline constexpr Color kPlayRed{0.92f, 0.38f, 0.32f, 1};
 inline constexpr Color kPlayGrey{0.85f, 0.85f, 0.85f, 1};
 inline constexpr Color kPlayButtonGrey{0.9f, 0.9f, 0.9f, 0.85f};  // the HUD's own buttons and the driving controls
 inline constexpr Color kPedalGreen{0.45f, 0.85f, 0.4f, 0.9f};     // the accelerator
