@@ -12,6 +12,7 @@
 #include "app/QuitSignals.h"
 #include "app/ScriptTokenizer.h"
 #include "platform/field_tools.h"
+#include "platform/pad_reading.h"
 #include "platform/ui.h"
 #include "state/MyStaticMannager.h"
 
@@ -128,6 +129,7 @@ Json ScriptSession::dispatch(const Words& w) {
   if (c == "call") return cmdCall(w);
   if (c == "key") return cmdKey(w);
   if (c == "tilt") return cmdTilt(w);
+  if (c == "pad") return cmdPad(w);
   if (c == "wheel") return cmdWheel(w);
   if (c == "net") return cmdNet(w);
   if (c == "place") return cmdPlace(w);
@@ -283,6 +285,29 @@ Json ScriptSession::cmdKey(const Words& w) {
   if (w[2] != "press" && w[2] != "release") return fail("'" + w[2] + "' is neither press nor release");
   engine_.input().setKey(k->second, w[2] == "press");
   return ok();
+}
+
+Json ScriptSession::cmdPad(const Words& w) {
+  const char* form = "pad axis NAME VALUE | pad button NAME press|release";
+  if (w.size() != 4) return usage(form);
+  if (w[1] == "axis") {
+    auto axis = engine::padAxisNamed(w[2]);
+    if (!axis) return fail("unknown axis '" + w[2] + "' (leftx, lefty, rightx, righty, lefttrigger, righttrigger)");
+    bool trigger = *axis == engine::PadAxis::LeftTrigger || *axis == engine::PadAxis::RightTrigger;
+    auto v = parseFloat(w[3]);
+    if (!v || *v > 1 || *v < (trigger ? 0 : -1))
+      return fail(std::string("an axis value is a number from ") + (trigger ? "0" : "-1") + " to 1");
+    engine_.input().setPadAxis(*axis, *v);
+    return ok();
+  }
+  if (w[1] == "button") {
+    auto button = engine::padButtonNamed(w[2]);
+    if (!button) return fail("unknown button '" + w[2] + "' (a, b, x, y, back, guide, start, dpleft, ...)");
+    if (w[3] != "press" && w[3] != "release") return fail("'" + w[3] + "' is neither press nor release");
+    engine_.input().setPadButton(*button, w[3] == "press");
+    return ok();
+  }
+  return usage(form);
 }
 
 Json ScriptSession::cmdTilt(const Words& w) {

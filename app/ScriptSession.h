@@ -57,6 +57,7 @@ class ScriptSession {
   Json cmdCall(const Words& w);
   Json cmdKey(const Words& w);
   Json cmdTilt(const Words& w);
+  Json cmdPad(const Words& w);
   Json cmdWheel(const Words& w);
   Json cmdNet(const Words& w);
   Json cmdPlace(const Words& w);

@@ -4,7 +4,8 @@
 // widgets themselves (platform/ui.h). The window (or a test) fills this in before each
 // frame's scripts run. Keys have two sources that add up: the window's devices (keyboard,
 // controller) and the game's own presses (a script's `key`, a test), so neither lifts a
-// key the other holds.
+// key the other holds. A game controller's axes and buttons have the same two sources
+// (the window's controller, a script's `pad`), combined the same way.
 #pragma once
 
 #include "platform/math.h"
@@ -12,6 +13,36 @@
 namespace engine {
 
 enum class Key { Up, Down, Left, Right };
+
+// A game controller's axes and buttons, in the order and under the names of SDL's game
+// controllers (platform/pad_reading.h has the names).
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight
+};
+inline constexpr int kPadAxes = 6, kPadButtons = 15;
+
+// One controller's state: sticks -1..1 (x right, y down), triggers 0..1.
+struct PadState {
+  float axes[kPadAxes] = {0, 0, 0, 0, 0, 0};
+  bool buttons[kPadButtons] = {};
+  float axis(PadAxis a) const { return axes[static_cast<int>(a)]; }
+  bool button(PadButton b) const { return buttons[static_cast<int>(b)]; }
+};
 
 class Input {
  public:
@@ -40,6 +71,20 @@ class Input {
     mouseDelta_ = delta;
   }
 
+  // The controller: the game's own setting of an axis wins while it is off centre, else
+  // the window's device gives it; a button is held when either holds it.
+  PadState pad() const {
+    PadState p = devicePad_;
+    for (int i = 0; i < kPadAxes; ++i)
+      if (pad_.axes[i] != 0) p.axes[i] = pad_.axes[i];
+    for (int i = 0; i < kPadButtons; ++i) p.buttons[i] = p.buttons[i] || pad_.buttons[i];
+    return p;
+  }
+  void setPadAxis(PadAxis a, float v) { pad_.axes[static_cast<int>(a)] = v; }
+  void setPadButton(PadButton b, bool down) { pad_.buttons[static_cast<int>(b)] = down; }
+  // The window's controller, set afresh every frame (all at rest when none is plugged in).
+  void setDevicePad(const PadState& p) { devicePad_ = p; }
+
   void clear() { *this = Input{}; }
 
  private:
@@ -49,6 +94,7 @@ class Input {
   int touchCount_ = 0;
   Vec2 touchPosition_{}, touchDelta_{};
   Vec2 mousePosition_{}, mouseDelta_{};
+  PadState pad_, devicePad_;
 };
 
 }  // namespace engine

@@ -1,21 +1,10 @@
-// Stick values inside the dead zone read as 0 and the rest is rescaled to reach 1.
+// Axes come as SDL gives them, scaled to -1..1 (triggers 0..1); the dead zones are the
+// reading's (platform/pad_reading.cpp).
 #include "platform/sdl/gamepad.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
-namespace {
-
-float axis(SDL_GameController* p, SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(p, a) / 32767.0f; }
-
-float deadZone(float v, float zone) {
-  float m = std::fabs(v);
-  if (m < zone) return 0;
-  return std::copysign(std::min((m - zone) / (1 - zone), 1.0f), v);
-}
-
-}  // namespace
 
 Gamepad::~Gamepad() {
   if (pad_) SDL_GameControllerClose(pad_);
@@ -32,18 +21,17 @@ void Gamepad::handle(const SDL_Event& e) {
   }
 }
 
-GamepadState Gamepad::read() const {
-  GamepadState s;
+PadState Gamepad::read() const {
+  PadState s;
   if (!pad_) return s;
-  s.connected = true;
-  s.steer = deadZone(axis(pad_, SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
-  if (SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) s.steer = -1;
-  if (SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) s.steer = 1;
-  s.accelerate = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone),
-                          SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A) ? 1.0f : 0.0f);
-  s.brake = std::max(deadZone(axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone),
-                     SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_B) ? 1.0f : 0.0f);
-  s.start = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_START) != 0;
+  for (int i = 0; i < kPadAxes; ++i) {
+    float v = SDL_GameControllerGetAxis(pad_, static_cast<SDL_GameControllerAxis>(i)) / 32767.0f;
+    s.axes[i] = std::clamp(v, -1.0f, 1.0f);
+  }
+  for (PadAxis trigger : {PadAxis::LeftTrigger, PadAxis::RightTrigger})
+    s.axes[static_cast<int>(trigger)] = std::max(s.axis(trigger), 0.0f);
+  for (int i = 0; i < kPadButtons; ++i)
+    s.buttons[i] = SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(i)) != 0;
   return s;
 }
 

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "platform/pad_reading.h"
+
 namespace engine {
 namespace {
 
@@ -346,62 +348,17 @@ void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
 }
 
 void SdlPlatform::applyKeys(Engine& engine) {
-  bool pad[4] = {pad_.accelerateHeld(), pad_.brakeHeld(), pad_.leftHeld(), pad_.rightHeld()};
   for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
     int i = static_cast<int>(k);
-    engine.input().setDeviceKey(k, keyboard_[i] || pad[i]);
-  }
-}
-
-void SdlPlatform::applyGamepad(Engine& engine) {
-  pad_ = gamepadDevice_.read();
-  if (padPressed_.size() != padBindings.size()) padPressed_.assign(padBindings.size(), false);
-  const UiLayout* layout = nullptr;
-  for (std::size_t i = 0; i < padBindings.size(); ++i) {
-    const PadBinding& b = padBindings[i];
-    bool on = false;
-    switch (b.control) {
-      case PadControl::Accelerate: on = pad_.accelerateHeld(); break;
-      case PadControl::Brake: on = pad_.brakeHeld(); break;
-      case PadControl::SteerLeft: on = pad_.leftHeld(); break;
-      case PadControl::SteerRight: on = pad_.rightHeld(); break;
-      case PadControl::Start: on = pad_.start; break;
-    }
-    if (on == padPressed_[i]) continue;
-    if (!layout) layout = &currentLayout(engine);
-    PointerRouter::FingerId finger{-2, static_cast<std::int64_t>(i)};
-    const UiItem* target = nullptr;
-    for (const UiItem& it : layout->items())
-      if (it.object->name() == b.widget && it.hittable) {
-        target = &it;
-        break;
-      }
-    if (on && !target) continue;  // not on screen: pressed once it shows while held
-    Vec2 at = target ? target->rect.center() : Vec2{-1e6f, -1e6f};
-    on ? router_.down(finger, at, *layout) : router_.up(finger, at, *layout);
-    padPressed_[i] = on;
-  }
-  // The on-screen wheel follows the stick, unless a finger is turning it.
-  if (!pad_.connected && !padHoldsWheel_) return;
-  if (!layout) layout = &currentLayout(engine);
-  for (const UiItem& it : layout->items()) {
-    if (typeid(*it.widget) != typeid(SteeringWheel) || router_.holds(*it.object)) continue;
-    auto& wheel = static_cast<SteeringWheel&>(*it.widget);
-    if (pad_.steer != 0) {
-      wheel.hold(pad_.steer * wheel.maximumAngle);
-      padHoldsWheel_ = true;
-    } else if (padHoldsWheel_) {
-      wheel.release();
-      padHoldsWheel_ = false;
-    }
-    break;
+    engine.input().setDeviceKey(k, keyboard_[i]);
   }
 }
 
 void SdlPlatform::applyTilt(Engine& engine) {
   if (accelerometer_) return;  // a real one reports by itself
   // A/D (and a controller's stick) lean the phone that is not there, smoothly.
-  float target = (tiltRight_ ? 0.5f : 0.0f) - (tiltLeft_ ? 0.5f : 0.0f) + pad_.steer * 0.5f;
+  float stick = readDriverPad(engine.input().pad()).steer;
+  float target = (tiltRight_ ? 0.5f : 0.0f) - (tiltLeft_ ? 0.5f : 0.0f) + stick * 0.5f;
   // A phone lying still is left to whoever else sets it (a script's `tilt`).
   if (target == 0 && tilt_ == 0) return;
   float k = std::min(1.0f, engine.clock().unscaledDeltaTime * 8.0f);
@@ -423,7 +380,7 @@ void SdlPlatform::beforeFrame(Engine& engine) {
   input.setMouse(mouseAt_, mouseMoved_);
   if (touches_.empty()) input.setTouches(0, {}, {});
   else input.setTouches(static_cast<int>(touches_.size()), touches_.front().at, touchMoved_);
-  applyGamepad(engine);
+  input.setDevicePad(gamepadDevice_.read());
   applyKeys(engine);
   applyTilt(engine);
   System& sys = engine.system();

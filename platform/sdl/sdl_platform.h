@@ -61,14 +61,6 @@ struct WindowOptions {
   bool warmUpShaders = false;
 };
 
-// A game-controller control and the on-screen widget (by object name) it presses, as a
-// finger would: e.g. the right trigger holds the accelerator pedal.
-enum class PadControl { Accelerate, Brake, SteerLeft, SteerRight, Start };
-struct PadBinding {
-  PadControl control;
-  std::string widget;
-};
-
 class SdlPlatform final : public Subsystem {
  public:
   // The window, or nullptr and a one-line reason in `error` (no display, no GL context).
@@ -107,9 +99,9 @@ class SdlPlatform final : public Subsystem {
     drawing_ = on;
   }
 
-  // Gamepad controls that press widgets; unbound controls still work the arrow keys.
-  std::vector<PadBinding> padBindings;
-  const GamepadState& gamepad() const { return pad_; }
+  // Whether a game controller is plugged in; its state goes to the engine's input every
+  // frame, where the game's on-screen controls read it (vehicle/PadControls).
+  bool gamepadConnected() const { return gamepadDevice_.connected(); }
   PointerRouter& pointers() { return router_; }
   AdPresenter& ads() { return ads_; }
   GlRenderer& renderer() { return *renderer_; }
@@ -124,7 +116,6 @@ class SdlPlatform final : public Subsystem {
   void handle(Engine& engine, const SDL_Event& e);
   void pointer(Engine& engine, PointerRouter::FingerId id, Uint32 type, float px, float py);
   void applyKeys(Engine& engine);
-  void applyGamepad(Engine& engine);
   void applyTilt(Engine& engine);
   void useRenderScale(float scale);
   void openDevices(Engine& engine);
@@ -144,7 +135,6 @@ class SdlPlatform final : public Subsystem {
   std::optional<RenderScaleTuner> scaleTuner_;
   float fixedScale_ = 1;  // the scale asked for, when no tuner moves it
   Gamepad gamepadDevice_;
-  GamepadState pad_;
   PointerRouter router_;
   AdPresenter ads_;
   // The engine's pointer state, gathered from this frame's events (screen pixels, y up).
@@ -164,8 +154,6 @@ class SdlPlatform final : public Subsystem {
   bool keyboard_[4] = {};  // arrow keys held
   bool tiltLeft_ = false, tiltRight_ = false;
   float tilt_ = 0;
-  bool padHoldsWheel_ = false;
-  std::vector<bool> padPressed_;
   int sleepTimeout_ = -3;
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it went full screen
   int shots_ = 0;

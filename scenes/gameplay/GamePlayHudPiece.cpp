@@ -131,6 +131,7 @@ engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePl
   distance(e, panel, hud);
   DrivingControls controls = addDrivingControls(e, panel);
   hud.accelerator = controls.accelerator;
+  hud.pad = controls.pad;
   return panel;
 }
 
@@ -151,6 +152,7 @@ GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
   hud.hud = &buildHud(e, screen, hud);
   countdown(e, canvas, hud);
   addGamePlayPanels(e, screen, hud);
+  setPadStart(*hud.pad, canvas, {"PauseBtn", "ResumeBtn"});
   return hud;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 
 class CanavasMannager;
+class PadControls;
 
 namespace scenes {
 
@@ -35,6 +36,7 @@ struct GamePlayHud {
   std::vector<engine::Text*> coinTexts;
   std::vector<engine::Text*> completeInfo;  // trips, fare, time bonus, total
   engine::SceneObject *fuelBar = nullptr, *fuelGauge = nullptr, *accelerator = nullptr;
+  PadControls* pad = nullptr;  // a game controller's way to the driving controls
   engine::SceneObject *extraTimeBtn = nullptr, *extraFuelBtn = nullptr, *nextBtn = nullptr;
   engine::Text *speed = nullptr, *parkingPercent = nullptr, *failText = nullptr, *clock = nullptr;
   std::string playSprite;

@@ -164,12 +164,13 @@ LevelFlow addLevelFlow(engine::Engine& e, const LevelSetup& s) {
 
   addCamera(e, s, flow);
   auto& canvas = ui::canvas(e);
-  addDrivingControls(e, canvas);
+  DrivingControls controls = addDrivingControls(e, canvas);
   addHeading(e, canvas, s, gm);
   auto& speed = e.create("SpeedDisplay").add<SpeedReadout>();
   for (const Taxi& v : flow.vehicles) speed.vehicles.push_back(*v.controller);
   speed.text = speedDial(e, canvas);
   addPanels(e, canvas, s, gm);
+  setPadStart(*controls.pad, canvas, {"PauseBtn", "ResumeBtn"});
   return flow;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "scenes/ui/UiKit.h"
 #include "vehicle/ButtonInput.h"
+#include "vehicle/PadControls.h"
 #include "vehicle/parado_manger.h"
 
 namespace scenes {
@@ -126,7 +127,20 @@ DrivingControls addDrivingControls(engine::Engine& e, engine::SceneObject& canva
   m.TiltBreak = tiltBrake;
   m.MainBreak = brake;
   m.ControlSprite = {"ui/control_buttons", "ui/control_wheel", "ui/control_tilt"};
-  return {&m, &gas};
+
+  auto& pad = m.object().add<PadControls>();
+  pad.accelerator = gas;
+  pad.brakes = {brake, tiltBrake};
+  pad.left = left;
+  pad.right = right;
+  pad.wheel = wheel;
+  return {&m, &gas, &pad};
+}
+
+void setPadStart(PadControls& pad, engine::SceneObject& canvas, std::initializer_list<const char*> buttons) {
+  pad.startButtons.clear();
+  for (const char* name : buttons)
+    if (engine::SceneObject* b = canvas.findChild(name)) pad.startButtons.push_back(*b);
 }
 
 }  // namespace scenes

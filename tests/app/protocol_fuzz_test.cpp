@@ -28,9 +28,9 @@ class LineMaker {
 
  private:
   static constexpr const char* kCommands[] = {
-      "load",  "frames",  "seconds", "click", "down",    "up",         "slide", "call",     "key", "tilt",
-      "wheel", "net",     "place",   "pref",  "get",     "inspect",    "flags", "engine",   "log", "sounds",
-      "urls",  "timings", "date",    "ads",   "consent", "screenshot", "quat",  "\"load\"", "#",   ""};
+      "load", "frames", "seconds", "click",      "down",    "up",       "slide",  "call", "key",    "tilt", "wheel",
+      "net",  "place",  "pref",    "get",        "inspect", "flags",    "engine", "log",  "sounds", "urls", "timings",
+      "date", "ads",    "consent", "screenshot", "quat",    "\"load\"", "#",      "",     "pad"};
   static constexpr const char* kWords[] = {
       // scenes (the light ones; a full town per line would make the run slow), objects, classes
       "Splash", "MainMenu", "Consent", "LevelModes", "Nowhere", "Canvas", "PlayBtn", "MyAdmobAds_Manager",
@@ -40,7 +40,7 @@ class LineMaker {
       "get", "set", "flush", "int", "float", "press", "release", "up", "left", "none", "lan", "at", "real", "load",
       "ok", "error", "no-fill", "show", "user", "wait", "watch", "close", "click", "reward", "paid", "status",
       "obtained", "update", "form", "available", "banner", "init", "fail", "TotalCoins", "LevelMode",
-      "RewardedVideoType",
+      "RewardedVideoType", "axis", "button", "righttrigger", "leftx", "start",
       // numbers at and past every edge
       "0", "-0", "1", "-1", "3", "0.5", "1e30", "-1e30", "1e-45", "nan", "-nan", "inf", "-inf", "2147483647",
       "2147483648", "-2147483649", "99999999999999999999", "0x10", "1e", "+5", "+1e30", "+nan", "86400", "86401",

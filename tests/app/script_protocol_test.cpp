@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"call Ghost.PlayBtnFunction", "no live behaviour"}, BadCommand{"key sideways press", "unknown key"},
         BadCommand{"wheel 30", "no active steering wheel"}, BadCommand{"net wifi", "usage"},
         BadCommand{"place Title 1 2 x 0", "not a number"}, BadCommand{"get \"Main Panel", "not closed"},
-        BadCommand{"flags now", "no arguments"}),
+        BadCommand{"flags now", "no arguments"}, BadCommand{"pad axis rudder 1", "unknown axis"},
+        BadCommand{"pad axis leftx 1.5", "from -1 to 1"}, BadCommand{"pad axis righttrigger -0.2", "from 0 to 1"},
+        BadCommand{"pad axis leftx nan", "from -1 to 1"}, BadCommand{"pad button start hold", "neither press"},
+        BadCommand{"pad button turbo press", "unknown button"}, BadCommand{"pad stick leftx 1", "usage"}),
     [](const ::testing::TestParamInfo<BadCommand>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Protocol, QuotedWordsCarrySpacesAndEscapes) {

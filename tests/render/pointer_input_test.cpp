@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "render_fixture.h"
 #include "synthetic_events.h"
+#include "vehicle/PadControls.h"
 
 namespace render_test {
 namespace {
@@ -215,7 +216,7 @@ TEST_F(PointerInput, ArrowKeysAndTiltKeys) {
   EXPECT_NEAR(engine->input().acceleration().z, -1.0f, 0.01f) << "lying flat again";
 }
 
-TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
+TEST_F(PointerInput, GamepadWorksTheOnScreenControlsAndTurnsTheWheel) {
   Counts pedal;
   button("RaceBtn", {1100, 150}, pedal);
   engine::SceneObject& w = engine->create("StreeingBtn");
@@ -223,7 +224,9 @@ TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
   wheel.layout.anchorMin = wheel.layout.anchorMax = {0, 0};
   wheel.layout.position = {250, 250};
   wheel.layout.size = {300, 300};
-  window->padBindings = {{engine::PadControl::Accelerate, "RaceBtn"}};
+  auto& controls = engine->create("Controls").add<PadControls>();
+  controls.accelerator = *engine->find("RaceBtn");
+  controls.wheel = w;
   frame();  // the game is on screen, so its controllers are being listened to
   // The offscreen window never has focus, and SDL drops controller input for unfocused windows.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -235,22 +238,22 @@ TEST_F(PointerInput, GamepadPressesTheBoundControlsAndTurnsTheWheel) {
   for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
     SDL_JoystickSetVirtualAxis(stick, trigger, -32768);  // triggers at rest
   frame();                                               // the controller is plugged in
-  ASSERT_TRUE(window->gamepad().connected);
+  ASSERT_TRUE(window->gamepadConnected());
   EXPECT_EQ(pedal.down, 0);
 
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
   frame();
+  EXPECT_NEAR(engine->input().pad().axis(engine::PadAxis::RightTrigger), 1.0f, 1e-4f);
   EXPECT_EQ(pedal.down, 1) << "the trigger holds the on-screen pedal, as a finger would";
-  EXPECT_TRUE(engine->input().held(engine::Key::Up));
-  EXPECT_TRUE(engine->input().held(engine::Key::Left));
+  EXPECT_FALSE(engine->input().held(engine::Key::Up)) << "the pedal, not an arrow key: it burns fuel";
+  EXPECT_FALSE(engine->input().held(engine::Key::Left));
   EXPECT_FLOAT_EQ(wheel.angle(), -wheel.maximumAngle);
 
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);  // a trigger at rest
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
   frame();
   EXPECT_EQ(pedal.up, 1);
-  EXPECT_FALSE(engine->input().held(engine::Key::Up));
   EXPECT_FALSE(wheel.held()) << "the stick let the wheel go";
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(pad);

@@ -115,6 +115,53 @@ TEST_F(DriveSession, TheManagersFlagAndThePedalsRecordAreOne) {
   EXPECT_EQ(fields("parado_manger")["Accelerate"], false);
 }
 
+// A controller works the controls the chosen scheme shows, and only those.
+struct PadCase {
+  int scheme;
+  const char* line;  // what the player does on the controller
+  const char* flag;  // the manager's flag it holds, or "" for none
+  float wheelAngle;  // where it turns the on-screen wheel
+};
+
+class PadOnTheControls : public DriveSession, public ::testing::WithParamInterface<PadCase> {};
+
+TEST_P(PadOnTheControls, HoldsWhatTheSchemeShows) {
+  const PadCase& c = GetParam();
+  run("pref set ControlIndex int " + std::to_string(c.scheme));
+  run("load DriveTest");
+  run(c.line);
+  run("frames 2");
+  Json f = fields("parado_manger");
+  for (const char* flag : {"Accelerate", "Brake", "Left", "Right"})
+    EXPECT_EQ(f[flag], std::string(flag) == c.flag) << flag;
+  if (c.scheme == 1) {
+    EXPECT_FLOAT_EQ(run("get SteeringWheel")["wheelAngle"].get<float>(), c.wheelAngle);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachControl, PadOnTheControls,
+    ::testing::Values(PadCase{0, "pad axis lefttrigger 1", "Brake", 0},
+                      PadCase{2, "pad axis lefttrigger 1", "Brake", 0}, PadCase{0, "pad button b press", "Brake", 0},
+                      PadCase{0, "pad axis leftx -1", "Left", 0}, PadCase{0, "pad button dpright press", "Right", 0},
+                      PadCase{0, "pad axis leftx 0.3", "", 0},  // inside the dead zone's margin
+                      PadCase{1, "pad axis leftx -1", "", -450}, PadCase{2, "pad axis leftx 1", "", 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(DriveSession, ASchemeChangeLetsGoOfWhatThePadHeld) {
+  run("load DriveTest");
+  run("pad axis leftx -1");
+  run("frames 2");
+  EXPECT_EQ(fields("parado_manger")["Left"], true);
+  run("click ControlBtn");  // to the steering wheel
+  run("frames 2");
+  EXPECT_EQ(fields("parado_manger")["Left"], false);
+  EXPECT_LT(run("get SteeringWheel")["wheelAngle"].get<float>(), 0.0f);
+  run("pad axis leftx 0");
+  run("frames 2");
+  EXPECT_EQ(run("get SteeringWheel")["wheelHeld"], false);
+}
+
 TEST_F(DriveSession, HiddenButtonsCannotBePressed) {
   run("pref set ControlIndex int 2");
   run("load DriveTest");
