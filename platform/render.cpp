@@ -29,6 +29,7 @@ void MeshRenderer::report(nlohmann::ordered_json& out) const {
 void Camera::report(nlohmann::ordered_json& out) const {
   out["cameraEnabled"] = enabled();
   out["cameraDepth"] = depth;
+  out["cameraFieldOfView"] = fieldOfView;
   out["cameraShake"] = {shake.x, shake.y, shake.z};
 }
 

@@ -3,9 +3,11 @@
 #include "vehicle/FollowCam.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/render.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 
@@ -15,6 +17,7 @@ void FollowCam::fields(engine::FieldVisitor& v) {
   v("followSpeed", followSpeed);
   v("lookSpeed", lookSpeed);
   v("PulledIn", PulledIn);
+  v("RoughShake", RoughShake);
 }
 
 void FollowCam::operations(engine::Operations<FollowCam>& o) {
@@ -85,6 +88,38 @@ void FollowCam::KeepInView(const engine::SceneObject& taxi, float step) {
   }
   PulledIn = std::max(blocked, PulledIn - kEaseOut * step);
   PulledIn = std::clamp(PulledIn, 0.0f, std::max(0.0f, full - kNearest));
-  shown_ = PulledIn > 0 ? from + line * ((full - PulledIn) / full) : place_;
+  shown_ = (PulledIn > 0 ? from + line * ((full - PulledIn) / full) : place_) + FeelTheRoad(taxi, step);
   object().setPosition(shown_);
+}
+
+// The field of view follows the taxi's speed; the shake follows how fast its springs
+// work (the sum over the wheels of their travel per second), which is nothing on a
+// smooth road and a jolt over a kerb. The shake is an offset of the shown place only.
+engine::Vec3 FollowCam::FeelTheRoad(const engine::SceneObject& taxi, float step) {
+  if (auto* camera = object().get<engine::Camera>()) {
+    if (baseView_ <= 0) baseView_ = camera->fieldOfView;
+    auto* body = taxi.get<engine::RigidBody>();
+    float speed = body ? engine::length(body->velocity()) : 0;
+    float wanted = baseView_ + kWiderAtTop * std::clamp(speed / kTopSpeed, 0.0f, 1.0f);
+    camera->fieldOfView += (wanted - camera->fieldOfView) * std::clamp(kWidenRate * step, 0.0f, 1.0f);
+  }
+  float travel = 0;
+  int n = 0;
+  for (const engine::SceneObject* child : taxi.children()) {
+    auto* wheel = child->get<engine::WheelCollider>();
+    if (!wheel || n >= 4) continue;
+    float length = wheel->state().springLength;
+    if (springsKnown_ && step > 0) travel += std::fabs(length - springs_[n]) / step;
+    springs_[n++] = length;
+  }
+  springsKnown_ = n > 0;
+  RoughShake = std::max(std::min(kMostShake, kShakePerTravel * std::max(0.0f, travel - kSmoothTravel)),
+                        RoughShake * (1 - std::min(1.0f, 10 * step)));
+  if (RoughShake < 1e-4f) {
+    RoughShake = 0;
+    return {};
+  }
+  clock_ += step;
+  const engine::SceneObject& cam = object();
+  return cam.right() * (RoughShake * std::sin(clock_ * 83)) + cam.up() * (RoughShake * std::sin(clock_ * 67 + 1.1f));
 }

@@ -1,7 +1,9 @@
 // The chase camera never goes through what stands behind the taxi: backed up to a
 // building, the camera stays on the street, drawn in along its line to the car, and
 // eases back out to its place once the way is clear; in reverse (the camera in front)
-// the same holds at the building ahead.
+// the same holds at the building ahead. The view also widens with speed and shakes
+// over a kerb.
+#include <algorithm>
 #include <string>
 
 #include "tests/scenes/GamePlaySession.h"
@@ -53,6 +55,34 @@ TEST_F(ChaseCamera, InReverseTheWallAheadDrawsItIn) {
   Json at = camera();
   EXPECT_LT(at[0].get<float>(), kWall - 0.25f) << "inside the building";
   EXPECT_GT(at[0].get<float>(), 42 + 2.2f) << "still in front of the car";
+}
+
+// For a sense of speed: the view widens a few degrees towards the top speed, and shakes a
+// little over a kerb, never on the smooth road.
+TEST_F(ChaseCamera, TheViewWidensWithSpeedAndShakesOverAKerb) {
+  auto view = [&] { return run("get RCCCamera")["cameraFieldOfView"].get<float>(); };
+  auto shake = [&] { return fields("FollowCam")["RoughShake"].get<float>(); };
+  float atRest = view();
+  EXPECT_NEAR(atRest, 60, 0.3f);            // the scene's view, standing at the start
+  run("place " + taxi + " 32 0.6 -100 0");  // a long straight road north
+  run("down CanavasMannager.RaceBtn");
+  run("seconds 10.5");
+  EXPECT_GT(run("get " + taxi)["velocity"][2].get<float>() * 3.6f, 80);
+  EXPECT_GT(view(), atRest + 3);
+  EXPECT_LT(view(), atRest + 6);
+  EXPECT_LT(shake(), 0.002f) << "shakes on a smooth road";
+
+  run("place " + taxi + " 0 0.6 150 0");  // up the ring road's outer kerb (z = 167) at about 30 km/h
+  run("seconds 1");                       // settled on its wheels
+  EXPECT_LT(shake(), 0.002f);
+  float most = 0, z = 0;
+  for (int frame = 0; frame < 60 * 6 && z < 172; ++frame) {
+    run("frames 1");
+    z = run("get " + taxi)["position"][2].get<float>();
+    if (z > 164) most = std::max(most, shake());
+  }
+  EXPECT_GT(most, 0.01f) << "no jolt over the kerb";
+  EXPECT_LE(most, 0.06f);
 }
 
 }  // namespace
