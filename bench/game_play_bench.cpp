@@ -11,6 +11,7 @@
 
 #include "platform/bullet/physics_world.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/recast/navigation.h"
 #include "platform/render.h"
 #include "platform/sdl/sdl_platform.h"
@@ -65,11 +66,28 @@ void BM_FirstNavigationMesh(benchmark::State& state) {
   state.counters["tilesBaked"] = baked;
 }
 
+// Arg: the town's static colliders, in hundredths of the real town's (100: as built;
+// 225: the colliders of a town with 2.25 times its area, the extra ones laid out in
+// rows beyond its edge). A frame should cost the same at both.
 void BM_GamePlayLogicFrame(benchmark::State& state) {
   auto e = gameEngine();
   e->loadSceneNow("GamePlay");
+  int statics = 0;
+  e->findObject([&](engine::SceneObject& o) {
+    for (auto* c : o.getAll<engine::Collider>())
+      if (!c->attachedBody()) ++statics;
+    return false;
+  });
+  const int extra = statics * static_cast<int>(state.range(0) - 100) / 100;
+  auto& beyond = e->create("Beyond");
+  for (int i = 0; i < extra; ++i) {
+    auto& o = e->create("Extra", &beyond);
+    o.setPosition({2000.0f + 6.0f * static_cast<float>(i % 100), 3, 6.0f * static_cast<float>(i / 100)});
+    o.add<engine::BoxCollider>().size = {4, 6, 4};
+  }
   for (int i = 0; i < 60; ++i) e->frame(1.0f / 60);
   for (auto _ : state) e->frame(1.0f / 60);
+  state.counters["staticColliders"] = statics + extra;
 }
 
 void BM_GamePlayDrawnFrame_1280x720(benchmark::State& state) {
@@ -104,7 +122,7 @@ void BM_GamePlayDrawnFrame_1280x720(benchmark::State& state) {
 
 BENCHMARK(BM_BuildGamePlay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FirstNavigationMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_GamePlayLogicFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayLogicFrame)->Arg(100)->Arg(225)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlayDrawnFrame_1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -18,6 +18,10 @@ void Collider::onActiveChanged(bool nowActive) { followActivity(*this, world_, n
 
 void Collider::onDetached() { onActiveChanged(false); }
 
+void Collider::reshaped() {
+  if (PhysicsSystem* system = world_.value) system->reshaped(*this);
+}
+
 void Collider::report(nlohmann::ordered_json& out) const { out["colliderEnabled"] = enabled(); }
 
 void Collider::fields(FieldVisitor& v) {

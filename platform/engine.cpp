@@ -66,6 +66,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
   destroying_ = true;
+  takeMoved();  // nobody reads it any more
   // Everything goes at once: mark it all first, so no behaviour hears of another's end.
   for (auto* r : roots_) forEachInTree(*r, [](SceneObject& o) { o.destroyPending_ = true; });
   for (auto* r : std::vector<SceneObject*>(roots_)) destroyNow(*r);
@@ -115,6 +116,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
     dst.localPos_ = src.localPos_;
     dst.localRot_ = src.localRot_;
     dst.localScale_ = src.localScale_;
+    dst.moved();
     map[&src] = &dst;
     for (auto& c : src.components_) {
       auto copy = c->clone();
@@ -226,6 +228,7 @@ void Engine::parentChanged(SceneObject& object, SceneObject* oldParent) {
   bool wasRoot = oldParent == nullptr, isRoot = object.parent_ == nullptr;
   if (wasRoot && !isRoot) roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
   if (!wasRoot && isRoot) roots_.push_back(&object);
+  object.moved();  // its place in the world follows its new parent
   refreshActive(object);
 }
 
@@ -253,12 +256,26 @@ void Engine::destroyNow(SceneObject& object) {
       dying.insert(c.get());
     }
   }
+  if (std::any_of(tree.begin(), tree.end(), [](const SceneObject* o) { return o->movedMark_; }))
+    std::erase_if(moved_, [&](const SceneObject* o) { return dying.count(o) > 0; });
   auto gone = [&](Behaviour* b) { return b && dying.count(b); };
   std::replace_if(behaviours_.begin(), behaviours_.end(), gone, nullptr);
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
   if (SceneObject* p = object.parent_) p->children_.erase(std::find(p->children_.begin(), p->children_.end(), &object));
   else roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
   for (auto* o : tree) objects_.erase(o);
+}
+
+std::vector<SceneObject*> Engine::takeMoved() {
+  std::vector<SceneObject*> tops;
+  for (SceneObject* o : moved_) {
+    bool underMoved = false;
+    for (const SceneObject* p = o->parent_; p && !underMoved; p = p->parent_) underMoved = p->movedMark_;
+    if (!underMoved) tops.push_back(o);
+  }
+  for (SceneObject* o : moved_) o->movedMark_ = false;
+  moved_.clear();
+  return tops;
 }
 
 void Engine::destroyPending() {

@@ -133,6 +133,11 @@ class Engine {
     return nullptr;
   }
   std::size_t objectCount() const { return objects_.size(); }
+  // The objects whose place in the world may have changed since the last take (moved,
+  // turned, scaled or given a new parent, themselves or through a parent), as the tops
+  // of their trees: everything under one of them may have moved too. One reader takes
+  // them (the physics world, which so never looks at what keeps still).
+  std::vector<SceneObject*> takeMoved();
 
   // ---- Frame ----
   void frame(float unscaledDeltaTime);
@@ -200,6 +205,7 @@ class Engine {
   std::vector<Behaviour*> behaviours_;                                            // creation order; null when gone
   std::vector<Behaviour*> unstarted_;
   std::vector<Ref<SceneObject>> toDestroy_;
+  std::vector<SceneObject*> moved_;  // objects moved since the last takeMoved, each once
   std::vector<StartedSound> sounds_;
   bool building_ = false;
   bool destroying_ = false;

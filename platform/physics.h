@@ -75,6 +75,10 @@ class Collider : public Component {
   // The rigid body on this object or on the nearest parent that has one, else null.
   RigidBody* attachedBody() const;
   virtual ColliderShape shape() const = 0;
+  // Say so after changing the shape's settings (center, size, radius, mesh, isTrigger)
+  // of a collider in the world: it takes the new shape at the next step. (Moving,
+  // scaling or re-parenting its object needs no word: the engine notices those.)
+  void reshaped();
 
   void report(nlohmann::ordered_json& out) const override;  // "colliderEnabled"
   void onActiveChanged(bool nowActive) override;
@@ -260,6 +264,8 @@ class PhysicsSystem : public Subsystem {
   virtual void leave(WheelCollider& w) = 0;
   // Mass, kinematic, centre of mass, damping or frozen rotation changed.
   virtual void settingsChanged(RigidBody& b) = 0;
+  // A collider's shape settings changed in place.
+  virtual void reshaped(Collider& c) = 0;
   virtual Vec3 velocity(const RigidBody& b) const = 0;
   virtual void setVelocity(RigidBody& b, Vec3 v) = 0;
   virtual Vec3 angularVelocity(const RigidBody& b) const = 0;

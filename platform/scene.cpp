@@ -132,11 +132,17 @@ Quat SceneObject::rotation() const {
   return (parent_->rotation() * localRot_).normalized();
 }
 
-void SceneObject::setPosition(Vec3 p) { localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void SceneObject::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 void SceneObject::setRotation(Quat q) {
   q = q.normalized();
   localRot_ = parent_ ? (parent_->rotation().conjugate() * q).normalized() : q;
+  moved();
+}
+
+void SceneObject::noteMoved() {
+  movedMark_ = true;
+  engine_->moved_.push_back(this);
 }
 
 float SceneObject::yaw() const { return eulerAngles().y; }

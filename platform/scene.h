@@ -211,9 +211,18 @@ class SceneObject final : public Object {
   Vec3 localPosition() const { return localPos_; }
   Quat localRotation() const { return localRot_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPos_ = p; }
-  void setLocalRotation(Quat q) { localRot_ = q.normalized(); }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) {
+    localPos_ = p;
+    moved();
+  }
+  void setLocalRotation(Quat q) {
+    localRot_ = q.normalized();
+    moved();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
   void setLocalEuler(Vec3 e) { setLocalRotation(Quat::euler(e)); }
   Vec3 position() const;
   Quat rotation() const;
@@ -269,6 +278,11 @@ class SceneObject final : public Object {
   friend class Engine;
   explicit SceneObject(Engine& e, std::string name) : engine_(&e), name_(std::move(name)) {}
   void attach(std::unique_ptr<Component> c);
+  // Puts the object on the engine's list of moved objects (once until the list is taken).
+  void moved() {
+    if (!movedMark_) noteMoved();
+  }
+  void noteMoved();
 
   Engine* engine_;
   std::string name_;
@@ -276,7 +290,8 @@ class SceneObject final : public Object {
   bool active_ = true;
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;
-  bool awake_ = false;  // false while its scene is still being built
+  bool awake_ = false;      // false while its scene is still being built
+  bool movedMark_ = false;  // on the engine's list of moved objects
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Vec3 localPos_{};

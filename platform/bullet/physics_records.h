@@ -62,6 +62,7 @@ struct ColliderRecord final : PhysicsRecord {
   btTransform placed = btTransform::getIdentity();  // last transform given to Bullet
   int childIndex = -1;                              // in the body's compound
   bool complained = false;                          // its shape problem has been logged
+  bool toLook = false;                              // on the world's list to look at this step
   bool isTrigger() const { return shape.isTrigger; }
 };
 
@@ -79,6 +80,7 @@ struct BodyRecord final : PhysicsRecord {
   std::unique_ptr<btRigidBody> body;
   bool inWorld = false;
   bool dirty = true;                      // shape, mass or kind to be (re)built
+  bool childMoved = false;                // a child collider may have moved on the body
   std::vector<ColliderRecord*> children;  // compound order; null where one has left
   std::vector<ShapeHandle> retired;       // shapes of children that left, freed on rebuild
   std::vector<WheelRecord*> wheels;       // in id order

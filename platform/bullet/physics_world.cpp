@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
@@ -104,6 +105,7 @@ void PhysicsWorld::enter(Collider& c) {
   r->collider = &c;
   r->ref = Ref<Collider>(c);
   recordOf(c) = r.get();
+  lookAt(*r);
   colliders_.push_back(std::move(r));
 }
 
@@ -114,6 +116,7 @@ void PhysicsWorld::leave(Collider& c) {
   std::vector<Ref<Collider>> others;
   for (auto& p : contacts_.forget(r)) others.push_back((p.a == r ? p.b : p.a)->ref);
   takeOut(*r);
+  if (r->toLook) std::erase(toLook_, r);
   eraseRecord(colliders_, r);
   for (auto& other : others)
     if (Collider* o = other.get()) deliver(TriggerPhase::Leave, 0, c, *o);
@@ -127,7 +130,8 @@ void PhysicsWorld::enter(RigidBody& b) {
   r->angularVelocity = storedAngularVelocity(b);
   recordOf(b) = r.get();
   bodies_.push_back(std::move(r));
-  attachmentsStale_ = true;
+  bodiesEntered_.push_back(Ref<SceneObject>(b.object()));
+  wheelsStale_ = true;
 }
 
 void PhysicsWorld::leave(RigidBody& b) {
@@ -138,14 +142,17 @@ void PhysicsWorld::leave(RigidBody& b) {
   r->inWorld = false;
   // Its colliders and wheels find their places again at the next step.
   for (auto& c : colliders_)
-    if (c->body == r) takeOut(*c);
+    if (c->body == r) {
+      takeOut(*c);
+      lookAt(*c);
+    }
   for (auto& w : wheelRecords_)
     if (w->body == r) {
       w->body = nullptr;
       w->resolved = false;
     }
   eraseRecord(bodies_, r);
-  attachmentsStale_ = true;
+  wheelsStale_ = true;
 }
 
 void PhysicsWorld::enter(WheelCollider& w) {
@@ -192,6 +199,10 @@ void PhysicsWorld::settingsChanged(RigidBody& b) {
   if (b.mass() != r->builtMass || b.isKinematic() != r->builtKinematic || b.freezeRotation() != r->builtFreeze ||
       !(b.centerOfMass() == r->builtCenterOfMass))
     r->dirty = true;
+}
+
+void PhysicsWorld::reshaped(Collider& c) {
+  if (auto* r = static_cast<ColliderRecord*>(recordOf(c))) lookAt(*r);
 }
 
 Vec3 PhysicsWorld::velocity(const RigidBody& b) const {
@@ -510,28 +521,54 @@ void PhysicsWorld::placeChildren(BodyRecord& r) {
   r.body->activate();
 }
 
-void PhysicsWorld::bringIn() {
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderRecord& r = *colliders_[i];
+void PhysicsWorld::lookAt(ColliderRecord& r) {
+  if (r.toLook) return;
+  r.toLook = true;
+  toLook_.push_back(&r);
+}
+
+// Every collider in the world on `top` or under it.
+void PhysicsWorld::lookUnder(SceneObject& top) {
+  for (auto& c : top.components())
+    if (auto* collider = dynamic_cast<Collider*>(c.get()))
+      if (auto* r = static_cast<ColliderRecord*>(recordOf(*collider))) lookAt(*r);
+  for (SceneObject* child : top.children()) lookUnder(*child);
+}
+
+// Only what may have changed is looked at: colliders that entered or changed shape, that
+// a body came or went under, and those under the objects that moved since the last step.
+void PhysicsWorld::bringIn(Engine& engine) {
+  for (SceneObject* moved : engine.takeMoved()) lookUnder(*moved);
+  for (auto& top : std::exchange(bodiesEntered_, {}))
+    if (SceneObject* o = top.get()) lookUnder(*o);
+  std::sort(toLook_.begin(), toLook_.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+  for (ColliderRecord* rp : toLook_) {
+    ColliderRecord& r = *rp;
     Collider& c = *r.collider;
     SceneObject& o = c.object();
-    bool look = !r.resolved || attachmentsStale_ || o.parent() != r.parentSeen || !(c.shape() == r.shape);
+    bool look = !r.resolved || o.parent() != r.parentSeen || !(c.shape() == r.shape);
     if (!look && r.object) look = !(lossyScale(o) == r.scale);
     if (!look && r.inCompound) {
       const SceneObject& top = r.body->component->object();
       look = !(scale(lossyScale(top), poseUnder(o, top).scale) == r.scale);
     }
     if (look) settle(r);
+    if (r.inCompound) r.body->childMoved = true;
   }
   for (auto& w : wheelRecords_)
-    if (!w->resolved || attachmentsStale_ || w->wheel->object().parent() != w->parentSeen) settle(*w);
-  attachmentsStale_ = false;
+    if (!w->resolved || wheelsStale_ || w->wheel->object().parent() != w->parentSeen) settle(*w);
+  wheelsStale_ = false;
   for (auto& b : bodies_)
     if (b->dirty) build(*b);
-  for (auto& c : colliders_) follow(*c);
+  for (ColliderRecord* r : toLook_) {
+    follow(*r);
+    r->toLook = false;
+  }
+  toLook_.clear();
   for (auto& b : bodies_) {
     follow(*b);
-    placeChildren(*b);
+    if (std::exchange(b->childMoved, false)) placeChildren(*b);
   }
 }
 
@@ -615,7 +652,7 @@ void PhysicsWorld::physicsStep(Engine& engine, float dt) {
     adopted_ = true;
     adoptExisting(engine);
   }
-  bringIn();
+  bringIn(engine);
   applyDamping(dt);
   const btVector3 gravity = world_->getGravity();
   for (auto& r : bodies_)

@@ -6,7 +6,8 @@
 //  1. What changed in the scene is brought into the world: components that entered,
 //     colliders that changed shape or parent, bodies whose settings changed, static
 //     colliders and triggers that were moved, kinematic bodies (they follow their
-//     objects) and dynamic bodies that the game moved by hand.
+//     objects) and dynamic bodies that the game moved by hand. Only colliders under the
+//     objects the engine lists as moved are looked at: what keeps still costs nothing.
 //  2. Damping and air drag, then the wheels push their bodies.
 //  3. Bullet steps once, by exactly the fixed step (in two or four equal substeps while
 //     something is fast enough to pass through a thin wall in one).
@@ -51,6 +52,7 @@ class PhysicsWorld final : public PhysicsSystem {
   void enter(WheelCollider& w) override;
   void leave(WheelCollider& w) override;
   void settingsChanged(RigidBody& b) override;
+  void reshaped(Collider& c) override;
   Vec3 velocity(const RigidBody& b) const override;
   void setVelocity(RigidBody& b, Vec3 v) override;
   Vec3 angularVelocity(const RigidBody& b) const override;
@@ -73,7 +75,9 @@ class PhysicsWorld final : public PhysicsSystem {
     Ref<Collider> a, b;
   };
 
-  void bringIn();
+  void bringIn(Engine& engine);
+  void lookAt(ColliderRecord& r);
+  void lookUnder(SceneObject& top);
   void settle(ColliderRecord& r);
   void takeOut(ColliderRecord& r);
   void settle(WheelRecord& r);
@@ -104,10 +108,12 @@ class PhysicsWorld final : public PhysicsSystem {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<WheelRecord>> wheelRecords_;
   std::vector<TriggerEvent> events_;
+  std::vector<ColliderRecord*> toLook_;          // colliders that may have changed since the last step
+  std::vector<Ref<SceneObject>> bodiesEntered_;  // their trees may hold colliders that now join them
   std::vector<bullet::TriggerContacts::Pair> began_, ended_;
   std::uint32_t nextId_ = 1;
   bool adopted_ = false;
-  bool attachmentsStale_ = false;  // a body came or went: every collider looks again
+  bool wheelsStale_ = false;  // a body came or went: every wheel looks again
 };
 
 }  // namespace engine

@@ -67,14 +67,50 @@ TEST_F(RigidBodies, AKinematicBodyMovedByTheGameCarriesWhatStandsOnIt) {
   EXPECT_NEAR(crate.position().y, 2.5f, 0.03f) << "the crate rode up on the lift";
 }
 
+// The world looks only at what moved, so every way of taking the shelf away counts: the
+// shelf itself, a parent of it, a new parent, or its shape changed in place.
 TEST_F(RigidBodies, AStaticColliderFollowsItsObjectWhenTheGameMovesIt) {
-  SceneObject& shelf = makeWall("Shelf", {0, 2, 0}, {2, 0.2f, 2});
-  SceneObject& crate = makeBox("Crate", {0, 2.6f, 0}, {1, 1, 1}, 10);
-  simulate(1.0f);
-  EXPECT_NEAR(crate.position().y, 2.6f, 0.03f) << "resting on the shelf";
-  shelf.setPosition({10, 2, 0});
-  simulate(1.5f);
-  EXPECT_NEAR(crate.position().y, 0.5f, 0.03f) << "the shelf moved away and the crate fell";
+  struct Case {
+    const char* name;
+    void (*takeAway)(SceneObject& shelf, SceneObject& stand, SceneObject& far);
+  };
+  const Case cases[] = {
+      {"the shelf moved",
+       [](SceneObject& shelf, SceneObject&, SceneObject&) {
+         shelf.setPosition({10, 2, 0});
+       }},
+      {"its stand moved",
+       [](SceneObject&, SceneObject& stand, SceneObject&) {
+         stand.setLocalPosition({10, 0, 0});
+       }},
+      {"its stand turned over",
+       [](SceneObject&, SceneObject& stand, SceneObject&) {
+         stand.setLocalEuler({0, 0, 180});
+       }},
+      {"given a far parent", [](SceneObject& shelf, SceneObject&, SceneObject& far) { shelf.setParent(&far, false); }},
+      {"its box moved aside in place",
+       [](SceneObject& shelf, SceneObject&, SceneObject&) {
+         auto& box = *shelf.get<engine::BoxCollider>();
+         box.center = {10, 0, 0};
+         box.reshaped();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& stand = e.create("Stand");
+    SceneObject& far = e.create("Far");
+    far.setPosition({30, 0, 0});
+    SceneObject& shelf = makeWall("Shelf", {0, 2, 0}, {2, 0.2f, 2});
+    shelf.setParent(&stand);
+    SceneObject& crate = makeBox("Crate", {0, 2.6f, 0}, {1, 1, 1}, 10);
+    simulate(1.0f);
+    EXPECT_NEAR(crate.position().y, 2.6f, 0.03f) << "resting on the shelf";
+    c.takeAway(shelf, stand, far);
+    simulate(1.5f);
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.03f) << "the shelf went and the crate fell";
+    for (SceneObject* o : {&stand, &far, &crate}) e.destroy(*o);
+    steps(1);
+  }
 }
 
 TEST_F(RigidBodies, ABodyPlacedByHandStopsAndStandsWhereItWasPut) {
