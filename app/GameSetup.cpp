@@ -41,7 +41,12 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
   }
   engine::addSimulatedSdks(*e, ads, consent);
   e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
-  e->addSubsystem(std::make_unique<engine::Navigation>());
+  // Navigation rebuilds run off the frame. A script's runs must repeat: its frames take the
+  // worker's tiles at the next frame; a player's take them whenever they are ready.
+  auto navigation = std::make_unique<engine::Navigation>();
+  const bool player = !options.headless && !options.script;
+  navigation->setTileLanding(player ? engine::TileLanding::WhenReady : engine::TileLanding::AtTheNextFrame);
+  e->addSubsystem(std::move(navigation));
 
   scenes::registerAll(e->scenes());
   return e;

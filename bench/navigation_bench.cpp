@@ -1,5 +1,6 @@
 // Navigation costs: the first build of a 400 m town with 100 buildings, the rebuild after
-// a taxi has moved (the game rebuilds each time the doors open), and one crowd step.
+// a taxi has moved (the game rebuilds each time the doors open), what of it the frame
+// that opens the doors pays, and one crowd step.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -85,6 +86,29 @@ void BM_RebuildAfterTaxiMoved(benchmark::State& state) {
   state.counters["tilesRebuilt"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RebuildAfterTaxiMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the frame that opens the doors pays for the rebuild where four tiles meet: the
+// build call alone, the worker's time and the frame that takes its tiles left out.
+// Arg 0: tiles built in the call (as before the worker); 1: on a worker, taken when
+// ready (the game); 2: on a worker, taken at the next frame (scripts).
+void BM_DoorsOpenFrame(benchmark::State& state) {
+  Town town;
+  town.surface->build();
+  const engine::TileLanding landings[] = {engine::TileLanding::InTheBuild, engine::TileLanding::WhenReady,
+                                          engine::TileLanding::AtTheNextFrame};
+  town.nav->setTileLanding(landings[state.range(0)]);
+  const Vec3 spots[2] = {{-80, 0, -81}, {-80, 0, -79}};
+  int flip = 0;
+  town.e.clock().deltaTime = 1.0f / 60.0f;
+  for (auto _ : state) {
+    town.parkTaxi(spots[flip ^= 1]);
+    town.surface->build();
+    state.PauseTiming();
+    while (town.surface->lastBuild().tilesPending > 0) town.nav->afterFrameUpdates(town.e);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DoorsOpenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CrowdStep8Agents(benchmark::State& state) {
   Town town;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -39,9 +40,10 @@ bool cellSpan(float lo, float hi, float origin, float size, int n, int& first, i
 void NavTiledMesh::FreeMesh::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
 
 NavTiledMesh::NavTiledMesh() = default;
-NavTiledMesh::~NavTiledMesh() = default;
+NavTiledMesh::~NavTiledMesh() { dropJob(); }
 
 void NavTiledMesh::clear() {
+  dropJob();
   if (mesh_) ++generation_;
   mesh_.reset();
   tiles_.clear();
@@ -103,13 +105,13 @@ std::vector<NavTileInput> NavTiledMesh::cut(const NavInput& input) const {
   return tiles;
 }
 
-std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<PendingTile>& tiles) const {
+std::vector<NavTileData> NavTiledMesh::buildAll(const NavTileConfig& config, const std::vector<PendingTile>& tiles) {
   std::vector<NavTileData> results(tiles.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t k; (k = next.fetch_add(1)) < tiles.size();) {
       try {
-        results[k] = NavTileBuilder::build(config_, tiles[k].input);
+        results[k] = NavTileBuilder::build(config, tiles[k].input);
       } catch (const std::bad_alloc&) {
         results[k].error = "ran out of memory";
       }
@@ -130,6 +132,53 @@ std::vector<NavTileData> NavTiledMesh::buildAll(const std::vector<PendingTile>& 
   return results;
 }
 
+bool NavTiledMesh::startJob() {
+  auto job = std::make_unique<Job>();
+  job->tiles.assign(std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(nextPending_)),
+                    std::make_move_iterator(pending_.end()));
+  Job* j = job.get();
+  try {
+    job->thread = std::thread([j, config = config_] {
+      try {
+        j->results = buildAll(config, j->tiles);
+      } catch (const std::bad_alloc&) {
+        j->results = std::vector<NavTileData>(j->tiles.size());
+        for (NavTileData& d : j->results) d.error = "ran out of memory";
+      }
+      j->done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the tiles go back to be built in the frame.
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(nextPending_), pending_.end());
+    std::move(job->tiles.begin(), job->tiles.end(), std::back_inserter(pending_));
+    return false;
+  }
+  for (const PendingTile& t : job->tiles) tiles_[t.index].coming = t.hash;
+  pending_.clear(), nextPending_ = 0;
+  job_ = std::move(job);
+  return true;
+}
+
+int NavTiledMesh::landJob(bool onlyIfDone, std::vector<std::string>& errors) {
+  if (!job_ || (onlyIfDone && !job_->done.load(std::memory_order_acquire))) return 0;
+  job_->thread.join();
+  int changed = 0;
+  for (std::size_t k = 0; k < job_->tiles.size(); ++k) {
+    PendingTile& t = job_->tiles[k];
+    tiles_[t.index].coming.reset();
+    changed += place(t, job_->results[k], errors) ? 1 : 0;
+  }
+  job_.reset();
+  return changed;
+}
+
+void NavTiledMesh::dropJob() {
+  if (!job_) return;
+  job_->thread.join();
+  for (const PendingTile& t : job_->tiles) tiles_[t.index].coming.reset();
+  job_.reset();
+}
+
 bool NavTiledMesh::place(PendingTile& pending, NavTileData& data, std::vector<std::string>& errors) {
   const NavTileInput& in = pending.input;
   const std::string name = "Navigation: tile (" + std::to_string(in.x) + ", " + std::to_string(in.z) + ") ";
@@ -142,7 +191,7 @@ bool NavTiledMesh::place(PendingTile& pending, NavTileData& data, std::vector<st
   if (sink_) sink_->add(keyOf(pending), data.data.get(), data.size);
   const bool had = tile.hasMesh;
   if (dtTileRef old = mesh_->getTileRefAt(in.x, in.z, 0)) mesh_->removeTile(old, nullptr, nullptr);
-  tile = Tile{true, pending.hash, false, std::move(pending.input.triangles)};
+  tile = Tile{true, pending.hash, std::nullopt, false, std::move(pending.input.triangles)};
   if (!data.data) return had;
   unsigned char* raw = data.data.release();
   if (dtStatusFailed(mesh_->addTile(raw, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
@@ -157,24 +206,24 @@ bool NavTiledMesh::place(PendingTile& pending, NavTileData& data, std::vector<st
 
 void NavTiledMesh::count(NavBuildStats& stats) const {
   stats.tiles = static_cast<int>(tiles_.size());
-  stats.tilesPending = static_cast<int>(pending_.size() - nextPending_);
+  stats.tilesPending = static_cast<int>(pending_.size() - nextPending_ + (job_ ? job_->tiles.size() : 0));
   stats.tilesWithMesh =
       static_cast<int>(std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.hasMesh; }));
   stats.ok = stats.tilesWithMesh > 0;
 }
 
-int NavTiledMesh::buildPending(std::vector<std::string>& errors, NavBuildStats& stats) {
+int NavTiledMesh::buildInFrame(std::vector<std::string>& errors) {
   int changed = 0;
   if (budgetMs_ <= 0) {
     std::vector<PendingTile> todo(std::make_move_iterator(pending_.begin() + static_cast<std::ptrdiff_t>(nextPending_)),
                                   std::make_move_iterator(pending_.end()));
-    std::vector<NavTileData> built = buildAll(todo);
+    std::vector<NavTileData> built = buildAll(config_, todo);
     for (std::size_t k = 0; k < todo.size(); ++k) changed += place(todo[k], built[k], errors) ? 1 : 0;
     nextPending_ = pending_.size();
   } else {
     // One tile at a time on this thread, until the frame's share is spent.
     const auto started = std::chrono::steady_clock::now();
-    while (pending()) {
+    while (nextPending_ < pending_.size()) {
       PendingTile& tile = pending_[nextPending_++];
       NavTileData data;
       try {
@@ -188,7 +237,19 @@ int NavTiledMesh::buildPending(std::vector<std::string>& errors, NavBuildStats& 
       if (spent >= budgetMs_) break;
     }
   }
-  if (!pending()) pending_.clear(), nextPending_ = 0;
+  if (nextPending_ >= pending_.size()) pending_.clear(), nextPending_ = 0;
+  return changed;
+}
+
+int NavTiledMesh::buildPending(std::vector<std::string>& errors, NavBuildStats& stats) {
+  int changed = 0;
+  if (job_) {
+    // The worker's tiles once they are there; what changed meanwhile goes to a new worker.
+    changed = landJob(landing_ == TileLanding::WhenReady, errors);
+    if (!job_ && !pending_.empty() && !startJob()) changed += buildInFrame(errors);
+  } else {
+    changed = buildInFrame(errors);
+  }
   count(stats);
   return changed;
 }
@@ -215,12 +276,15 @@ NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config, 
 
   // The tiles that changed since the last build, taken from the bake where it has them;
   // the rest wait for Recast. Work left from an earlier build is replaced by this one.
+  // A tile the worker is building is measured against what it is being built for.
   std::vector<NavTileInput> inputs = cut(input);
   const std::uint64_t settings = config_.hash();
+  const bool hadTiles = std::any_of(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.known; });
   pending_.clear(), nextPending_ = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::uint64_t hash = inputs[i].hash(settings);
-    if (tiles_[i].known && tiles_[i].hash == hash) continue;
+    const Tile& known = tiles_[i];
+    if (known.coming ? *known.coming == hash : known.known && known.hash == hash) continue;
     PendingTile tile{i, hash, std::move(inputs[i])};
     NavTileData data;
     if (baked_ && baked_->find(keyOf(tile), data)) {
@@ -231,8 +295,12 @@ NavBuildStats NavTiledMesh::update(const NavInput& input, NavTileConfig config, 
     }
   }
   stats.tilesRebuilt = static_cast<int>(pending_.size());
+  // A mesh with tiles keeps them while a worker builds the changed ones; the first build
+  // of a grid has nothing to stand in and is made here (or over the coming frames).
+  const bool worker = hadTiles && budgetMs_ <= 0 && landing_ != TileLanding::InTheBuild;
+  if (!worker || (!job_ && !pending_.empty() && !startJob())) buildInFrame(errors);
   NavBuildStats after;
-  buildPending(errors, after);
+  count(after);
   stats.tiles = after.tiles, stats.tilesPending = after.tilesPending;
   stats.tilesWithMesh = after.tilesWithMesh, stats.ok = after.ok;
   stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -4,7 +4,9 @@
 //
 // The first build reads the tiles baked with the game (kBakedTilesFile, made by the
 // build's nav_bake tool), so the town's first load takes its tiles from there. Without
-// threads (the browser) the tiles that still need Recast are built a few per frame.
+// threads (the browser) the tiles that still need Recast are built a few per frame; with
+// them the game rebuilds on a worker (setTileLanding), so opening the taxi's doors costs
+// the frame only the change detection.
 #pragma once
 
 #include <filesystem>
@@ -43,6 +45,9 @@ class Navigation final : public NavigationSystem {
   void keepBuiltTiles(NavBakedTiles* sink) { mesh_.keepBuiltTiles(sink); }
   // Milliseconds of tile building per frame; 0 builds every changed tile in build().
   void setFrameBudget(double milliseconds) { mesh_.setFrameBudget(milliseconds); }
+  // Rebuilds of a mesh that has tiles on a worker thread, the old tiles in use until the
+  // new ones are taken (nav_tiled_mesh.h); InTheBuild (the default) builds them in build().
+  void setTileLanding(TileLanding landing) { mesh_.setTileLanding(landing); }
 
   const NavTiledMesh& mesh() const { return mesh_; }
 

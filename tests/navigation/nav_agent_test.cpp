@@ -3,6 +3,8 @@
 // same way in every run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -154,6 +156,47 @@ TEST_F(Walk, RebuildAfterAnObstacleMovedRoutesAroundItsNewPlace) {
   simulate(25, [&] { EXPECT_FALSE(inFootprint(at(), {-12, 0, 0}, {8, 2, 2.5f})); });
   EXPECT_LT(flatDistance(at(), {-12, 0, 8}), 0.2f);
 }
+
+// A rebuild on a worker leaves the walkers on the old tiles until the new ones are taken
+// (at the next frame, or once ready), then routes them round the bus all the same.
+struct WorkerWalk : Walk, ::testing::WithParamInterface<engine::TileLanding> {};
+
+TEST_P(WorkerWalk, RebuildOffTheFrameKeepsTheOldTilesUntilTheNewOnesAreTaken) {
+  e.subsystem<engine::Navigation>()->setTileLanding(GetParam());
+  auto waitForTiles = [&] {
+    for (int i = 0; i < 5000 && surface->lastBuild().tilesPending > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's own time
+      simulate(1 / 60.0f);
+    }
+    ASSERT_EQ(surface->lastBuild().tilesPending, 0);
+  };
+  auto& bus = block("Bus", {12, 0, 0}, {8, 2, 2.5f});
+  ASSERT_TRUE(build());
+  waitForTiles();
+  agent->object().setPosition({-12, 0, -8});
+  agent->setDestination({-12, 0, 8});
+  simulate(0.5f);
+  bus.setPosition({-12, 1, 0});
+  ASSERT_TRUE(build());
+  const engine::NavBuildStats& last = surface->lastBuild();
+  EXPECT_GT(last.tilesRebuilt, 0);
+  EXPECT_EQ(last.tilesPending, last.tilesRebuilt) << "none of them built in the frame";
+  EXPECT_TRUE(last.ok) << "the old tiles still hold the walk";
+  if (GetParam() == engine::TileLanding::AtTheNextFrame) {
+    simulate(1 / 60.0f);
+    EXPECT_EQ(surface->lastBuild().tilesPending, 0) << "taken at the next frame";
+  }
+  waitForTiles();
+  simulate(25, [&] { EXPECT_FALSE(inFootprint(at(), {-12, 0, 0}, {8, 2, 2.5f})); });
+  EXPECT_LT(flatDistance(at(), {-12, 0, 8}), 0.2f);
+  EXPECT_TRUE(e.log().allErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, WorkerWalk,
+                         ::testing::Values(engine::TileLanding::AtTheNextFrame, engine::TileLanding::WhenReady),
+                         [](const auto& info) {
+                           return info.param == engine::TileLanding::WhenReady ? "WhenReady" : "AtTheNextFrame";
+                         });
 
 TEST(NavDeterminism, TwoRunsWalkExactlyAlike) {
   auto run = [] {

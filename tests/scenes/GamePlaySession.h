@@ -28,7 +28,9 @@ struct GamePlaySession : ::testing::Test {
   GamePlaySession() {
     MyStaticMannager::resetForTests();
     e.addSubsystem(std::make_unique<engine::PhysicsWorld>());
-    e.addSubsystem(std::make_unique<engine::Navigation>());
+    auto navigation = std::make_unique<engine::Navigation>();
+    navigation->setTileLanding(engine::TileLanding::AtTheNextFrame);  // as the runner's scripts
+    e.addSubsystem(std::move(navigation));
     scenes::registerAll(e.scenes());
   }
 

@@ -7,6 +7,7 @@
 
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/recast/navigation.h"
 #include "scenes/town/TownPlan.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
@@ -67,12 +68,29 @@ TEST_F(Boarding, TheFirstLoadTakesEveryTileFromTheBake) {
   EXPECT_GT(s.tilesWithMesh, 0);
 }
 
-// Without threads (the browser) the rebuild round the parked taxi goes on over the next
-// frames while the passenger already walks.
-TEST_F(Boarding, ThePassengerBoardsWhileTheRebuildIsSpreadOverFrames) {
-  e.subsystem<engine::Navigation>()->setFrameBudget(1e-6);
-  boardAt(3);
-  EXPECT_GT(mostTilesPending, 0);
+// The rebuild round the parked taxi goes on after the doors opened, while the passenger
+// already walks: spread over the next frames without threads (the browser), on a worker
+// taken at the next frame (scripts) or whenever it is ready (the player's game).
+TEST_F(Boarding, ThePassengerBoardsWhileTheRebuildGoesOnOffTheFrame) {
+  struct Case {
+    const char* name;
+    void (*set)(engine::Navigation&);
+  };
+  const Case cases[] = {
+      {"spread over frames", [](engine::Navigation& n) { n.setFrameBudget(1e-6); }},
+      {"a worker taken at the next frame",
+       [](engine::Navigation& n) { n.setTileLanding(engine::TileLanding::AtTheNextFrame); }},
+      {"a worker taken when ready", [](engine::Navigation& n) { n.setTileLanding(engine::TileLanding::WhenReady); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& nav = *e.subsystem<engine::Navigation>();
+    nav.setFrameBudget(0);
+    c.set(nav);
+    mostTilesPending = 0;
+    boardAt(3);
+    EXPECT_GT(mostTilesPending, 0);
+  }
 }
 
 void Boarding::boardAt(int stops) {

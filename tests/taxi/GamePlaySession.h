@@ -49,7 +49,9 @@ class GamePlaySession : public ::testing::Test {
     e = std::make_unique<engine::Engine>();
     engine::addSimulatedSdks(*e, engine::SimulatedAdNetwork::create(), engine::SimulatedConsentService::create({}));
     e->addSubsystem(std::make_unique<engine::PhysicsWorld>());
-    e->addSubsystem(std::make_unique<engine::Navigation>());
+    auto navigation = std::make_unique<engine::Navigation>();
+    navigation->setTileLanding(engine::TileLanding::AtTheNextFrame);  // as the runner's scripts
+    e->addSubsystem(std::move(navigation));
     e->scenes().add("GamePlayTest", [this](engine::Engine& en) { buildGamePlayTest(en, options); });
     e->scenes().add("MainMenu", [this](engine::Engine& en) {
       ++mainMenuLoads;
