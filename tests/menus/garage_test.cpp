@@ -175,20 +175,30 @@ TEST_F(GarageScreen, FreeCoinsPay500AndGiveTheWatchButtonBack) {
 // Indices that point outside the garage's lists: from an old or edited save, or from a
 // widget wired with a slot the garage does not have.
 TEST_F(GarageScreen, AStoredTaxiOutsideTheListShowsNoTaxiAndBuysOrSelectsNothing) {
-  play({"pref set TaxiNumber int 9", "pref set TotalCoins int 100000", "load Garage"});
-  EXPECT_TRUE(shown().empty());
-  EXPECT_FALSE(active("BuyBtn"));
-  EXPECT_FALSE(active("SelectBtn"));
-  play({"call Garage.BuyBtnFunction", "call Garage.SelectTaxiBtnFuntion", "frames 1"});
-  EXPECT_EQ(pref("TotalCoins"), 100000);
-  EXPECT_EQ(scene(), "Garage");
-  EXPECT_EQ(pref("TaxiNumber"), 9);
-  play({"call Garage.ChangeColorBtnFunction 1", "call Garage.ChangeWheelBtnFunction 1"});
-  EXPECT_FALSE(hasPref("TaxiNumber10ForBody"));
-  EXPECT_FALSE(hasPref("TaxiNumber10ForWheel"));
-  play({"click RightBtn"});
-  EXPECT_EQ(shown(), std::vector<std::string>{"TaxiClassic"}) << "paging on finds the first taxi";
-  EXPECT_TRUE(active("SelectBtn"));
+  for (const char* stored : {"9", "2147483647"}) {
+    SCOPED_TRACE(stored);
+    play({"pref set TaxiNumber int " + std::string(stored), "pref set TotalCoins int 100000", "load Garage"});
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(active("BuyBtn"));
+    EXPECT_FALSE(active("SelectBtn"));
+    play({"call Garage.BuyBtnFunction", "call Garage.SelectTaxiBtnFuntion", "frames 1"});
+    EXPECT_EQ(pref("TotalCoins"), 100000);
+    EXPECT_EQ(scene(), "Garage");
+    EXPECT_EQ(pref("TaxiNumber"), std::stoi(stored));
+    play({"call Garage.ChangeColorBtnFunction 1", "call Garage.ChangeWheelBtnFunction 1"});
+    EXPECT_FALSE(hasPref("TaxiNumber10ForBody"));
+    EXPECT_FALSE(hasPref("TaxiNumber10ForWheel"));
+    // The panels' marks of the worn slot: none, for a taxi that is not there.
+    for (const char* panel : {"ColorBtn", "WheelBtn"}) {
+      play({std::string("click ") + panel, "frames 1"});
+      for (int i = 0; i < 6; ++i)
+        for (const char* slot : {"ColorSlotWorn", "WheelSlotWorn"})
+          EXPECT_FALSE(active(slot + std::to_string(i))) << slot << i;
+    }
+    play({"click RightBtn"});
+    EXPECT_EQ(shown(), std::vector<std::string>{"TaxiClassic"}) << "paging on finds the first taxi";
+    EXPECT_TRUE(active("SelectBtn"));
+  }
 }
 
 TEST_F(GarageScreen, SlotAndTextureNumbersOutsideTheListsDoNothing) {
