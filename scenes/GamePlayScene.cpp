@@ -162,26 +162,27 @@ engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {
 
 }  // namespace
 
-void buildGamePlay(engine::Engine& e) {
-  const town::Plan& plan = town::plan();
+void buildGamePlay(engine::Engine& e) { buildTownScene(e, town::gameTown()); }
+
+void buildTownScene(engine::Engine& e, const town::Town& plan) {
   auto& screen = e.create("GamePlayController").add<CanavasMannager>();
   e.create("GameState").add<MyStaticMannager>();
 
   // The town.
-  town::TownBatch batch(town::kRoadSpacing);
+  town::TownBatch batch(town::kRoadSpacing, plan.roads.coordinate(0));
   TownGround ground = addTown(e, plan, batch);
   addTownDressing(e, plan, *ground.solids, batch);
   auto& stops = e.create("Stops");
-  static_assert(town::kStops == CanavasMannager::kStops, "a stop in the town for every row of the destination table");
   std::vector<engine::Ref<engine::SceneObject>> bars;
-  for (int i = 0; i < town::kStops; ++i) {
-    const town::Stop& s = plan.stops[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < plan.stops.size(); ++i) {
+    const town::Stop& s = plan.stops[i];
     drawStop(batch, s);
-    StopObjects stop = addStop(e, s, i, stops);
+    StopObjects stop = addStop(e, s, static_cast<int>(i), stops);
     bars.push_back(*stop.bar);
     screen.PickupStops.push_back(*stop.stop);
     screen.PessangersPos.push_back(*stop.standingPoint);
   }
+  screen.Destinations = plan.destinations;
   auto& templates = e.create("Templates");
   FuelStations fuel = addFuelStations(e, plan, templates, *ground.solids, batch);
   templates.setActive(false);
@@ -206,10 +207,11 @@ void buildGamePlay(engine::Engine& e) {
   }
   addGarageLooks(e, "TaxiColours");
 
-  const town::Stop& first = plan.stops[0];
+  // The figures wait at the first stop's standing point (the taxi's start without stops).
+  Vec3 waiting = plan.stops.empty() ? plan.taxiStart : plan.stops.front().standingPoint;
   int k = 0;
   for (const PassengerLook& look : kPassengers)
-    screen.Pessangers.push_back(addPassenger(e, "Passenger" + std::to_string(k++), look, first.standingPoint, 0));
+    screen.Pessangers.push_back(addPassenger(e, "Passenger" + std::to_string(k++), look, waiting, 0));
 
   // Cameras and the guide line.
   engine::Quat startTurn = engine::Quat::euler(0, plan.taxiStartHeading, 0);
@@ -228,8 +230,8 @@ void buildGamePlay(engine::Engine& e) {
   guide.fadeInDistance = kGuideFadeIn;
 
   // The screen.
-  GamePlayHud hud = addGamePlayHud(e, screen);
-  addTaxiRecovery(e, *hud.hud);
+  GamePlayHud hud = addGamePlayHud(e, screen, plan.roads);
+  addTaxiRecovery(e, *hud.hud, plan.roads);
   sun(e, hud.clock);
 
   connectGamePlayHud(screen, hud);

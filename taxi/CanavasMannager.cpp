@@ -37,6 +37,7 @@ void CanavasMannager::fields(engine::FieldVisitor& v) {
   v("PickupStops", PickupStops);
   v("Pessangers", Pessangers);
   v("PessangersPos", PessangersPos);
+  v("Destinations", Destinations);
   v("SteeringBtn", SteeringBtn);
   v("UIBtn", UIBtn);
   v("TiltBtn", TiltBtn);

@@ -39,7 +39,6 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   // The newest controller; published on creation.
   static inline engine::Ref<CanavasMannager> MyGPMannager_Instance;
   static engine::Behaviour* published() { return MyGPMannager_Instance.get(); }
-  static constexpr int kStops = 40;  // the stops of the destination table (PickupStops, PessangersPos)
 
   ObjectRef GamePlayPannel;
   ObjectRef GamePausePannel;
@@ -61,9 +60,12 @@ class CanavasMannager : public engine::BehaviourOf<CanavasMannager> {
   std::vector<ObjectRef> MyBusEndPos;         // each taxi's seat point
   ObjectRef MainCamera;
   ObjectRef DoorCamera;
-  std::vector<ObjectRef> PickupStops;    // the 40 stops
+  std::vector<ObjectRef> PickupStops;    // the town's stops (40 in the game's town)
   std::vector<ObjectRef> Pessangers;     // the passenger figures
   std::vector<ObjectRef> PessangersPos;  // a standing point per stop
+  // The destination of each pickup stop, from the town the scene was built from: a trip
+  // from stop p goes to stop Destinations[p]. Checked at use like every scene index.
+  std::vector<int> Destinations;
   ObjectRef SteeringBtn;
   ObjectRef UIBtn;
   ObjectRef TiltBtn;

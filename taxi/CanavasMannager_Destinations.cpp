@@ -1,9 +1,8 @@
 // Destinations, drop-off and fares. The destination depends only on the pickup stop,
-// through a fixed table; at the destination the taxi is frozen again, the passenger
-// walks out and is hidden 10 s later, and 3 s after the doors close the trip pays a
-// fixed fare (200 + 100 coins) before the trip-complete panel follows an interstitial.
-// The trip counter and the balance stop at the top of the int range instead of wrapping.
-#include <array>
+// through the town's fixed table (Destinations, set by the scene from its town); at the destination the taxi is frozen
+// again, the passenger walks out and is hidden 10 s later, and 3 s after the doors close the trip pays a fixed fare
+// (200 + 100 coins) before the trip-complete panel follows an interstitial. The trip counter and the balance stop at
+// the top of the int range instead of wrapping.
 #include <cstddef>
 #include <string>
 
@@ -20,15 +19,6 @@
 #include "vehicle/MyArrow.h"
 
 namespace {
-
-// The destination of each pickup stop 0..39. No stop leads to itself; 29 is the
-// destination of both 22 and 37, and 27 is nobody's.
-constexpr std::array<int, CanavasMannager::kStops> kDestinationOf{
-    26, 6,  13, 14, 17, 10, 12, 30, 15, 0,   // 0..9
-    3,  21, 7,  23, 2,  22, 36, 4,  24, 38,  // 10..19
-    1,  8,  29, 16, 18, 28, 5,  37, 32, 9,   // 20..29
-    25, 39, 34, 35, 19, 33, 11, 29, 31, 20,  // 30..39
-};
 
 bool inRange(std::size_t size, int i) { return i >= 0 && static_cast<std::size_t>(i) < size; }
 
@@ -48,8 +38,8 @@ void CanavasMannager::SelectFinalPointFunction() {
   auto selected = selectedTaxi(kArrow);
   if (!selected) return;
   int p = indexP;
-  if (inRange(kDestinationOf.size(), p)) {
-    int d = kDestinationOf[static_cast<std::size_t>(p)];
+  if (inRange(Destinations.size(), p)) {
+    int d = Destinations[static_cast<std::size_t>(p)];
     // A scene with fewer stops, standing points or figures than the trip needs: no trip.
     if (!inRange(PickupStops.size(), p) || !inRange(PickupStops.size(), d) || !inRange(PessangersPos.size(), d) ||
         !inRange(Pessangers.size(), index))

@@ -46,16 +46,16 @@ void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
 }
 
 // The map of the town round the taxi, top left, under the coins.
-void miniMap(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+void miniMap(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud, const town::Roads& roads) {
   auto& map = e.create("MiniMap", &hudPanel).add<engine::MiniMap>();
   map.layout = ui::centred(kTopLeft, {125, -180}, {210, 210});
   map.raycastTarget = false;
   map.radius = kMapRadiusMetres;
   // The grid of roads, each from the first cross road to the last (and half a road on).
-  float lo = town::roadCoordinate(0) - town::kRoadWidth * 0.5f;
-  float hi = town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f;
-  for (int i = 0; i < town::kRoads; ++i) {
-    float c = town::roadCoordinate(i);
+  float lo = roads.coordinate(0) - town::kRoadWidth * 0.5f;
+  float hi = roads.coordinate(roads.count - 1) + town::kRoadWidth * 0.5f;
+  for (int i = 0; i < roads.count; ++i) {
+    float c = roads.coordinate(i);
     map.roads.push_back({{lo, c}, {hi, c}, town::kRoadWidth});
     map.roads.push_back({{c, lo}, {c, hi}, town::kRoadWidth});
   }
@@ -112,10 +112,10 @@ void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud)
   hud.countdown = &widget;
 }
 
-engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
+engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud, const town::Roads& roads) {
   auto& panel = ui::panel(e, *hud.canvas, "GamePlayPannel", ui::fill());
   coins(e, panel, hud);
-  miniMap(e, panel, hud);
+  miniMap(e, panel, hud, roads);
   controlButton(e, panel, "RadioBtn", ui::centred(kTopLeft, {290, -60}, {100, 100}), "ui/radio")
       .get<engine::Button>()
       ->onClick.add(screen, "RadioBtnFunction");
@@ -137,7 +137,7 @@ engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePl
 
 }  // namespace
 
-GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
+GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen, const town::Roads& roads) {
   engine::UiIcons::registerAll();
   GamePlayHud hud;
   hud.playSprite = kPlaySprite;
@@ -149,7 +149,7 @@ GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen) {
   animator.setBool("GamePlayPannel", true);
   for (const char* p : {"SettingPannel", "PausePannel", "FailPannel", "CompletePannel"}) animator.setBool(p, false);
   hud.animator = &animator;
-  hud.hud = &buildHud(e, screen, hud);
+  hud.hud = &buildHud(e, screen, hud, roads);
   countdown(e, canvas, hud);
   addGamePlayPanels(e, screen, hud);
   setPadStart(*hud.pad, canvas, {"PauseBtn", "ResumeBtn"});

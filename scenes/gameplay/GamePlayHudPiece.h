@@ -12,6 +12,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "scenes/town/TownPlan.h"
 
 class CanavasMannager;
 class PadControls;
@@ -54,8 +55,8 @@ engine::RectLayout parkingRingLayout();
 // figure, the text "SpeedText". The level scenes show the same.
 engine::Text& speedDial(engine::Engine& e, engine::SceneObject& parent);
 
-// The canvas, HUD and every panel, wired to `screen`.
-GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen);
+// The canvas, HUD and every panel, wired to `screen`; the minimap draws `roads`.
+GamePlayHud addGamePlayHud(engine::Engine& e, CanavasMannager& screen, const town::Roads& roads);
 // Gives the controller its references to the HUD's panels, buttons, sliders and texts.
 void connectGamePlayHud(CanavasMannager& screen, const GamePlayHud& hud);
 

@@ -13,11 +13,11 @@ namespace {
 // From the centre line to the middle of the driving lane (the one beside the kerb lane).
 constexpr float kDrivingLane = (town::kRoadWidth * 0.5f - 3.2f) * 0.5f;
 
-std::vector<TaxiRecovery::Lane> townLanes() {
+std::vector<TaxiRecovery::Lane> townLanes(const town::Roads& roads) {
   std::vector<TaxiRecovery::Lane> lanes;
-  float lo = town::roadCoordinate(0), hi = town::roadCoordinate(town::kRoads - 1);
-  for (int i = 0; i < town::kRoads; ++i) {
-    float c = town::roadCoordinate(i);
+  float lo = roads.coordinate(0), hi = roads.coordinate(roads.count - 1);
+  for (int i = 0; i < roads.count; ++i) {
+    float c = roads.coordinate(i);
     lanes.push_back({{lo, 0, c - kDrivingLane}, {hi, 0, c - kDrivingLane}});  // along x, heading +x
     lanes.push_back({{hi, 0, c + kDrivingLane}, {lo, 0, c + kDrivingLane}});
     lanes.push_back({{c + kDrivingLane, 0, lo}, {c + kDrivingLane, 0, hi}});  // along z, heading +z
@@ -28,9 +28,9 @@ std::vector<TaxiRecovery::Lane> townLanes() {
 
 }  // namespace
 
-void addTaxiRecovery(engine::Engine& e, engine::SceneObject& hudPanel) {
+void addTaxiRecovery(engine::Engine& e, engine::SceneObject& hudPanel, const town::Roads& roads) {
   auto& recovery = e.create("TaxiRecovery", &hudPanel).add<TaxiRecovery>();
-  recovery.Lanes = townLanes();
+  recovery.Lanes = townLanes(roads);
   // Middle of the screen, over the road ahead: where the eyes are when the car won't go.
   auto& button = ui::plateButton(e, hudPanel, "RecoverBtn", ui::centred({0.5f, 0.5f}, {0, 150}, {260, 84}), "RECOVER",
                                  ui::Style::Primary, 32);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "scenes/town/TownPlan.h"
 
 namespace scenes {
 
-// Under `hudPanel` (the HUD, so it goes away with it at stops and in panels).
-void addTaxiRecovery(engine::Engine& e, engine::SceneObject& hudPanel);
+// Under `hudPanel` (the HUD, so it goes away with it at stops and in panels), with the
+// driving lanes of `roads`.
+void addTaxiRecovery(engine::Engine& e, engine::SceneObject& hudPanel, const town::Roads& roads);
 
 }  // namespace scenes

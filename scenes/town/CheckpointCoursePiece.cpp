@@ -58,7 +58,7 @@ engine::SceneObject& point(engine::Engine& e, engine::SceneObject& parent, const
 
 }  // namespace
 
-CheckpointCourse addCheckpointCourse(engine::Engine& e, const town::Plan& plan, bool running) {
+CheckpointCourse addCheckpointCourse(engine::Engine& e, const town::Town& plan, bool running) {
   CheckpointCourse out;
   if (plan.checkpoints.empty()) return out;
   auto& course = e.create("CheckpointCourse");

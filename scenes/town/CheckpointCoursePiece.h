@@ -19,6 +19,6 @@ struct CheckpointCourse {
 
 // `running`: the first checkpoint starts active (free driving); otherwise the whole
 // course waits inactive.
-CheckpointCourse addCheckpointCourse(engine::Engine& e, const town::Plan& plan, bool running);
+CheckpointCourse addCheckpointCourse(engine::Engine& e, const town::Town& plan, bool running);
 
 }  // namespace scenes

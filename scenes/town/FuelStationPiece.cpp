@@ -107,7 +107,7 @@ engine::SceneObject& markerTemplate(engine::Engine& e, engine::SceneObject& temp
 
 }  // namespace
 
-FuelStations addFuelStations(engine::Engine& e, const town::Plan& plan, engine::SceneObject& templates,
+FuelStations addFuelStations(engine::Engine& e, const town::Town& plan, engine::SceneObject& templates,
                              engine::SceneObject& solids, town::TownBatch& batch) {
   FuelStations out;
   out.marker = &markerTemplate(e, templates);

@@ -18,7 +18,7 @@ struct FuelStations {
   engine::SceneObject* marker = nullptr;  // the marker template (MyFuelPrefeb)
 };
 
-FuelStations addFuelStations(engine::Engine& e, const town::Plan& plan, engine::SceneObject& templates,
+FuelStations addFuelStations(engine::Engine& e, const town::Town& plan, engine::SceneObject& templates,
                              engine::SceneObject& solids, town::TownBatch& batch);
 
 }  // namespace scenes

@@ -56,9 +56,8 @@ engine::MaterialRef materialOf(TownBatch::Layer layer) {
 }  // namespace
 
 engine::MeshBuilder& TownBatch::at(Layer layer, engine::Vec3 where) {
-  float origin = roadCoordinate(0);
-  Key key{layer, static_cast<int>(std::floor((where.x - origin) / cell_)),
-          static_cast<int>(std::floor((where.z - origin) / cell_))};
+  Key key{layer, static_cast<int>(std::floor((where.x - origin_) / cell_)),
+          static_cast<int>(std::floor((where.z - origin_) / cell_))};
   auto it = builders_.find(key);
   if (it == builders_.end()) {
     std::string name = std::string(kLooks[layer].name) + " " + std::to_string(std::get<1>(key)) + "," +

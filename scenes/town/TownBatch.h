@@ -28,7 +28,8 @@ class TownBatch {
     LampPools,  // the light street lamps throw on the road at night
   };
 
-  explicit TownBatch(float cellSize) : cell_(cellSize) {}
+  // Cells of `cellSize` from `origin` (x and z), the town's first road.
+  TownBatch(float cellSize, float origin) : origin_(origin), cell_(cellSize) {}
 
   // The builder of `layer` for things standing at `where` (x, z pick the cell).
   engine::MeshBuilder& at(Layer layer, engine::Vec3 where);
@@ -38,6 +39,7 @@ class TownBatch {
 
  private:
   using Key = std::tuple<int, int, int>;  // layer, cell x, cell z
+  float origin_ = 0;
   float cell_;
   std::map<Key, engine::MeshBuilder> builders_;
 };

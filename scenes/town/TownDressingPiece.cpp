@@ -34,7 +34,7 @@ void post(engine::Engine& e, engine::SceneObject& solids, const char* name, Vec3
   makeObstacle(box);
 }
 
-bool nearStop(const town::Plan& plan, Vec3 p) {
+bool nearStop(const town::Town& plan, Vec3 p) {
   for (const town::Stop& s : plan.stops)
     if (engine::distance(Vec3{p.x, 0, p.z}, Vec3{s.standingPoint.x, 0, s.standingPoint.z}) < kKeepClearOfStops)
       return true;
@@ -53,7 +53,7 @@ void lamp(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3
 }
 
 // Trees and lamps round one block's pavement.
-void pavementSpots(engine::Engine& e, const town::Plan& plan, engine::SceneObject& solids, TownBatch& batch,
+void pavementSpots(engine::Engine& e, const town::Town& plan, engine::SceneObject& solids, TownBatch& batch,
                    const town::Block& b, int blockIndex) {
   Vec2 quarter = forecourtQuarter(plan, b);
   const float along[] = {-15, 0, 15};
@@ -74,9 +74,8 @@ void pavementSpots(engine::Engine& e, const town::Plan& plan, engine::SceneObjec
   }
 }
 
-void vergeTrees(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
-  float line =
-      (town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f + town::kPavementWidth + kHedgeLine) * 0.5f;
+void vergeTrees(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Roads& roads) {
+  float line = (roads.ring() + town::kPavementWidth + hedgeLine(roads)) * 0.5f;
   int seed = 900;
   for (float t = -line; t <= line; t += 22) {
     for (Vec3 at : {Vec3{t, 0, line}, Vec3{t, 0, -line}, Vec3{line, 0, t}, Vec3{-line, 0, t}}) {
@@ -129,30 +128,29 @@ engine::MaterialRef amber() {
   return m;
 }
 
-// Flashing amber signals on the four corners of the junctions round the park.
-void signals(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
+// Flashing amber signals on the four corners of each of the town's signalled junctions.
+void signals(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const std::vector<town::Signal>& at) {
   engine::MeshBuilder bulb("amber signal");
   bulb.ball({}, {0.17f, 0.17f, 0.17f}, 3, 6);
   engine::MeshRef lampMesh = bulb.build();
   float corner = town::kRoadWidth * 0.5f + 1.2f;
   int n = 0;
-  for (int i : {2, 3})
-    for (int j : {2, 3}) {
-      Vec3 junction{town::roadCoordinate(i), 0, town::roadCoordinate(j)};
-      for (float sx : {-1.0f, 1.0f})
-        for (float sz : {-1.0f, 1.0f}) {
-          Vec3 base = junction + Vec3{sx * corner, town::kKerbHeight, sz * corner};
-          auto& b = batch.at(TownBatch::Furniture, base);
-          b.color({0.2f, 0.21f, 0.22f, 1});
-          b.cylinder(base, 0.09f, 3.6f, 6, false);
-          b.box(base + Vec3{0, 3.9f, 0}, {0.45f, 0.7f, 0.45f});
-          post(e, solids, "SignalPole", base, 0.3f, 3.6f);
-          auto& light = e.create("AmberSignal" + std::to_string(n++), &solids);
-          light.setPosition(base + Vec3{-sx * 0.2f, 3.9f, -sz * 0.2f});
-          light.add<engine::MeshRenderer>(lampMesh, amber()).castShadows = false;
-          light.add<OnOffObject>();
-        }
-    }
+  for (const town::Signal& signal : at) {
+    Vec3 junction = signal.junction;
+    for (float sx : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f}) {
+        Vec3 base = junction + Vec3{sx * corner, town::kKerbHeight, sz * corner};
+        auto& b = batch.at(TownBatch::Furniture, base);
+        b.color({0.2f, 0.21f, 0.22f, 1});
+        b.cylinder(base, 0.09f, 3.6f, 6, false);
+        b.box(base + Vec3{0, 3.9f, 0}, {0.45f, 0.7f, 0.45f});
+        post(e, solids, "SignalPole", base, 0.3f, 3.6f);
+        auto& light = e.create("AmberSignal" + std::to_string(n++), &solids);
+        light.setPosition(base + Vec3{-sx * 0.2f, 3.9f, -sz * 0.2f});
+        light.add<engine::MeshRenderer>(lampMesh, amber()).castShadows = false;
+        light.add<OnOffObject>();
+      }
+  }
 }
 
 // The tree just behind each stop, close to the kerb so its crown hangs over the bay's
@@ -182,15 +180,15 @@ void stopTree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, 
 
 }  // namespace
 
-void addTownDressing(engine::Engine& e, const town::Plan& plan, engine::SceneObject& solids, TownBatch& batch) {
+void addTownDressing(engine::Engine& e, const town::Town& plan, engine::SceneObject& solids, TownBatch& batch) {
   for (std::size_t i = 0; i < plan.blocks.size(); ++i) {
     const town::Block& b = plan.blocks[i];
     bool isPark = std::fabs(b.center.x) < 1 && std::fabs(b.center.z) < 1;
     if (isPark) park(e, solids, batch, b);
     pavementSpots(e, plan, solids, batch, b, static_cast<int>(i));
   }
-  vergeTrees(e, solids, batch);
-  signals(e, solids, batch);
+  vergeTrees(e, solids, batch, plan.roads);
+  signals(e, solids, batch, plan.signals);
   for (std::size_t i = 0; i < plan.stops.size(); ++i) stopTree(e, solids, batch, plan.stops[i], static_cast<int>(i));
 }
 

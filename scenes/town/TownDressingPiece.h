@@ -12,6 +12,6 @@
 
 namespace scenes {
 
-void addTownDressing(engine::Engine& e, const town::Plan& plan, engine::SceneObject& solids, town::TownBatch& batch);
+void addTownDressing(engine::Engine& e, const town::Town& plan, engine::SceneObject& solids, town::TownBatch& batch);
 
 }  // namespace scenes

@@ -55,9 +55,9 @@ void slab(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, cons
   lowBox(e, solids, "Pavement", r, town::kKerbHeight);
 }
 
-std::shared_ptr<const engine::TriangleMesh> groundCells() {
+std::shared_ptr<const engine::TriangleMesh> groundCells(const town::Roads& roads) {
   engine::MeshBuilder b("ground collider");
-  float half = kHedgeLine + 2;
+  float half = hedgeLine(roads) + 2;
   int cells = static_cast<int>(std::ceil(2 * half / kGroundCell));
   float size = 2 * half / static_cast<float>(cells);
   for (int i = 0; i < cells; ++i)
@@ -84,12 +84,12 @@ void dashes(engine::MeshBuilder& b, Vec3 a, Vec3 c) {
   }
 }
 
-void roads(TownBatch& batch) {
+void streets(TownBatch& batch, const town::Roads& roads) {
   float half = town::kRoadWidth * 0.5f;
-  for (int i = 0; i < town::kRoads; ++i) {
-    float c = town::roadCoordinate(i);
-    for (int j = 0; j + 1 < town::kRoads; ++j) {
-      float a = town::roadCoordinate(j) + half, b = town::roadCoordinate(j + 1) - half;
+  for (int i = 0; i < roads.count; ++i) {
+    float c = roads.coordinate(i);
+    for (int j = 0; j + 1 < roads.count; ++j) {
+      float a = roads.coordinate(j) + half, b = roads.coordinate(j + 1) - half;
       float mid = (a + b) * 0.5f;
       auto& alongX = batch.at(TownBatch::Street, {mid, 0, c});
       engine::StreetKit::road(alongX, {a, 0, c}, {b, 0, c}, town::kRoadWidth, 4);
@@ -98,8 +98,8 @@ void roads(TownBatch& batch) {
       engine::StreetKit::road(alongZ, {c, 0, a}, {c, 0, b}, town::kRoadWidth, 4);
       for (float s : {-kLaneLine, kLaneLine}) dashes(alongZ, {c + s, 0, a + 4}, {c + s, 0, b - 4});
     }
-    for (int j = 0; j < town::kRoads; ++j) {
-      Vec3 at{c, 0, town::roadCoordinate(j)};
+    for (int j = 0; j < roads.count; ++j) {
+      Vec3 at{c, 0, roads.coordinate(j)};
       engine::StreetKit::junction(batch.at(TownBatch::Street, at), at, town::kRoadWidth, town::kRoadWidth);
     }
   }
@@ -117,7 +117,7 @@ std::vector<Rect> slabsOf(const town::Block& block, Vec2 quarter) {
   return {farHalf, side};
 }
 
-void block(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Plan& plan,
+void block(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Town& plan,
            const town::Block& b) {
   Vec2 quarter = forecourtQuarter(plan, b);
   float inner = b.size * 0.5f;
@@ -139,7 +139,7 @@ void block(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, con
   }
 }
 
-void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Plan& plan) {
+void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Town& plan) {
   int seed = 11;
   for (const town::Building& bd : plan.buildings) {
     Vec3 base{bd.center.x, town::kKerbHeight, bd.center.z};
@@ -163,10 +163,9 @@ void buildings(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch,
 // The barrier along one side of the town: red and white panels on posts, bright against
 // the grass and the hedge, with one long collider behind their face. `along` runs the
 // side's length, `out` away from town.
-void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 along, Vec3 out) {
+void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, float half, Vec3 along, Vec3 out) {
   constexpr float kPanel = 2, kPanelBottom = 0.35f, kPanelTop = 0.95f, kPanelThick = 0.12f, kPostEvery = 4;
   constexpr float kDepth = 0.5f, kHeight = 1.0f;
-  const float half = kBarrierLine;
   const engine::Color kRed{0.78f, 0.1f, 0.08f, 1}, kWhite{0.93f, 0.93f, 0.9f, 1}, kPost{0.45f, 0.46f, 0.48f, 1};
   auto spanSize = [&](float length, float height, float depth) {
     Vec3 l = along * length, d = out * depth;
@@ -194,15 +193,15 @@ void barrierSide(engine::Engine& e, engine::SceneObject& solids, TownBatch& batc
 }
 
 // Outside the ring road: a pavement, grass out to the hedge, the barrier, the hedge.
-void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
-  float ring = town::roadCoordinate(town::kRoads - 1) + town::kRoadWidth * 0.5f;
+void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const town::Roads& roads) {
+  float ring = roads.ring();
   float out = ring + kVerge;
   std::vector<Rect> walks = {{{-out, ring}, {out, out}},
                              {{-out, -out}, {out, -ring}},
                              {{ring, -ring}, {out, ring}},
                              {{-out, -ring}, {-ring, ring}}};
   for (const Rect& r : walks) slab(e, solids, batch, r);
-  float hedge = kHedgeLine;
+  float hedge = hedgeLine(roads);
   std::vector<Rect> lawns = {{{-hedge, out}, {hedge, hedge}},
                              {{-hedge, -hedge}, {hedge, -out}},
                              {{out, -out}, {hedge, out}},
@@ -223,10 +222,11 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch) {
     b.box({c.x, tall * 0.5f, c.y}, {s.x, tall, s.y}, 2, false);
     makeObstacle(lowBox(e, solids, "Hedge", r, tall));
   }
-  barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, 1});
-  barrierSide(e, solids, batch, {1, 0, 0}, {0, 0, -1});
-  barrierSide(e, solids, batch, {0, 0, 1}, {1, 0, 0});
-  barrierSide(e, solids, batch, {0, 0, 1}, {-1, 0, 0});
+  float barrier = barrierLine(roads);
+  barrierSide(e, solids, batch, barrier, {1, 0, 0}, {0, 0, 1});
+  barrierSide(e, solids, batch, barrier, {1, 0, 0}, {0, 0, -1});
+  barrierSide(e, solids, batch, barrier, {0, 0, 1}, {1, 0, 0});
+  barrierSide(e, solids, batch, barrier, {0, 0, 1}, {-1, 0, 0});
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ void makeObstacle(engine::Collider& c) {
   c.friction = kObstacleFriction;
 }
 
-engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block) {
+engine::Vec2 forecourtQuarter(const town::Town& plan, const town::Block& block) {
   for (const town::FuelStation& f : plan.fuelStations) {
     float dx = f.center.x - block.center.x, dz = f.center.z - block.center.z;
     if (std::fabs(dx) < kBlockHalf && std::fabs(dz) < kBlockHalf) return {dx > 0 ? 1.0f : -1.0f, dz > 0 ? 1.0f : -1.0f};
@@ -244,20 +244,20 @@ engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block) 
   return {0, 0};
 }
 
-TownGround addTown(engine::Engine& e, const town::Plan& plan, TownBatch& batch) {
+TownGround addTown(engine::Engine& e, const town::Town& plan, TownBatch& batch) {
   TownGround out;
   auto& ground = e.create("Town");
-  ground.add<engine::MeshCollider>().mesh = groundCells();
+  ground.add<engine::MeshCollider>().mesh = groundCells(plan.roads);
   auto& surface = ground.add<engine::NavSurface>();
   surface.agentRadius = 0.3f;
   out.surface = &ground;
   auto& solids = e.create("Solids", &ground);
   out.solids = &solids;
 
-  roads(batch);
+  streets(batch, plan.roads);
   for (const town::Block& b : plan.blocks) block(e, solids, batch, plan, b);
   buildings(e, solids, batch, plan);
-  verge(e, solids, batch);
+  verge(e, solids, batch, plan.roads);
 
   // The land round the town, under the haze.
   engine::MeshBuilder land("land");

@@ -18,7 +18,7 @@ struct TownGround {
   engine::SceneObject* solids = nullptr;   // "Solids": every static collider standing on it
 };
 
-TownGround addTown(engine::Engine& e, const town::Plan& plan, town::TownBatch& batch);
+TownGround addTown(engine::Engine& e, const town::Town& plan, town::TownBatch& batch);
 
 // What hitting a wall, a tree or a post does to a car: a head-on hit throws it back
 // with a quarter of its speed, a glancing one lets it slide along, as a driving game's
@@ -28,13 +28,17 @@ void makeObstacle(engine::Collider& c);
 
 // The block's corner lot that is a fuel forecourt at road level, as the signs (-1 or +1)
 // of its quarter; {0, 0} when the block has none.
-engine::Vec2 forecourtQuarter(const town::Plan& plan, const town::Block& block);
+engine::Vec2 forecourtQuarter(const town::Town& plan, const town::Block& block);
 
 // Half the side of a block's raised square, pavements included.
 constexpr float kBlockHalf = (town::kRoadSpacing - town::kRoadWidth) * 0.5f;
 // Where the verge beyond the ring road ends and the hedge stands.
-constexpr float kHedgeLine = 190;
+constexpr float hedgeLine(const town::Roads& roads) { return roads.ring() + 23; }
 // The face of the crash barrier that closes the town, a little inside the hedge.
-constexpr float kBarrierLine = kHedgeLine - 2.5f;
+constexpr float barrierLine(const town::Roads& roads) { return hedgeLine(roads) - 2.5f; }
+// The game town's.
+constexpr float kHedgeLine = hedgeLine(town::Roads{});
+constexpr float kBarrierLine = barrierLine(town::Roads{});
+static_assert(kHedgeLine == 190);
 
 }  // namespace scenes

@@ -8,16 +8,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace town {
 namespace {
 
+// The destination of each of the 40 stops. No stop leads to itself; 29 is the
+// destination of both 22 and 37, and 27 is nobody's.
 const int kDestination[kStops] = {26, 6, 13, 14, 17, 10, 12, 30, 15, 0, 3,  21, 7,  23, 2,  22, 36, 4,  24, 38,
                                   1,  8, 29, 16, 18, 28, 5,  37, 32, 9, 25, 39, 34, 35, 19, 33, 11, 29, 31, 20};
 
-Stop slot(int road, bool alongX, int segment, int side) {
-  float c = roadCoordinate(road);
-  float along = (roadCoordinate(segment) + roadCoordinate(segment + 1)) * 0.5f;
+}  // namespace
+
+Stop stopOnRoad(const Roads& roads, int road, bool alongX, int segment, int side) {
+  float c = roads.coordinate(road);
+  float along = (roads.coordinate(segment) + roads.coordinate(segment + 1)) * 0.5f;
   float bayOffset = kRoadWidth * 0.5f - 1.6f;  // the kerb lane
   float standOffset = kRoadWidth * 0.5f + kPavementWidth * 0.5f;
   Stop s{};
@@ -38,6 +43,19 @@ Stop slot(int road, bool alongX, int segment, int side) {
   return s;
 }
 
+std::vector<Block> blocksBetween(const Roads& roads) {
+  std::vector<Block> blocks;
+  float size = kRoadSpacing - kRoadWidth - 2 * kPavementWidth;
+  for (int i = 0; i + 1 < roads.count; ++i)
+    for (int j = 0; j + 1 < roads.count; ++j)
+      blocks.push_back({{(roads.coordinate(i) + roads.coordinate(i + 1)) * 0.5f, 0,
+                         (roads.coordinate(j) + roads.coordinate(j + 1)) * 0.5f},
+                        size});
+  return blocks;
+}
+
+namespace {
+
 // A small generator of our own, so the town is the same on every platform.
 struct Lcg {
   std::uint64_t s;
@@ -49,7 +67,7 @@ struct Lcg {
 
 // A stop's shelter, sign and tree stand on the pavement up to 10 m either way from where
 // the passenger waits: keep that stretch off the fuel forecourts.
-bool byForecourt(const Plan& p, const Stop& s) {
+bool byForecourt(const Town& p, const Stop& s) {
   constexpr float kClear = 12;
   for (const FuelStation& f : p.fuelStations) {
     float dx = std::max({f.lotMin.x - s.standingPoint.x, 0.0f, s.standingPoint.x - f.lotMax.x});
@@ -59,12 +77,12 @@ bool byForecourt(const Plan& p, const Stop& s) {
   return false;
 }
 
-void placeStops(Plan& p) {
+void placeStops(Town& p) {
   std::vector<Stop> slots;
   for (int road = 0; road < kRoads; ++road)
     for (int seg = 0; seg < kRoads - 1; ++seg)
       for (int side = 0; side < 2; ++side)
-        for (bool alongX : {true, false}) slots.push_back(slot(road, alongX, seg, side));
+        for (bool alongX : {true, false}) slots.push_back(stopOnRoad(p.roads, road, alongX, seg, side));
   // Every third slot, staggered so both sides and both directions are used; a slot by a
   // forecourt gives its turn to the next one.
   std::vector<Stop> chosen;
@@ -101,18 +119,17 @@ void placeStops(Plan& p) {
     if (s >= best) best = s;
     else std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
   }
-  for (int i = 0; i < kStops; ++i)
-    p.stops[static_cast<std::size_t>(i)] = chosen[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+  for (int i = 0; i < kStops; ++i) p.stops.push_back(chosen[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])]);
 }
 
-void placeBlocks(Plan& p) {
+void placeBlocks(Town& p) {
   float blockSize = kRoadSpacing - kRoadWidth - 2 * kPavementWidth;
   int style = 0;
+  p.blocks = blocksBetween(p.roads);
   for (int i = 0; i < kRoads - 1; ++i) {
     for (int j = 0; j < kRoads - 1; ++j) {
       float cx = (roadCoordinate(i) + roadCoordinate(i + 1)) * 0.5f;
       float cz = (roadCoordinate(j) + roadCoordinate(j + 1)) * 0.5f;
-      p.blocks.push_back({{cx, 0, cz}, blockSize});
       bool park = (i == 2 && j == 2);  // the square in the middle of town
       if (park) continue;
       // Four buildings per block with alleys between, heights varied block by block.
@@ -130,7 +147,7 @@ void placeBlocks(Plan& p) {
   }
 }
 
-void placeFuelStations(Plan& p) {
+void placeFuelStations(Town& p) {
   // The empty corner lot of each corner block, open to the road on its +x/+z side.
   float blockHalf = (kRoadSpacing - kRoadWidth - 2 * kPavementWidth) * 0.5f;
   for (int i : {0, kRoads - 2})
@@ -145,11 +162,16 @@ void placeFuelStations(Plan& p) {
 
 }  // namespace
 
-float roadCoordinate(int i) { return (static_cast<float>(i) - static_cast<float>(kRoads - 1) * 0.5f) * kRoadSpacing; }
+// The game town's roads are the default grid (which its own making uses before it exists).
+float roadCoordinate(int i) { return Roads{}.coordinate(i); }
 
-float townHalfSize() { return roadCoordinate(kRoads - 1) + kRoadSpacing * 0.5f; }
+float townHalfSize() { return Roads{}.halfSize(); }
 
-int destinationOf(int pickup) { return pickup >= 0 && pickup < kStops ? kDestination[pickup] : -1; }
+int Town::destinationOf(int pickup) const {
+  return pickup >= 0 && static_cast<std::size_t>(pickup) < destinations.size()
+             ? destinations[static_cast<std::size_t>(pickup)]
+             : -1;
+}
 
 float roadDistance(const Stop& a, const Stop& b) {
   // The intersections at both ends of each stop's segment.
@@ -182,16 +204,19 @@ float roadDistance(const Stop& a, const Stop& b) {
 
 float shortestTrip() {
   float best = 1e9f;
-  const Plan& p = plan();
-  for (int i = 0; i < kStops; ++i)
-    best = std::min(
-        best, roadDistance(p.stops[static_cast<std::size_t>(i)], p.stops[static_cast<std::size_t>(kDestination[i])]));
+  const Town& t = gameTown();
+  for (std::size_t i = 0; i < t.stops.size(); ++i)
+    best = std::min(best, roadDistance(t.stops[i], t.stops[static_cast<std::size_t>(t.destinations[i])]));
   return best;
 }
 
-const Plan& plan() {
-  static const Plan p = [] {
-    Plan plan;
+const Town& gameTown() {
+  static const Town p = [] {
+    Town plan;
+    plan.destinations.assign(std::begin(kDestination), std::end(kDestination));
+    // Signals on the four junctions round the park.
+    for (int i : {2, 3})
+      for (int j : {2, 3}) plan.signals.push_back({{roadCoordinate(i), 0, roadCoordinate(j)}});
     placeBlocks(plan);
     placeFuelStations(plan);
     placeStops(plan);

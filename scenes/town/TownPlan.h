@@ -1,8 +1,9 @@
-// The plan of the town, as data: a grid of two-way roads, the city blocks between them,
-// the 40 taxi stops (a parking bay in the kerb lane and a standing point on the pavement
-// beside it), the fuel stations, the course of checkpoints for free driving and the
-// taxi's start. The game-play scene builds its objects from this plan; tests and the
-// closing figures (the shortest trip) read it too.
+// A town, as data: a grid of two-way roads, the city blocks between them, the taxi stops
+// (a parking bay in the kerb lane and a standing point on the pavement beside it) with
+// the destination of each, the junctions' signals, the fuel stations, the course of
+// checkpoints for free driving and the taxi's start. A town scene is built from one such
+// value (scenes/GamePlayScene); the game's town is gameTown(), 6 x 6 roads and 40 stops,
+// and tests build smaller ones.
 #pragma once
 
 #include <array>
@@ -12,16 +13,31 @@
 
 namespace town {
 
-// Road grid: roads run along x and along z at these coordinates.
-constexpr int kRoads = 6;
+// Every town's streets have the same cross-section and spacing.
 constexpr float kRoadSpacing = 64;  // metres between road centre lines
 constexpr float kRoadWidth = 14;    // kerb to kerb: two lanes and a kerb lane each way
 constexpr float kPavementWidth = 4;
 constexpr float kKerbHeight = 0.15f;
+// The game's town: 6 roads each way and 40 stops.
+constexpr int kRoads = 6;
 constexpr int kStops = 40;
 
-float roadCoordinate(int i);  // centre line of road i (0..kRoads-1)
-float townHalfSize();         // half the size of the town's ground, pavements included
+// A town's road grid: `count` roads along x and as many along z, centred on the origin,
+// kRoadSpacing apart; the outermost ones make the ring road.
+struct Roads {
+  int count = kRoads;
+  // Centre line of road i (0..count-1).
+  constexpr float coordinate(int i) const {
+    return (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kRoadSpacing;
+  }
+  // Half the size of the town's ground, pavements included.
+  constexpr float halfSize() const { return coordinate(count - 1) + kRoadSpacing * 0.5f; }
+  // The outer kerb of the ring road.
+  constexpr float ring() const { return coordinate(count - 1) + kRoadWidth * 0.5f; }
+};
+
+float roadCoordinate(int i);  // the game town's road i
+float townHalfSize();         // the game town's half size
 
 struct Block {
   engine::Vec3 center;  // ground level
@@ -55,24 +71,40 @@ struct FuelStation {
   engine::Vec2 lotMin, lotMax;
 };
 
-struct Plan {
-  std::vector<Block> blocks;
-  std::vector<Building> buildings;
-  std::array<Stop, kStops> stops;
-  std::vector<FuelStation> fuelStations;
-  std::vector<engine::Vec3> checkpoints;  // in driving order; the last is the finish
-  engine::Vec3 taxiStart;
-  float taxiStartHeading;
+// A junction with signals on its four corners.
+struct Signal {
+  engine::Vec3 junction;
 };
 
-// The one town of the game (built once, the same every time).
-const Plan& plan();
+struct Town {
+  Roads roads;
+  std::vector<Block> blocks;
+  std::vector<Building> buildings;
+  std::vector<Stop> stops;
+  // Where each pickup stop sends its passenger: destinations[pickup] is a stop number.
+  std::vector<int> destinations;
+  std::vector<Signal> signals;
+  std::vector<FuelStation> fuelStations;
+  std::vector<engine::Vec3> checkpoints;  // in driving order; the last is the finish
+  // The spawn point: where a passenger run puts the taxi, and its heading.
+  engine::Vec3 taxiStart;
+  float taxiStartHeading = 0;
 
-// Where each pickup stop sends its passenger.
-int destinationOf(int pickup);
+  // The destination of a pickup stop; -1 for a number that is no stop.
+  int destinationOf(int pickup) const;
+};
+
+// The game's town (built once, the same every time): the "GamePlay" scene's.
+const Town& gameTown();
+
+// A stop in the middle of segment `segment` of road `road` (along x or z), on its
+// `side` (0 or 1): the bay in the kerb lane, facing the traffic of that side.
+Stop stopOnRoad(const Roads& roads, int road, bool alongX, int segment, int side);
+// The square blocks between a grid's roads, inside their pavements.
+std::vector<Block> blocksBetween(const Roads& roads);
 
 // Driving distance along the roads between two stops (metres), and the shortest of all
-// pickup -> destination trips.
+// the game town's pickup -> destination trips.
 float roadDistance(const Stop& a, const Stop& b);
 float shortestTrip();
 

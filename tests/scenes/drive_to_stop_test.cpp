@@ -28,7 +28,7 @@ constexpr int kFramesPerLook = 2;    // the driver looks every other frame
 constexpr int kMaxFrames = 60 * 60;  // a minute of game time at most
 
 // The stop nearest ahead of the start, on the start's side of the same road.
-int stopAhead(const town::Plan& plan) {
+int stopAhead(const town::Town& plan) {
   Vec3 f{std::sin(plan.taxiStartHeading * engine::kDegToRad), 0, std::cos(plan.taxiStartHeading * engine::kDegToRad)};
   int best = -1;
   float bestAhead = 1e9f;
@@ -55,7 +55,7 @@ struct DriveToStop : GamePlaySession {
 };
 
 TEST_F(DriveToStop, TheTaxiIsDrivenIntoTheBayAheadAndThePickupBegins) {
-  const town::Plan& plan = town::plan();
+  const town::Town& plan = town::gameTown();
   int target = stopAhead(plan);
   ASSERT_GE(target, 0) << "no stop ahead of the start";
   const town::Stop& stop = plan.stops[static_cast<std::size_t>(target)];

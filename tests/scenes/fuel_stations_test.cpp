@@ -17,7 +17,7 @@ TEST_F(FuelStations, EveryStationRefuelsATaxiThatDrivesOntoItsForecourt) {
   run("pref set TotalCoins int 1000");
   run("load GamePlay");
   auto& screen = *e.findBehaviour<CanavasMannager>();
-  const auto& stations = town::plan().fuelStations;
+  const auto& stations = town::gameTown().fuelStations;
   for (std::size_t i = 0; i < stations.size(); ++i) {
     const town::FuelStation& f = stations[i];
     // On the road in front of the station, then half a tank: the stations open.

@@ -95,7 +95,7 @@ TEST_F(Boarding, ThePassengerBoardsWhileTheRebuildGoesOnOffTheFrame) {
 
 void Boarding::boardAt(int stops) {
   for (int i = 0; i < stops; ++i) {
-    const town::Stop& s = town::plan().stops[static_cast<std::size_t>(i)];
+    const town::Stop& s = town::gameTown().stops[static_cast<std::size_t>(i)];
     run("place " + taxiName(0) + " " + std::to_string(s.bayCenter.x) + " 0.1 " + std::to_string(s.bayCenter.z) + " " +
         std::to_string(s.heading));
     run("frames 30");

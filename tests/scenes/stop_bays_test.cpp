@@ -30,7 +30,7 @@ TEST_F(Bays, EveryTaxiFitsEveryBayWithRoomToSpare) {
   auto& screen = *e.findBehaviour<CanavasMannager>();
   for (std::size_t n = 0; n < screen.MyPlayer.size(); ++n) {
     engine::Vec3 body = bodySize(*screen.MyPlayer[n].get());
-    for (const town::Stop& s : town::plan().stops) {
+    for (const town::Stop& s : town::gameTown().stops) {
       EXPECT_GE(s.bayHalfSize.x - body.x * 0.5f, kSideRoom) << "taxi " << n;
       EXPECT_GE(s.bayHalfSize.z - body.z * 0.5f, kEndRoom) << "taxi " << n;
     }
@@ -40,8 +40,8 @@ TEST_F(Bays, EveryTaxiFitsEveryBayWithRoomToSpare) {
 TEST(StopsInTown, NoStopStandsByAFuelForecourt) {
   // The stop's shelter, sign and tree reach 10 m along the pavement from the standing
   // point; the forecourt there is at road level, open for taxis to drive in.
-  for (const town::Stop& s : town::plan().stops)
-    for (const town::FuelStation& f : town::plan().fuelStations) {
+  for (const town::Stop& s : town::gameTown().stops)
+    for (const town::FuelStation& f : town::gameTown().fuelStations) {
       float dx = std::max({f.lotMin.x - s.standingPoint.x, 0.0f, s.standingPoint.x - f.lotMax.x});
       float dz = std::max({f.lotMin.y - s.standingPoint.z, 0.0f, s.standingPoint.z - f.lotMax.y});
       EXPECT_GE(std::sqrt(dx * dx + dz * dz), 10.0f) << s.standingPoint.x << ", " << s.standingPoint.z;
@@ -56,7 +56,7 @@ TEST_P(EachTaxi, PutDownInEveryBayAllFourWheelsAreInside) {
   run("load GamePlay");
   std::string taxi = taxiName(n);
   for (int i = 0; i < town::kStops; ++i) {
-    const town::Stop& s = town::plan().stops[static_cast<std::size_t>(i)];
+    const town::Stop& s = town::gameTown().stops[static_cast<std::size_t>(i)];
     std::string stop = "Stop" + std::to_string(i);
     object(stop).setActive(true);  // as the trip logic does when it assigns the stop
     run("place " + taxi + " " + std::to_string(s.bayCenter.x) + " 0.1 " + std::to_string(s.bayCenter.z) + " " +

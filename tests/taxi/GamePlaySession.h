@@ -22,6 +22,7 @@
 #include "platform/sim/simulated_ad_network.h"
 #include "platform/sim/simulated_consent_service.h"
 #include "platform/sim/simulated_sdk_pump.h"
+#include "scenes/town/TownPlan.h"
 #include "state/MyStaticMannager.h"
 #include "tests/taxi/GamePlayTestScene.h"
 
@@ -29,10 +30,8 @@ namespace taxi_testing {
 
 using curbside::Json;
 
-// The destination of each pickup stop 0..39, written out again from the game's table.
-inline constexpr int kDestinationOf[40] = {26, 6,  13, 14, 17, 10, 12, 30, 15, 0,  3,  21, 7, 23,
-                                           2,  22, 36, 4,  24, 38, 1,  8,  29, 16, 18, 28, 5, 37,
-                                           32, 9,  25, 39, 34, 35, 19, 33, 11, 29, 31, 20};
+// The destination of each pickup stop: the game town's table, which "GamePlayTest" uses.
+inline int destinationOf(int pickup) { return town::gameTown().destinationOf(pickup); }
 
 class GamePlaySession : public ::testing::Test {
  protected:

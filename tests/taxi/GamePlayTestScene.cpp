@@ -85,6 +85,7 @@ void addStops(engine::Engine& e, CanavasMannager& screen) {
     screen.PickupStops.push_back(*stop.stop);
     screen.PessangersPos.push_back(*stop.standingPoint);
   }
+  screen.Destinations = town::gameTown().destinations;  // the game's table on the small ground
 }
 
 void addPassengers(engine::Engine& e, CanavasMannager& screen) {
@@ -180,7 +181,7 @@ void buildGamePlayTest(engine::Engine& e, const GamePlayTestOptions& options) {
   line.setEnabled(false);
   s.LineRenderer = line;
 
-  scenes::connectGamePlayHud(s, scenes::addGamePlayHud(e, s));
+  scenes::connectGamePlayHud(s, scenes::addGamePlayHud(e, s, town::gameTown().roads));
 
   scenes::addAudioManager(e);
   if (options.withAdManager) scenes::addAdManager(e);

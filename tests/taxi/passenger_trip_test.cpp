@@ -141,7 +141,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   run("seconds 2.9");
   EXPECT_FALSE(shown("GamePlayPannel"));
   run("seconds 0.2");
-  int d = taxi_testing::kDestinationOf[p];
+  int d = taxi_testing::destinationOf(p);
   EXPECT_TRUE(shown(stop(d)));
   EXPECT_EQ(arrowTarget(), stop(d));
   EXPECT_TRUE(shown("TaxiArrow"));

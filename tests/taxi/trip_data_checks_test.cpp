@@ -51,7 +51,7 @@ TEST_F(TripData, EveryPickupLeadsToItsDestinationFromTheTable) {
   startTheRun();
   for (int p = 0; p < 40; ++p) {
     SCOPED_TRACE("pickup " + std::to_string(p));
-    int d = taxi_testing::kDestinationOf[p];
+    int d = taxi_testing::destinationOf(p);
     screen().indexP = p;
     screen().index = 1;
     run("call CanavasMannager.SelectFinalPointFunction");
