@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/MyAdmobAds_Manager.h"
+#include "menus/CountUpText.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "state/AdKinds.h"
@@ -23,8 +24,6 @@ const T* at(const std::vector<T>& list, int i) {
 void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* object = o.get()) object->setActive(on);
 }
-
-void notEnoughMoney() { engine::log().info("Not Enough Money"); }
 
 std::vector<std::string> textureNames(const std::vector<engine::TextureRef>& list) {
   std::vector<std::string> out;
@@ -65,6 +64,7 @@ void Garage::fields(engine::FieldVisitor& v) {
   v("MyWheelLock", MyWheelLock);
   v("TotalCoins", TotalCoins);
   v("GetFreeCoinsPannel", GetFreeCoinsPannel);
+  v("NotEnoughCoins", NotEnoughCoins);
 }
 
 void Garage::operations(engine::Operations<Garage>& o) {
@@ -75,7 +75,8 @@ void Garage::operations(engine::Operations<Garage>& o) {
       "ChangeWheelMainBtnFunction", &G::ChangeWheelMainBtnFunction)("BuyColorBtnFunction", &G::BuyColorBtnFunction)(
       "BuyWheelBtnFunction", &G::BuyWheelBtnFunction)("ChangeColorBtnFunction", &G::ChangeColorBtnFunction)(
       "ChangeWheelBtnFunction", &G::ChangeWheelBtnFunction)("GetFreeCoinsShowPannel", &G::GetFreeCoinsShowPannel)(
-      "GetFreeCoinsBtn", &G::GetFreeCoinsBtn)("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel);
+      "GetFreeCoinsBtn", &G::GetFreeCoinsBtn)("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel)(
+      "HideNotEnoughCoins", &G::HideNotEnoughCoins);
 }
 
 engine::SceneObject* Garage::taxi(int index) const {
@@ -103,9 +104,7 @@ void Garage::onFirstFrame() {
   LockSystem();
 }
 
-void Garage::onFrame() {
-  if (auto* t = TotalCoins.get()) t->text = std::to_string(Wallet().coins());
-}
+void Garage::onFrame() { CountUpText::show(TotalCoins.get(), Wallet().coins()); }
 
 void Garage::LockSystem() {
   auto& prefs = engine::prefs();
@@ -249,6 +248,14 @@ void Garage::GetFreeCoinsBtn() {
   storeKind(RewardKind::GarageFreeCoins);
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
+
+void Garage::notEnoughMoney() {
+  engine::log().info("Not Enough Money");
+  setActive(NotEnoughCoins, true);
+  invoke("HideNotEnoughCoins", kNotEnoughCoinsSeconds);
+}
+
+void Garage::HideNotEnoughCoins() { setActive(NotEnoughCoins, false); }
 
 void Garage::GetFreeCoinsHidePannel() {
   setWatchButton(true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/MyAdmobAds_Manager.h"
+#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/AdKinds.h"
@@ -83,9 +84,7 @@ void MainMenuMannager::onFirstFrame() {
 }
 
 void MainMenuMannager::onFrame() {
-  std::string coins = std::to_string(Wallet().coins());
-  for (auto& text : TotalCoins)
-    if (auto* t = text.get()) t->text = coins;
+  for (auto& text : TotalCoins) CountUpText::show(text.get(), Wallet().coins());
 }
 
 void MainMenuMannager::PlayBtnFuntion() { object().engine().loadScene("LevelModes"); }

@@ -23,7 +23,7 @@ void MyMusicGamePlayMannager::fields(engine::FieldVisitor& v) {
   std::string click = name(ClickSoundClip), door = name(DoorClip), horn = name(HornSoundclip), fuel = name(FuelClip),
               fail = name(GameFailClip), complete = name(CompleteClip), check = name(CheckPointClip),
               bonus = name(ExtraBonusClip), wait = name(Waitingclip), where = name(WhereDoYouWantClip),
-              menu = name(MainMenuClip);
+              menu = name(MainMenuClip), lowFuel = name(LowFuelClip);
   std::vector<std::string> takeMe = names(TakeMeToTheStop), radio = names(RadioClips);
   v("ClickSoundClip", click);
   v("DoorClip", door);
@@ -38,6 +38,7 @@ void MyMusicGamePlayMannager::fields(engine::FieldVisitor& v) {
   v("TakeMeToTheStop", takeMe);
   v("RadioClips", radio);
   v("MainMenuClip", menu);
+  v("LowFuelClip", lowFuel);
 }
 
 void MyMusicGamePlayMannager::operations(engine::Operations<MyMusicGamePlayMannager>& o) {
@@ -48,7 +49,8 @@ void MyMusicGamePlayMannager::operations(engine::Operations<MyMusicGamePlayManna
       "CompleteSoundFunction", &M::CompleteSoundFunction)("CheckPointSoundFunction", &M::CheckPointSoundFunction)(
       "FinalPointSoundFunction", &M::FinalPointSoundFunction)("IamWaitingClipFunction", &M::IamWaitingClipFunction)(
       "WheredoyouwantClipFunction", &M::WheredoyouwantClipFunction)("MissionSoundFunction", &M::MissionSoundFunction)(
-      "ChangeMusicClipBtnFunction", &M::ChangeMusicClipBtnFunction)("PlayMainMenuMusic", &M::PlayMainMenuMusic);
+      "ChangeMusicClipBtnFunction", &M::ChangeMusicClipBtnFunction)("PlayMainMenuMusic", &M::PlayMainMenuMusic)(
+      "LowFuelSoundFunction", &M::LowFuelSoundFunction);
 }
 
 void MyMusicGamePlayMannager::onCreate() { instances::keepFirst(MyMusicGP_Instance, *this); }
@@ -64,6 +66,7 @@ void MyMusicGamePlayMannager::FuelSoundFunction() { effect(FuelClip); }
 void MyMusicGamePlayMannager::GameFailSoundFunction() { effect(GameFailClip); }
 void MyMusicGamePlayMannager::CompleteSoundFunction() { effect(CompleteClip); }
 void MyMusicGamePlayMannager::CheckPointSoundFunction() { effect(CheckPointClip); }
+void MyMusicGamePlayMannager::LowFuelSoundFunction() { effect(LowFuelClip); }
 void MyMusicGamePlayMannager::FinalPointSoundFunction() { effect(ExtraBonusClip); }
 void MyMusicGamePlayMannager::IamWaitingClipFunction() { effect(Waitingclip); }
 void MyMusicGamePlayMannager::WheredoyouwantClipFunction() { effect(WhereDoYouWantClip); }

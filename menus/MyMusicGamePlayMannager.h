@@ -21,6 +21,7 @@ class MyMusicGamePlayMannager : public engine::BehaviourOf<MyMusicGamePlayMannag
   std::vector<engine::ClipRef> TakeMeToTheStop;
   std::vector<engine::ClipRef> RadioClips;
   engine::ClipRef MainMenuClip;
+  engine::ClipRef LowFuelClip;  // the warning as the tank runs low
 
   void fields(engine::FieldVisitor& v) override;
   static void operations(engine::Operations<MyMusicGamePlayMannager>& o);
@@ -34,6 +35,7 @@ class MyMusicGamePlayMannager : public engine::BehaviourOf<MyMusicGamePlayMannag
   void GameFailSoundFunction();
   void CompleteSoundFunction();
   void CheckPointSoundFunction();
+  void LowFuelSoundFunction();
   void FinalPointSoundFunction();
   void IamWaitingClipFunction();
   void WheredoyouwantClipFunction();

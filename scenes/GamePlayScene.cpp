@@ -149,6 +149,7 @@ void guidance(engine::Engine& e, CanavasMannager& screen, const GamePlayHud& hud
   auto& flash = readers.add<LowFuelFlash>();
   flash.gauge = *hud.fuelGauge->get<engine::Animator>();
   for (engine::Image* i : hud.fuelLooks) flash.images.push_back(*i);
+  flash.label = *hud.lowFuelLabel;
 }
 
 engine::SceneObject& camera(engine::Engine& e, const char* name, Vec3 at) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
@@ -148,9 +149,7 @@ void CanavasMannager::onFrame() {
   if (!MyStaticMannager::GameStart) return;
   if (MyStaticMannager::DrawLineBool) DrawLineFunction();
   fuelSteps();
-  std::string coins = std::to_string(Wallet().coins());
-  for (auto& t : TotalCoins)
-    if (auto* text = t.get()) text->text = coins;
+  for (auto& t : TotalCoins) CountUpText::show(t.get(), Wallet().coins());
 }
 
 // ---- Game over ----

@@ -1,8 +1,9 @@
 // Fuel and the continues after game over. The tank drains by a fixed amount per frame
 // while the accelerator is held (not scaled by time); at 0.8 or less the fuel stations
-// show, at 0.4 or less the gauge warns, at 0 the run ends. A station asks for a refill
+// show, at 0.4 or less the gauge warns (and the warning sounds once), at 0 the run ends. A station asks for a refill
 // through "TankFull", which the next frame update consumes. A rewarded advertisement
 // continues a run that ended: extra fuel fills the tank, extra time sets 1:30.
+#include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
 #include "state/StoreKeys.h"
@@ -49,7 +50,10 @@ void CanavasMannager::fuelSteps() {
     setFill(FuelBar, FuelValues);
   }
   if (FuelValues <= 0) emptyTank();
-  if (FuelValues <= kLowAtOrBelow && gauge && !gauge->getBool("Low")) gauge->setBool("Low", true);
+  if (FuelValues <= kLowAtOrBelow && gauge && !gauge->getBool("Low")) {
+    gauge->setBool("Low", true);
+    if (auto* a = audio()) a->LowFuelSoundFunction();  // once, as the gauge turns low
+  }
   bool stationsShown = activeInHierarchy(PumpFuelObjects);
   if (FuelValues <= kStationsAtOrBelow && !stationsShown) setActive(PumpFuelObjects, true);
   else if (FuelValues > kStationsAtOrBelow && stationsShown) setActive(PumpFuelObjects, false);

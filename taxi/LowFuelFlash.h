@@ -1,6 +1,7 @@
-// The fuel gauge's low-fuel look: while the gauge's animator has "Low" set, its images
-// (the level bar and the pump icon) flash red twice a second, on the unscaled clock;
-// otherwise they keep the colours they had when the screen started.
+// The fuel gauge's low-fuel warning: while the gauge's animator has "Low" set, its images
+// (the level bar and the pump icon) flash red twice a second, on the unscaled clock, and
+// its "LOW FUEL" label shows; otherwise they keep the colours they had when the screen
+// started.
 #pragma once
 
 #include <cmath>
@@ -16,12 +17,14 @@ class LowFuelFlash : public engine::BehaviourOf<LowFuelFlash> {
 
   engine::Ref<engine::Animator> gauge;
   std::vector<engine::Ref<engine::Image>> images;
+  engine::Ref<engine::SceneObject> label;  // shown while low
   engine::Color warning{1, 0.18f, 0.12f, 1};
   float period = 0.5f;  // seconds for one flash, on and off
 
   void fields(engine::FieldVisitor& v) override {
     v("gauge", gauge);
     v("images", images);
+    v("label", label);
     v("warning", warning);
     v("period", period);
   }
@@ -32,6 +35,7 @@ class LowFuelFlash : public engine::BehaviourOf<LowFuelFlash> {
   void onFrame() override {
     engine::Animator* a = gauge.get();
     bool low = a && a->getBool("Low");
+    if (auto* l = label.get(); l && l->activeSelf() != low) l->setActive(low);
     double t = engine::engine().clock().unscaledTime;
     bool on = period > 0 && std::fmod(t, static_cast<double>(period)) < period * 0.5;
     for (std::size_t k = 0; k < images.size() && k < normal_.size(); ++k)

@@ -21,6 +21,9 @@ fx fail.wav       synth 0.3 sawtooth 392 fade 0 0.3 0.05 vol 0.4 : synth 0.3 saw
 fx complete.wav   synth 0.15 sine 523 vol 0.5 : synth 0.15 sine 659 vol 0.5 : synth 0.15 sine 784 vol 0.5 : synth 0.5 sine 1047 fade 0 0.5 0.3 vol 0.5
 fx checkpoint.wav synth 0.12 sine 880 vol 0.5 : synth 0.25 sine 1320 fade 0 0.25 0.15 vol 0.5
 fx arrival.wav    synth 0.18 triangle 659 vol 0.6 : synth 0.18 triangle 784 vol 0.6 : synth 0.45 triangle 988 fade 0 0.45 0.3 vol 0.6
+# A telephone's double ring and a pause: the call panel loops it while a call waits.
+fx ring.wav       synth 0.4 sine 440 sine mix 480 tremolo 20 80 pad 0 0.2 repeat 1 pad 0 1.6 vol 0.5
+fx low_fuel.wav   synth 0.14 square 988 fade 0 0.14 0.03 vol 0.3 : synth 0.06 sine 20 vol 0 : synth 0.14 square 988 fade 0 0.14 0.03 vol 0.3 : synth 0.06 sine 20 vol 0 : synth 0.3 square 740 fade 0 0.3 0.15 vol 0.3
 say waiting.wav   en-us+f3 "Hello! I am waiting for you at the stop. Please hurry."
 say where_to.wav  en-us+f3 "Hi there. Where do you want to go? Let me tell you."
 say take_me_1.wav en-us+m3 "Take me to the bus stop near the park, please."

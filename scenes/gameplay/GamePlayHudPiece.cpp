@@ -8,6 +8,7 @@
 #include "scenes/gameplay/GamePlayHudPiece.h"
 
 #include "art/ui_icons.h"
+#include "menus/CountUpText.h"
 #include "platform/render.h"
 #include "scenes/gameplay/GamePlayPanelsPiece.h"
 #include "scenes/town/TownPlan.h"
@@ -42,6 +43,7 @@ void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
   coin.sprite = "ui/coin";
   coin.raycastTarget = false;
   auto& t = ui::text(e, box, "CoinText", ui::centred({0.5f, 0.5f}, {20, 0}, {150, 48}), "0", 30);
+  t.object().add<CountUpText>();
   hud.coinTexts.push_back(&t);
 }
 
@@ -78,6 +80,12 @@ void fuelGauge(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hu
   fill.filled = true;
   fill.fillAmount = 1;
   fill.raycastTarget = false;
+  // Under the gauge while the fuel is low (LowFuelFlash shows it), on a plate of its own
+  // so it reads over grass and sky.
+  auto& warning = ui::plate(e, gauge, "LowFuelWarning", ui::centred({0.5f, 0}, {0, -26}, {170, 40}), ui::kShade);
+  ui::text(e, warning, "LowFuelLabel", ui::fill(), "LOW FUEL", 28, {1, 0.32f, 0.24f, 1});
+  warning.setActive(false);
+  hud.lowFuelLabel = &warning;
   hud.fuelGauge = &gauge;
   hud.fuelBar = &bar;
   hud.fuelLooks = {&fill, &pump};

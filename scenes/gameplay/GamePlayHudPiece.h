@@ -46,6 +46,7 @@ struct GamePlayHud {
   engine::SceneObject* distanceLabel = nullptr;  // beside the arrow
   engine::Text* distanceText = nullptr;
   engine::SceneObject* parkingReadout = nullptr;  // the per cent in the middle of the bay's ring
+  engine::SceneObject* lowFuelLabel = nullptr;    // "LOW FUEL" by the gauge
   std::vector<engine::Image*> fuelLooks;          // what flashes when the fuel is low
 };
 

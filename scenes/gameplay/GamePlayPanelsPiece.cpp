@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "menus/CountUpText.h"
+#include "menus/SoundWhileShown.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "scenes/ui/SafeArea.h"
 #include "scenes/ui/SettingsRowsPiece.h"
@@ -49,7 +52,9 @@ engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, co
 
 engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::string& name, float y) {
   ui::text(e, card, name + "Label", ui::centred(kMiddle, {-60, y}, {160, 40}), "Coins", 28, ui::kPlayGrey);
-  return ui::text(e, card, name, ui::centred(kMiddle, {70, y}, {160, 40}), "0", 30);
+  auto& coins = ui::text(e, card, name, ui::centred(kMiddle, {70, y}, {160, 40}), "0", 30);
+  coins.object().add<CountUpText>();
+  return coins;
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
@@ -66,6 +71,11 @@ void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   // Shown with the HUD: when the run ends the HUD goes, and a ringing call with it.
   panel.add<engine::Animator>().setBool("CallingPessangerPannel", true);
   panel.add<ShownWith>().with = *hud.hud;
+  // It rings while it waits for an answer.
+  auto& ring = panel.add<engine::AudioSource>();
+  ring.clip = engine::loadClip("ring.wav");
+  ring.loop = true;
+  panel.add<SoundWhileShown>();
   panel.setActive(false);
   hud.call = &panel;
 }

@@ -25,6 +25,7 @@ MyMusicGamePlayMannager& addAudioManager(engine::Engine& e) {
   m.CheckPointClip = loadClip("checkpoint.wav");
   m.ExtraBonusClip = loadClip("arrival.wav");
   m.Waitingclip = loadClip("waiting.wav");
+  m.LowFuelClip = loadClip("low_fuel.wav");
   m.WhereDoYouWantClip = loadClip("where_to.wav");
   m.TakeMeToTheStop = {loadClip("take_me_1.wav"), loadClip("take_me_2.wav"), loadClip("take_me_3.wav"),
                        loadClip("take_me_4.wav")};

@@ -70,7 +70,7 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_EQ(arrowTarget(), stop(p));
   EXPECT_TRUE(shown("Timmer"));
   EXPECT_TRUE(flag("Timmer").get<bool>());
-  EXPECT_EQ(sounds(), std::vector<std::string>{"waiting"});
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"ring", "waiting"})) << "the call rang, the passenger waits";
   run("frames 1");
   Json line = get("GuideLine");
   EXPECT_TRUE(line["lineEnabled"].get<bool>());
