@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/HomeFolders.h"
 #include "app/ScriptSession.h"
 
 namespace curbside {
@@ -18,7 +19,8 @@ std::string usageText() {
          "                   buttons and texts stay sharp); by default the game lowers it\n"
          "                   by itself while frames are slow (1 under --script)\n"
          "  --script FILE    play the commands of FILE ('-' reads standard input), one JSON line each\n"
-         "  --data-dir DIR   keep the saved game in DIR (default $XDG_DATA_HOME/curbside)\n"
+         "  --data-dir DIR   keep the saved game in DIR (default $XDG_DATA_HOME/curbside,\n"
+         "                   else ~/.local/share/curbside)\n"
          "  --seed N         seed the game's random numbers\n"
          "  --frame-time S   seconds per frame in the headless runner (default 1/60)\n"
          "  --scene NAME     start in that scene instead of the first one\n"
@@ -28,10 +30,8 @@ std::string usageText() {
          "  --sim-settings FILE   the same, one setting per line\n";
 }
 
-std::string defaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/curbside";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/curbside";
-  return ".curbside";
+std::optional<std::string> defaultDataDir(std::string& error) {
+  return saveFolderFrom(homeFactsOfThisProcess(), error);
 }
 
 std::optional<Options> parseCommandLine(int argc, char** argv, std::string& error) {

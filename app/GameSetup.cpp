@@ -24,7 +24,9 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
     };
   if (options.seedGiven) e->random().reseed(options.seed);
   engine::Log& log = e->log();
-  std::string dataDir = options.dataDir.value_or(defaultDataDir());
+  std::optional<std::string> folder = options.dataDir ? options.dataDir : defaultDataDir(error);
+  if (!folder) return nullptr;
+  const std::string& dataDir = *folder;
   e->prefs().open(dataDir, [&log](const std::string& line) { log.error(line); });
 
   auto ads = engine::SimulatedAdNetwork::create();

@@ -125,7 +125,13 @@ int runMain(int argc, char** argv) {
     options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
   }
   // The save folder is ours alone before anything reads it, and for the rest of the run.
-  options->dataDir = options->dataDir.value_or(defaultDataDir());
+  if (!options->dataDir) {
+    options->dataDir = defaultDataDir(error);
+    if (!options->dataDir) {
+      std::cerr << "curbside: " << error << "\n";
+      return 2;
+    }
+  }
   engine::SaveFolderLock folderLock;
   switch (folderLock.take(*options->dataDir, error)) {
     case engine::SaveFolderLock::Status::Held: break;
