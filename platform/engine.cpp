@@ -6,6 +6,8 @@
 // docs/frame_order.md; keep the two in step.
 #include "platform/engine.h"
 
+#include "platform/assert.h"
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -186,6 +188,8 @@ void Engine::forEachInTree(SceneObject& root, const std::function<void(SceneObje
 
 void Engine::componentAttached(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    CURBSIDE_ASSERT(std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end(),
+                    "a behaviour joins the list once");
     behaviours_.push_back(b);
     unstarted_.push_back(b);
   }
@@ -259,6 +263,10 @@ void Engine::destroyNow(SceneObject& object) {
   if (std::any_of(tree.begin(), tree.end(), [](const SceneObject* o) { return o->movedMark_; }))
     std::erase_if(moved_, [&](const SceneObject* o) { return dying.count(o) > 0; });
   auto gone = [&](Behaviour* b) { return b && dying.count(b); };
+  CURBSIDE_ASSERT(std::count_if(behaviours_.begin(), behaviours_.end(), gone) ==
+                      std::count_if(dying.begin(), dying.end(),
+                                    [](const Object* o) { return dynamic_cast<const Behaviour*>(o) != nullptr; }),
+                  "every behaviour that goes is in the list once");
   std::replace_if(behaviours_.begin(), behaviours_.end(), gone, nullptr);
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
   if (SceneObject* p = object.parent_) p->children_.erase(std::find(p->children_.begin(), p->children_.end(), &object));
@@ -362,6 +370,7 @@ void Engine::runFirstFrames() {
   }
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Behaviour* b) { return !b || b->started_; }),
                    unstarted_.end());
+  CURBSIDE_ASSERT(unstarted_.size() <= behaviours_.size(), "a behaviour waiting for its first frame is listed");
 }
 
 void Engine::physicsSteps() {

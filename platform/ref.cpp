@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/assert.h"
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,7 @@ Object::Object() {
     r.slots.emplace_back();
   }
   serial_ = r.nextSerial++;
+  CURBSIDE_ASSERT(!r.slots[slot_].object, "a free slot holds no object");
   r.slots[slot_] = {this, serial_};
   ++r.live;
 }
@@ -44,6 +47,8 @@ Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
   Registry& r = reg();
+  CURBSIDE_ASSERT(r.slots[slot_].object == this && r.slots[slot_].serial == serial_,
+                  "an object's slot holds it, with its serial, until it goes");
   r.slots[slot_] = {};
   r.freeSlots.push_back(slot_);
   --r.live;
@@ -54,6 +59,7 @@ Object* resolve(std::uint32_t slot, std::uint64_t serial) {
   Registry& r = reg();
   if (slot >= r.slots.size()) return nullptr;
   const Slot& s = r.slots[slot];
+  CURBSIDE_ASSERT(s.serial != serial || s.object, "a slot with a live serial holds its object");
   return s.serial == serial ? s.object : nullptr;
 }
 std::size_t liveCount() { return reg().live; }

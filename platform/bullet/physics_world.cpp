@@ -7,6 +7,8 @@
 // component may be deleted right after.
 #include "platform/bullet/physics_world.h"
 
+#include "platform/assert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -50,6 +52,7 @@ std::unique_ptr<btDefaultCollisionConfiguration> collisionConfiguration() {
 template <class R>
 void eraseRecord(std::vector<std::unique_ptr<R>>& records, const R* r) {
   auto it = std::find_if(records.begin(), records.end(), [r](auto& p) { return p.get() == r; });
+  CURBSIDE_ASSERT(it != records.end(), "a component's record is in the world's list until it leaves");
   if (it != records.end()) records.erase(it);
 }
 
@@ -112,6 +115,7 @@ void PhysicsWorld::enter(Collider& c) {
 void PhysicsWorld::leave(Collider& c) {
   auto* r = static_cast<ColliderRecord*>(recordOf(c));
   if (!r) return;
+  CURBSIDE_ASSERT(r->collider == &c, "a collider's record is its own");
   recordOf(c) = nullptr;
   std::vector<Ref<Collider>> others;
   for (auto& p : contacts_.forget(r)) others.push_back((p.a == r ? p.b : p.a)->ref);
@@ -541,6 +545,8 @@ void PhysicsWorld::bringIn(Engine& engine) {
   for (SceneObject* moved : engine.takeMoved()) lookUnder(*moved);
   for (auto& top : std::exchange(bodiesEntered_, {}))
     if (SceneObject* o = top.get()) lookUnder(*o);
+  CURBSIDE_ASSERT(std::all_of(toLook_.begin(), toLook_.end(), [](const ColliderRecord* r) { return r->toLook; }),
+                  "a collider to look at is marked so, once");
   std::sort(toLook_.begin(), toLook_.end(),
             [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
   for (ColliderRecord* rp : toLook_) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/assert.h"
 #include "platform/engine.h"
 #include "platform/navigation.h"
 #include "platform/recast/nav_tiled_mesh.h"
@@ -154,6 +155,7 @@ bool NavCrowd::place(Member& m, Vec3 where, bool complain) {
     if (complain) report(m, Trouble::OffMesh, where);
     return false;
   }
+  CURBSIDE_ASSERT(m.slot < 0, "an agent holds one crowd slot at a time");
   dtCrowdAgentParams params = paramsOf(*m.agent);
   int slot = crowd_->addAgent(nearest, &params);
   if (slot < 0) {
@@ -166,6 +168,7 @@ bool NavCrowd::place(Member& m, Vec3 where, bool complain) {
 }
 
 void NavCrowd::unplace(Member& m) {
+  CURBSIDE_ASSERT(m.slot < 0 || !crowd_ || crowd_->getAgent(m.slot)->active, "an agent's crowd slot is in use");
   if (m.slot >= 0 && crowd_) crowd_->removeAgent(m.slot);
   m.slot = -1;
 }

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/assert.h"
+
 namespace engine {
 namespace {
 
@@ -162,6 +164,7 @@ bool NavTiledMesh::startJob() {
 int NavTiledMesh::landJob(bool onlyIfDone, std::vector<std::string>& errors) {
   if (!job_ || (onlyIfDone && !job_->done.load(std::memory_order_acquire))) return 0;
   job_->thread.join();
+  CURBSIDE_ASSERT(job_->results.size() == job_->tiles.size(), "the worker gives a result for every tile it took");
   int changed = 0;
   for (std::size_t k = 0; k < job_->tiles.size(); ++k) {
     PendingTile& t = job_->tiles[k];
