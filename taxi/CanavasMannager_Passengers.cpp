@@ -8,6 +8,7 @@
 
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "platform/wiring.h"
 #include "state/MyStaticMannager.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/GamePlayNumbers.h"
@@ -74,7 +75,7 @@ void CanavasMannager::YesCallingBtnFunction() {
 
 void CanavasMannager::DrawLineFunction() {
   auto* line = LineRenderer.get();
-  if (!line) return;
+  if (!CURBSIDE_WIRED(line, "the screen's guide line")) return;
   line->startColor = line->endColor = gameplay::kGuideLineColor;
   line->startWidth = line->endWidth = gameplay::kGuideLineWidth;
   line->setPositionCount(2);

@@ -5,6 +5,7 @@
 // taxi, the controller's frame work and the countdown stop.
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
+#include "platform/wiring.h"
 #include "state/MyStaticMannager.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
@@ -83,14 +84,14 @@ void CanavasMannager::BackSettingBtnFunc() {
 
 void CanavasMannager::SoundSliderBtnFuntion() {
   auto* slider = MySoundSlider.get();
-  if (!slider) return;
+  if (!CURBSIDE_WIRED(slider, "the sound slider that calls this")) return;
   engine::engine().listenerVolume = slider->value;
   engine::prefs().setFloat(keys::MySoundValue, slider->value);
 }
 
 void CanavasMannager::MusicSliderBtnFunction() {
   auto* slider = MyMusicSlider.get();
-  if (!slider) return;
+  if (!CURBSIDE_WIRED(slider, "the music slider that calls this")) return;
   setMusicVolume(slider->value);
   engine::prefs().setFloat(keys::MyMusicValue, slider->value);
 }

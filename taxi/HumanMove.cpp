@@ -2,6 +2,7 @@
 // (a repeated destination costs nothing), so a moved taxi or stop is followed at once.
 #include "taxi/HumanMove.h"
 
+#include "platform/wiring.h"
 #include "state/MyStaticMannager.h"
 
 void HumanMove::fields(engine::FieldVisitor& v) {
@@ -30,7 +31,7 @@ void HumanMove::onFrame() {
 
 void HumanMove::pose(bool walk, bool sit, bool idle) {
   auto* a = anim.get();
-  if (!a) return;
+  if (!CURBSIDE_WIRED(a, "the passenger figure's animator")) return;
   a->setBool("Walk", walk);
   a->setBool("Sit", sit);
   a->setBool("Idle", idle);

@@ -10,6 +10,7 @@
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/wiring.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/GamePlayNumbers.h"
@@ -52,7 +53,7 @@ void Parking::onTriggerLeave(engine::Collider& other) {
 
 void Parking::setBar(float fill, bool shown) {
   auto* bar = MyFinalStopBar.get();
-  if (!bar) return;
+  if (!CURBSIDE_WIRED(bar, "the bay's progress bar")) return;
   if (auto* image = bar->get<engine::Image>()) image->fillAmount = fill;
   bar->setActive(shown);
 }

@@ -2,6 +2,7 @@
 // roads never change. The route takes the guide line's points and colour.
 #include "taxi/TownMiniMap.h"
 
+#include "platform/wiring.h"
 #include "vehicle/MyArrow.h"
 
 void TownMiniMap::fields(engine::FieldVisitor& v) {
@@ -15,7 +16,7 @@ void TownMiniMap::fields(engine::FieldVisitor& v) {
 
 void TownMiniMap::onAfterFrame() {
   engine::MiniMap* m = map.get();
-  if (!m) return;
+  if (!CURBSIDE_WIRED(m, "the HUD's mini map")) return;
   engine::SceneObject* taxi = nullptr;
   engine::SceneObject* target = nullptr;
   for (std::size_t i = 0; i < taxis.size(); ++i) {
