@@ -39,4 +39,9 @@ void registerAll(engine::SceneRegistry& registry) {
 
 const char* firstScene() { return "Consent"; }
 
+const std::vector<std::string>& townScenes() {
+  static const std::vector<std::string> towns{"GamePlay"};
+  return towns;
+}
+
 }  // namespace scenes

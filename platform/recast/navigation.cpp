@@ -5,29 +5,40 @@
 #include "platform/engine.h"
 #include "platform/recast/nav_input.h"
 
-#ifndef CURBSIDE_BAKED_NAV_TILES
-#define CURBSIDE_BAKED_NAV_TILES ""
+#ifndef CURBSIDE_BAKED_NAV_DIR
+#define CURBSIDE_BAKED_NAV_DIR ""
 #endif
 
 namespace engine {
 
-const char* const Navigation::kBakedTilesFile = CURBSIDE_BAKED_NAV_TILES;
+const char* const Navigation::kBakedTilesFolder = CURBSIDE_BAKED_NAV_DIR;
 
-Navigation::Navigation() : bakedFile_(kBakedTilesFile) {
+std::filesystem::path Navigation::bakedTilesOf(const std::filesystem::path& folder, const std::string& scene) {
+  if (folder.empty() || scene.empty()) return {};
+  return folder / (scene + ".navtiles");
+}
+
+Navigation::Navigation() : bakedFolder_(kBakedTilesFolder) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   setFrameBudget(kSlicedBudgetMs);  // one thread: a whole town at once would stop the page for seconds
 #endif
 }
 
 void Navigation::useBakedTiles(std::filesystem::path file) {
-  bakedFile_ = std::move(file);
+  fixedFile_ = std::move(file);
+  fixed_ = true;
   bakedRead_ = false;
   baked_.clear();
   mesh_.useBakedTiles(nullptr);
 }
 
-void Navigation::readBakedTiles(Log& log) {
+void Navigation::readBakedTiles(Log& log, const std::string& scene) {
+  std::filesystem::path file = fixed_ ? fixedFile_ : bakedTilesOf(bakedFolder_, scene);
+  if (bakedRead_ && file == bakedFile_) return;  // this scene's file is in memory
   bakedRead_ = true;
+  bakedFile_ = file;
+  baked_.clear();
+  mesh_.useBakedTiles(nullptr);
   if (bakedFile_.empty()) return;
   std::string error;
   if (baked_.read(bakedFile_, error)) {
@@ -56,7 +67,7 @@ NavBuildStats Navigation::build(NavSurface& surface) {
     log.error(name + "was not built: it has no colliders to walk on");
     return {};
   }
-  if (!bakedRead_) readBakedTiles(log);
+  readBakedTiles(log, surface.object().engine().activeSceneName());
   // One surface at a time. A new one (the same town loaded again) starts from the tiles
   // the last one left: only tiles whose input differs are built again.
   surface_ = &surface;

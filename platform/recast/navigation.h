@@ -2,14 +2,16 @@
 // scene's walkable surface and the crowd of agents walking on it, and steps the crowd
 // after every frame's updates. Add one to the engine; NavSurface and NavAgent find it.
 //
-// The first build reads the tiles baked with the game (kBakedTilesFile, made by the
-// build's nav_bake tool), so the town's first load takes its tiles from there. Without
+// A scene's first build reads the tiles baked with the game for that scene (a file per
+// town scene in kBakedTilesFolder, made by the build's nav_bake tool), so a town's first
+// load takes its tiles from there. Without
 // threads (the browser) the tiles that still need Recast are built a few per frame; with
 // them the game rebuilds on a worker (setTileLanding), so opening the taxi's doors costs
 // the frame only the change detection.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/navigation.h"
 #include "platform/recast/nav_baked_tiles.h"
@@ -20,8 +22,10 @@ namespace engine {
 
 class Navigation final : public NavigationSystem {
  public:
-  // Where the build puts the baked tiles (empty when this build has none).
-  static const char* const kBakedTilesFile;
+  // Where the build puts the baked tiles, one file per town scene (empty when this build
+  // has none), and the file of a scene there.
+  static const char* const kBakedTilesFolder;
+  static std::filesystem::path bakedTilesOf(const std::filesystem::path& folder, const std::string& scene);
   // Tile building per frame without threads: room for one tile or two in a 60 Hz frame.
   static constexpr double kSlicedBudgetMs = 8;
 
@@ -39,7 +43,8 @@ class Navigation final : public NavigationSystem {
 
   void afterFrameUpdates(Engine& engine) override;
 
-  // The baked tile file read at the next build; an empty path reads none.
+  // One baked tile file for every scene from now on, read at the next build; an empty
+  // path reads none.
   void useBakedTiles(std::filesystem::path file);
   // Copies every tile built from now on into `sink` (nullptr stops): what the bake writes.
   void keepBuiltTiles(NavBakedTiles* sink) { mesh_.keepBuiltTiles(sink); }
@@ -52,13 +57,17 @@ class Navigation final : public NavigationSystem {
   const NavTiledMesh& mesh() const { return mesh_; }
 
  private:
-  void readBakedTiles(Log& log);
+  // Reads the scene's baked tiles unless they are the ones in memory.
+  void readBakedTiles(Log& log, const std::string& scene);
 
   NavTiledMesh mesh_;  // declared before the crowd, which holds pointers into it
   NavCrowd crowd_;
   NavSurface* surface_ = nullptr;  // the surface the mesh was built from
   bool crowdOnMesh_ = false;       // the crowd walks on mesh_.mesh()
-  std::filesystem::path bakedFile_;
+  std::filesystem::path bakedFolder_;  // a file per scene in it
+  std::filesystem::path fixedFile_;    // else this one, for every scene (fixed_)
+  bool fixed_ = false;
+  std::filesystem::path bakedFile_;  // the file read last
   bool bakedRead_ = false;
   bool reportMisses_ = false;  // the first build after reading says what the bake lacked
   NavBakedTiles baked_;

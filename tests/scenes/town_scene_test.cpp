@@ -101,4 +101,24 @@ TEST_F(SmallTown, ATripGoesWhereThisTownsTableSays) {
   EXPECT_TRUE(shown("Stop" + std::to_string(d)));
 }
 
+// The build bakes each town scene's tiles into a file of its own; a town that was not
+// baked reads none rather than another town's.
+TEST_F(SmallTown, EachTownSceneReadsTheTilesBakedForIt) {
+  auto mentions = [](const Json& lines, const std::string& part) {
+    for (const auto& l : lines)
+      if (l.get<std::string>().find(part) != std::string::npos) return true;
+    return false;
+  };
+  run("log");
+  run("load GamePlay");
+  Json info = run("log")["info"];
+  EXPECT_TRUE(mentions(info, "baked tiles read from")) << info.dump();
+  EXPECT_TRUE(mentions(info, "GamePlay.navtiles")) << info.dump();
+  EXPECT_FALSE(mentions(info, "differ from the baked ones")) << info.dump();
+  run("load SmallTown");
+  info = run("log")["info"];
+  EXPECT_TRUE(mentions(info, "no baked tiles at")) << info.dump();
+  EXPECT_TRUE(mentions(info, "SmallTown.navtiles")) << info.dump();
+}
+
 }  // namespace

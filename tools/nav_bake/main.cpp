@@ -1,10 +1,11 @@
-// Bakes the town's navigation tiles while the game is built, so its first load reads
-// them instead of running Recast over the whole town:
-//   nav_bake OUTPUT
-// Plays the start of a passenger run in "GamePlay" headless, exactly as a player's
-// first load does (fresh saved game, the same engine set-up), and writes every tile that
-// build made. The game checks each baked tile against its own input when it loads, so a
-// bake that does not match the town only costs the time it was meant to save.
+// Bakes the town scenes' navigation tiles while the game is built, so a town's first
+// load reads them instead of running Recast over the whole town:
+//   nav_bake FOLDER
+// For each town scene (scenes/SceneCatalog), plays the start of a passenger run in it
+// headless, exactly as a player's first load does (fresh saved game, the same engine
+// set-up), and writes every tile that build made to FOLDER/<scene>.navtiles. The game
+// checks each baked tile against its own input when it loads, so a bake that does not
+// match the town only costs the time it was meant to save.
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,14 +17,12 @@
 #include "app/GameSetup.h"
 #include "app/ScriptSession.h"
 #include "platform/recast/navigation.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
-int bake(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: nav_bake OUTPUT\n");
-    return 2;
-  }
+// One scene's tiles into `file`; false (and the reason on standard error) on a failure.
+bool bakeScene(const std::string& scene, const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::path data =
       std::filesystem::temp_directory_path(ec) / ("curbside-nav-bake-" + std::to_string(::getpid()));
@@ -37,7 +36,7 @@ int bake(int argc, char** argv) {
   auto* nav = engine ? engine->subsystem<engine::Navigation>() : nullptr;
   if (!nav) {
     std::fprintf(stderr, "nav_bake: no engine: %s\n", error.c_str());
-    return 1;
+    return false;
   }
   nav->useBakedTiles({});  // never bake from an older bake
   nav->setFrameBudget(0);  // every tile in the first build, even where the game spreads them
@@ -45,11 +44,11 @@ int bake(int argc, char** argv) {
   nav->keepBuiltTiles(&tiles);
 
   curbside::ScriptSession session(*engine, options.frameTime);
-  for (const char* line : {"pref set LevelMode int 0", "load GamePlay"}) {
+  for (const std::string& line : {std::string("pref set LevelMode int 0"), "load " + scene}) {
     auto answer = session.run(line);
     if (!answer || !answer->value("ok", false)) {
-      std::fprintf(stderr, "nav_bake: '%s' failed: %s\n", line, answer ? answer->dump().c_str() : "");
-      return 1;
+      std::fprintf(stderr, "nav_bake: '%s' failed: %s\n", line.c_str(), answer ? answer->dump().c_str() : "");
+      return false;
     }
   }
   nav->keepBuiltTiles(nullptr);
@@ -57,14 +56,25 @@ int bake(int argc, char** argv) {
   engine.reset();
   std::filesystem::remove_all(data, ec);
   if (tiles.empty()) {
-    std::fprintf(stderr, "nav_bake: the town built no tiles\n");
-    return 1;
+    std::fprintf(stderr, "nav_bake: the town of %s built no tiles\n", scene.c_str());
+    return false;
   }
-  if (!tiles.write(argv[1], error)) {
+  if (!tiles.write(file, error)) {
     std::fprintf(stderr, "nav_bake: %s\n", error.c_str());
-    return 1;
+    return false;
   }
-  std::printf("nav_bake: %zu tiles, %zu bytes, in %s\n", tiles.size(), tiles.serialise().size(), argv[1]);
+  std::printf("nav_bake: %zu tiles, %zu bytes, in %s\n", tiles.size(), tiles.serialise().size(), file.c_str());
+  return true;
+}
+
+int bake(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: nav_bake FOLDER\n");
+    return 2;
+  }
+  std::filesystem::path folder = argv[1];
+  for (const std::string& scene : scenes::townScenes())
+    if (!bakeScene(scene, engine::Navigation::bakedTilesOf(folder, scene))) return 1;
   return 0;
 }
 
