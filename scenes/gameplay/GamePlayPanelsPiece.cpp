@@ -99,13 +99,13 @@ void doors(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
 
 void pause(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {
   // Resume across the card, the other four in two rows of two under it.
-  Card c = modal(e, *hud.canvas, "PausePannel", {540, 480}, "PAUSED");
-  hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 150));
-  cardButton(e, *c.card, "ResumeBtn", 0, 70, "RESUME", ui::Style::Go, screen, "ResumeBtnFunction", std::nullopt, 480);
-  cardButton(e, *c.card, "SettingBtn", -125, -30, "SETTINGS", ui::Style::Secondary, screen, "SettingBtnFunction");
-  cardButton(e, *c.card, "FreeCoinsBtn", 125, -30, "FREE COINS", ui::Style::Primary, screen, "GetFreeCoinShowPannel");
-  cardButton(e, *c.card, "PauseRestartBtn", -125, -130, "RESTART", ui::Style::Secondary, screen, "RestartBtnFunction");
-  cardButton(e, *c.card, "PauseMainMenuBtn", 125, -130, "MAIN MENU", ui::Style::Secondary, screen,
+  Card c = modal(e, *hud.canvas, "PausePannel", {540, 460}, "PAUSED");
+  hud.coinTexts.push_back(&coinLine(e, *c.card, "PauseCoinText", 140));
+  cardButton(e, *c.card, "ResumeBtn", 0, 60, "RESUME", ui::Style::Go, screen, "ResumeBtnFunction", std::nullopt, 480);
+  cardButton(e, *c.card, "SettingBtn", -125, -40, "SETTINGS", ui::Style::Secondary, screen, "SettingBtnFunction");
+  cardButton(e, *c.card, "FreeCoinsBtn", 125, -40, "FREE COINS", ui::Style::Primary, screen, "GetFreeCoinShowPannel");
+  cardButton(e, *c.card, "PauseRestartBtn", -125, -140, "RESTART", ui::Style::Secondary, screen, "RestartBtnFunction");
+  cardButton(e, *c.card, "PauseMainMenuBtn", 125, -140, "MAIN MENU", ui::Style::Secondary, screen,
              "MainMenuBtnFunction");
   hud.pause = c.panel;
 }

@@ -54,9 +54,9 @@ std::array<engine::Button*, 3> choiceRow(engine::Engine& e, engine::SceneObject&
 
 VolumeSliders addVolumeRow(engine::Engine& e, engine::SceneObject& card, const std::string& soundName,
                            const std::string& musicName, float sound, float music) {
-  // Apart by more than a slider's handle reaches past its track.
-  return {&labelledSlider(e, card, soundName, pin({0.5f, 1}, {-235, -96}, {390, 56}), "Sound", sound),
-          &labelledSlider(e, card, musicName, pin({0.5f, 1}, {235, -96}, {390, 56}), "Music", music)};
+  // Apart, and in from the card's edge, by more than a slider's handle reaches past its track.
+  return {&labelledSlider(e, card, soundName, pin({0.5f, 1}, {-240, -96}, {370, 56}), "Sound", sound),
+          &labelledSlider(e, card, musicName, pin({0.5f, 1}, {230, -96}, {370, 56}), "Music", music)};
 }
 
 SettingsRows addSettingsRows(engine::Engine& e, engine::SceneObject& card, float top, const MakeButton& make,
