@@ -173,7 +173,7 @@ int start(int argc, char** argv) {
   engine::WindowOptions wo;
   wo.width = engine::WebPage::cssWidth();
   wo.height = engine::WebPage::cssHeight();
-  wo.glesOnly = true;  // WebGL 2 is OpenGL ES 3.0
+  wo.glesOnly = true;       // WebGL 2 is OpenGL ES 3.0
   wo.warmUpShaders = true;  // WebGL compiles at a build's first draw, and the page waits for it
   wo.fontPath = kFont;
   wo.playerAnswersAds = player;

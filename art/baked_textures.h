@@ -1,8 +1,9 @@
 // Textures painted in code, baked once while the game is built (tools/bake_textures
 // writes them into the build's baked folder) and read back when shown: reading a file
 // takes a fraction of the painting. The game's copy is a source texture (its file is
-// checked when the texture is first asked for, its pixels read by the window's upload). A texture whose file is missing is painted;
-// one whose file is damaged or of another size says so in the error log and is painted.
+// checked when the texture is first asked for, its pixels read by the window's upload).
+// A texture whose file is missing is painted; one whose file is damaged or of another
+// size says so in the error log and is painted.
 //
 // A baked file is an 8-byte mark, the width and the height (4 bytes each, little
 // endian), then the RGBA pixels, rows from the top.

@@ -71,8 +71,9 @@ Lines linesOf(CarKit::Style style, float hl) {
 std::vector<Vec2> lowerOutline(CarKit::Style style, float hl, float sill, float belt) {
   switch (style) {
     case CarKit::Style::Hatchback:  // a tall city car: upright tailgate, short nose
-      return {{-hl, sill + 0.05f}, {-hl - 0.03f, belt - 0.05f}, {-hl + 0.05f, belt}, {hl - 0.85f, belt},
-              {hl - 0.1f, 0.82f},  {hl, 0.58f},                 {hl - 0.05f, sill + 0.04f}};
+      return {{-hl, sill + 0.05f},       {-hl - 0.03f, belt - 0.05f}, {-hl + 0.05f, belt},
+              {hl - 0.85f, belt},        {hl - 0.1f, 0.82f},          {hl, 0.58f},
+              {hl - 0.05f, sill + 0.04f}};
     case CarKit::Style::Van:
       return {{-hl, sill + 0.05f}, {-hl - 0.02f, belt}, {hl - 0.6f, belt},
               {hl - 0.08f, 0.78f}, {hl, 0.55f},         {hl - 0.04f, sill + 0.04f}};

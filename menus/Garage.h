@@ -25,7 +25,7 @@ class Garage : public engine::BehaviourOf<Garage> {
   // Price of the taxi at index i: i x 5000 coins; of one colour or wheel slot: 200.
   static constexpr int kTaxiPriceStep = 5000;
   static constexpr int kSlotPrice = 200;
-  static constexpr int kSlotBought = 2;  // what a bought slot's key holds; any other value is locked
+  static constexpr int kSlotBought = 2;               // what a bought slot's key holds; any other value is locked
   static constexpr float kNotEnoughCoinsSeconds = 2;  // how long the not-enough-coins sign stays
 
   std::vector<engine::Ref<engine::SceneObject>> TaxiArray;  // names are the ownership keys

@@ -110,7 +110,8 @@ void MeshBuilder::ring(Vec3 center, float inner, float outer, int sides) {
       vertex(center + Vec3{s * r, 0, c * r}, Vec3::up(), {0.5f + s * 0.5f * r / outer, 0.5f - c * 0.5f * r / outer});
   }
   for (int i = 0; i < sides; ++i) {
-    std::uint32_t a = first + static_cast<std::uint32_t>(i) * 2, b = first + static_cast<std::uint32_t>((i + 1) % sides) * 2;
+    std::uint32_t a = first + static_cast<std::uint32_t>(i) * 2,
+                  b = first + static_cast<std::uint32_t>((i + 1) % sides) * 2;
     quad(a, a + 1, b + 1, b);  // inner, outer, next outer, next inner: facing up, as a lid does
   }
 }

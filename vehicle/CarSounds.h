@@ -19,7 +19,7 @@ class CarSounds : public engine::BehaviourOf<CarSounds> {
   engine::Ref<engine::AudioSource> EngineSound, TyreSound;
 
   // Run time.
-  float Revs = 0;   // the engine's pitch, 1 at idle
+  float Revs = 0;       // the engine's pitch, 1 at idle
   float Slide = 0;      // m/s, the fastest sideways slide of a wheel on the ground
   float BrakeGrip = 0;  // the largest share of its grip a braking wheel uses (1 at the limit)
 

@@ -5,8 +5,8 @@
 #include "platform/gl/font_atlas.h"
 
 #include <fstream>
-#include <system_error>
 #include <iterator>
+#include <system_error>
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>

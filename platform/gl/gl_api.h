@@ -9,57 +9,79 @@
 
 namespace engine {
 
-#define CURBSIDE_GL_FUNCTIONS(X)                                                                                       \
-  X(PFNGLGETSTRINGPROC, GetString)                                                                                     \
-  X(PFNGLGETERRORPROC, GetError) X(PFNGLCLEARPROC, Clear) X(PFNGLCLEARCOLORPROC, ClearColor) X(                        \
-      PFNGLVIEWPORTPROC, Viewport) X(PFNGLENABLEPROC, Enable) X(PFNGLDISABLEPROC,                                      \
-                                                                Disable) X(PFNGLDEPTHFUNCPROC,                         \
-                                                                           DepthFunc) X(PFNGLDEPTHMASKPROC, DepthMask) \
-      X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) X(PFNGLCULLFACEPROC, CullFace) X(                               \
-          PFNGLFRONTFACEPROC, FrontFace) X(PFNGLPOLYGONOFFSETPROC, PolygonOffset) X(PFNGLGENBUFFERSPROC, GenBuffers)   \
-          X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) X(PFNGLBINDBUFFERPROC, BindBuffer) X(                               \
-              PFNGLBUFFERDATAPROC, BufferData) X(PFNGLBUFFERSUBDATAPROC, BufferSubData) X(PFNGLGENVERTEXARRAYSPROC,    \
-                                                                                          GenVertexArrays)             \
-              X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray) X(       \
-                  PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) X(PFNGLVERTEXATTRIBPOINTERPROC,           \
-                                                                               VertexAttribPointer)                    \
-                  X(PFNGLDRAWELEMENTSPROC, DrawElements) X(PFNGLDRAWARRAYSPROC, DrawArrays) X(                         \
-                      PFNGLCREATESHADERPROC, CreateShader) X(PFNGLSHADERSOURCEPROC,                                    \
-                                                             ShaderSource) X(PFNGLCOMPILESHADERPROC, CompileShader)    \
-                      X(PFNGLGETSHADERIVPROC, GetShaderiv) X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) X(           \
-                          PFNGLDELETESHADERPROC, DeleteShader) X(PFNGLCREATEPROGRAMPROC,                               \
-                                                                 CreateProgram) X(PFNGLATTACHSHADERPROC, AttachShader) \
-                          X(PFNGLLINKPROGRAMPROC, LinkProgram) X(PFNGLGETPROGRAMIVPROC, GetProgramiv) X(               \
-                              PFNGLGETPROGRAMINFOLOGPROC,                                                              \
-                              GetProgramInfoLog) X(PFNGLDELETEPROGRAMPROC,                                             \
-                                                   DeleteProgram) X(PFNGLUSEPROGRAMPROC, UseProgram)                   \
-                              X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) X(PFNGLUNIFORM1IPROC, Uniform1i) X(   \
-                                  PFNGLUNIFORM1FPROC,                                                                  \
-                                  Uniform1f) X(PFNGLUNIFORM2FPROC,                                                     \
-                                               Uniform2f) X(PFNGLUNIFORM3FPROC, Uniform3f)                             \
-                                  X(PFNGLUNIFORM4FPROC, Uniform4f) X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) X(   \
-                                      PFNGLGENTEXTURESPROC,                                                            \
-                                      GenTextures) X(PFNGLDELETETEXTURESPROC,                                          \
-                                                     DeleteTextures) X(PFNGLBINDTEXTUREPROC, BindTexture)              \
-                                      X(PFNGLACTIVETEXTUREPROC, ActiveTexture) X(PFNGLTEXIMAGE2DPROC, TexImage2D) X(   \
-                                          PFNGLTEXPARAMETERIPROC,                                                      \
-                                          TexParameteri) X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                    \
-                                          X(PFNGLPIXELSTOREIPROC, PixelStorei) X(PFNGLREADPIXELSPROC, ReadPixels) X(   \
-                                              PFNGLBINDFRAMEBUFFERPROC,                                                \
-                                              BindFramebuffer) X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)            \
-                                              X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                       \
-                                                  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) X(            \
-                                                      PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)         \
-                                                      X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                             \
-                                                          X(PFNGLREADBUFFERPROC, ReadBuffer) X(                        \
-                                                              PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)             \
-                                                              X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers) X(  \
-                                                                  PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)         \
-                                                                  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage) \
-                                                                      X(PFNGLFRAMEBUFFERRENDERBUFFERPROC,              \
-                                                                        FramebufferRenderbuffer)                       \
-                                                                          X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) \
-      X(PFNGLGETINTEGERVPROC, GetIntegerv) X(PFNGLGETSTRINGIPROC, GetStringi)
+// One entry per GL function the renderer loads: its pointer type and its name.
+// clang-format off
+#define CURBSIDE_GL_FUNCTIONS(X) \
+  X(PFNGLGETSTRINGPROC, GetString) \
+  X(PFNGLGETERRORPROC, GetError) \
+  X(PFNGLCLEARPROC, Clear) \
+  X(PFNGLCLEARCOLORPROC, ClearColor) \
+  X(PFNGLVIEWPORTPROC, Viewport) \
+  X(PFNGLENABLEPROC, Enable) \
+  X(PFNGLDISABLEPROC, Disable) \
+  X(PFNGLDEPTHFUNCPROC, DepthFunc) \
+  X(PFNGLDEPTHMASKPROC, DepthMask) \
+  X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate) \
+  X(PFNGLCULLFACEPROC, CullFace) \
+  X(PFNGLFRONTFACEPROC, FrontFace) \
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset) \
+  X(PFNGLGENBUFFERSPROC, GenBuffers) \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers) \
+  X(PFNGLBINDBUFFERPROC, BindBuffer) \
+  X(PFNGLBUFFERDATAPROC, BufferData) \
+  X(PFNGLBUFFERSUBDATAPROC, BufferSubData) \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays) \
+  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays) \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray) \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer) \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements) \
+  X(PFNGLDRAWARRAYSPROC, DrawArrays) \
+  X(PFNGLCREATESHADERPROC, CreateShader) \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource) \
+  X(PFNGLCOMPILESHADERPROC, CompileShader) \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv) \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog) \
+  X(PFNGLDELETESHADERPROC, DeleteShader) \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram) \
+  X(PFNGLATTACHSHADERPROC, AttachShader) \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram) \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv) \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog) \
+  X(PFNGLDELETEPROGRAMPROC, DeleteProgram) \
+  X(PFNGLUSEPROGRAMPROC, UseProgram) \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation) \
+  X(PFNGLUNIFORM1IPROC, Uniform1i) \
+  X(PFNGLUNIFORM1FPROC, Uniform1f) \
+  X(PFNGLUNIFORM2FPROC, Uniform2f) \
+  X(PFNGLUNIFORM3FPROC, Uniform3f) \
+  X(PFNGLUNIFORM4FPROC, Uniform4f) \
+  X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv) \
+  X(PFNGLGENTEXTURESPROC, GenTextures) \
+  X(PFNGLDELETETEXTURESPROC, DeleteTextures) \
+  X(PFNGLBINDTEXTUREPROC, BindTexture) \
+  X(PFNGLACTIVETEXTUREPROC, ActiveTexture) \
+  X(PFNGLTEXIMAGE2DPROC, TexImage2D) \
+  X(PFNGLTEXPARAMETERIPROC, TexParameteri) \
+  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap) \
+  X(PFNGLPIXELSTOREIPROC, PixelStorei) \
+  X(PFNGLREADPIXELSPROC, ReadPixels) \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer) \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers) \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers) \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D) \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
+  X(PFNGLDRAWBUFFERSPROC, DrawBuffers) \
+  X(PFNGLREADBUFFERPROC, ReadBuffer) \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers) \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers) \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer) \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage) \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer) \
+  X(PFNGLGETINTEGERVPROC, GetIntegerv) \
+  X(PFNGLGETSTRINGIPROC, GetStringi)
+// clang-format on
 
 class GlApi {
  public:

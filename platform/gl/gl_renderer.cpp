@@ -42,9 +42,7 @@ bool GlRenderer::init(GlApi::Loader loader, std::future<FontAtlas::Loaded> font,
   ui_ = std::make_unique<UiPass>(gl_, *textures_);
   sceneTarget_ = std::make_unique<SceneTarget>(gl_);
   // The shadow maps (2.3 MB) are made when a view with a sun first needs them: menus have none.
-  if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) ||
-      !ui_->init(font.get(), error))
-    return false;
+  if (!world_->init(error) || !sky_->init(error) || !lines_->init(error) || !ui_->init(font.get(), error)) return false;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
   gl_.Enable(GL_CULL_FACE);

@@ -55,8 +55,10 @@ GLuint GpuTextures::begin(GLint wrap, GLint minFilter, GLint magFilter) {
   gl_.GenTextures(1, &name);
   gl_.BindTexture(GL_TEXTURE_2D, name);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (auto [what, value] : {std::pair{GL_TEXTURE_WRAP_S, wrap}, {GL_TEXTURE_WRAP_T, wrap},
-                             {GL_TEXTURE_MIN_FILTER, minFilter}, {GL_TEXTURE_MAG_FILTER, magFilter}})
+  for (auto [what, value] : {std::pair{GL_TEXTURE_WRAP_S, wrap},
+                             {GL_TEXTURE_WRAP_T, wrap},
+                             {GL_TEXTURE_MIN_FILTER, minFilter},
+                             {GL_TEXTURE_MAG_FILTER, magFilter}})
     gl_.TexParameteri(GL_TEXTURE_2D, what, value);
   return name;
 }

@@ -32,9 +32,7 @@ bool ShadowMap::init(std::string& error) {
   return false;
 }
 
-void ShadowMap::startBuild() {
-  depthOnly_.start(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-}
+void ShadowMap::startBuild() { depthOnly_.start(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment); }
 
 bool ShadowMap::buildReady() const { return depthOnly_.ready(); }
 
@@ -52,8 +50,7 @@ bool ShadowMap::makeMap(int size, GLuint& fbo, GLuint& depth) {
   // 16 bits: steps of 2.4 mm over the map's 160 m of depth (the polygon offset's units
   // grow with them, to about 1 cm), the same picture in half the memory of 24 bits,
   // which a software driver keeps in 32.
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                 nullptr);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

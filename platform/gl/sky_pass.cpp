@@ -25,16 +25,14 @@ void SkyPass::startBuild(unsigned f) {
   builds_[f].program.start(gl_, name.c_str(), shaders::kSkyVertex, shaders::kSkyFragment, defines);
 }
 
-bool SkyPass::buildReady(unsigned f) const {
-  return f >= kBuilds || builds_[f].program.ready();
-}
+bool SkyPass::buildReady(unsigned f) const { return f >= kBuilds || builds_[f].program.ready(); }
 
 bool SkyPass::finishBuild(unsigned f, std::string& error) {
   Build& b = builds_[f];
   if (!b.program.finish(error)) return false;
   const ShaderProgram& p = b.program;
-  b.u = {p.uniform("uInvViewProj"), p.uniform("uCamera"),   p.uniform("uZenith"),
-         p.uniform("uHorizon"),     p.uniform("uGround"),   p.uniform("uToSun"),
+  b.u = {p.uniform("uInvViewProj"), p.uniform("uCamera"),     p.uniform("uZenith"),
+         p.uniform("uHorizon"),     p.uniform("uGround"),     p.uniform("uToSun"),
          p.uniform("uSunColor"),    p.uniform("uStarCutoff"), p.uniform("uCloudCover")};
   return true;
 }

@@ -50,9 +50,7 @@ void WorldPass::startBuild(unsigned f) {
   programs_[f].program.start(gl_, name.c_str(), shaders::kWorldVertex, shaders::kWorldFragment, defines);
 }
 
-bool WorldPass::buildReady(unsigned f) const {
-  return f >= kBuilds || programs_[f].program.ready();
-}
+bool WorldPass::buildReady(unsigned f) const { return f >= kBuilds || programs_[f].program.ready(); }
 
 bool WorldPass::finishBuild(unsigned f, std::string& error) { return programs_[f].finish(error); }
 

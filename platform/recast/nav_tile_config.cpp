@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/navigation.h"
 #include "platform/fnv_hash.h"
+#include "platform/navigation.h"
 
 namespace engine {
 namespace {

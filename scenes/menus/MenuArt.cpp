@@ -287,11 +287,16 @@ struct Picture {
 
 // The large backdrop is shown at twice its size: 2 x 2 samples are smooth enough there.
 constexpr Picture kPictures[] = {
-    {"menu/background", 640, 360, 2, background}, {"menu/taxi", 256, 256, 3, taxi},
-    {"menu/lock", 96, 96, 3, lock},               {"menu/close", 64, 64, 3, cross},
-    {"menu/gear", 96, 96, 3, gear},               {"menu/video", 96, 96, 3, video},
-    {"menu/road", 160, 160, 3, road},             {"menu/flag", 160, 160, 3, flag},
-    {"menu/sponsor_one", 192, 192, 3, sponsorOne}, {"menu/sponsor_two", 192, 192, 3, sponsorTwo},
+    {"menu/background", 640, 360, 2, background},
+    {"menu/taxi", 256, 256, 3, taxi},
+    {"menu/lock", 96, 96, 3, lock},
+    {"menu/close", 64, 64, 3, cross},
+    {"menu/gear", 96, 96, 3, gear},
+    {"menu/video", 96, 96, 3, video},
+    {"menu/road", 160, 160, 3, road},
+    {"menu/flag", 160, 160, 3, flag},
+    {"menu/sponsor_one", 192, 192, 3, sponsorOne},
+    {"menu/sponsor_two", 192, 192, 3, sponsorTwo},
 };
 
 }  // namespace

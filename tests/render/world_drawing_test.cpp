@@ -87,8 +87,8 @@ TEST_F(WorldDrawing, SunDiscShowsWhereTheSunIs) {
     Vec3 look, toSun;
   };
   const Case cases[] = {
-      {{0, 0, 10}, {0.25f, 0.15f, 1}},   // a level view, the sun low and to the right
-      {{4, 6, 10}, {-0.1f, 0.8f, 1}},    // tilted up and turned
+      {{0, 0, 10}, {0.25f, 0.15f, 1}},    // a level view, the sun low and to the right
+      {{4, 6, 10}, {-0.1f, 0.8f, 1}},     // tilted up and turned
       {{-10, 3, -4}, {-1, 0.2f, -0.7f}},  // looking the other way
   };
   auto& cam = camera({0, 1, 0}, {0, 1, 10});
@@ -99,8 +99,8 @@ TEST_F(WorldDrawing, SunDiscShowsWhereTheSunIs) {
     cam.lookAt(cam.position() + c.look);
     Vec3 toSun = engine::normalized(c.toSun);
     sun.lookAt(sun.position() - toSun);  // it shines along its forward axis
-    Vec3 where = cam.get<engine::Camera>()->worldToViewport(cam.position() + toSun * 100,
-                                                            static_cast<float>(kWidth) / kHeight);
+    Vec3 where =
+        cam.get<engine::Camera>()->worldToViewport(cam.position() + toSun * 100, static_cast<float>(kWidth) / kHeight);
     ASSERT_GT(where.z, 0) << "the sun is in front of the camera";
     frame();
     auto image = capture();
@@ -308,7 +308,8 @@ TEST_F(WorldDrawing, StillCastersShadowsFollowThemWhenTheyMove) {
 
 TEST_F(WorldDrawing, ShadowEdgesFadeOverATexelOfTheMapsReach) {
   camera({0, 4, -1}, {0, 0, 0});  // close over the ground: a texel of the map is a few pixels
-  solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3}, sunlitGround(*engine).material);  // above the camera; its shadow's edge runs through the middle
+  solid(*engine, {1.5f, 6, 0}, {3, 0.5f, 3},
+        sunlitGround(*engine).material);  // above the camera; its shadow's edge runs through the middle
   int fadeInTown = 0;
   for (float radius : {36.0f, 12.0f}) {  // the town's reach, and a showroom's
     engine::RenderSettings::shadowRadius = radius;
@@ -320,9 +321,8 @@ TEST_F(WorldDrawing, ShadowEdgesFadeOverATexelOfTheMapsReach) {
       dark = std::min(dark, brightness(at(image, x, kHeight / 2)));
     }
     ASSERT_GT(lit, dark + 100) << "half the row is in the shadow, reach " << radius;
-    int between = count(image, 0, kHeight / 2, kWidth, kHeight / 2 + 1, [&](Rgb c) {
-      return brightness(c) > dark + 10 && brightness(c) < lit - 10;
-    });
+    int between = count(image, 0, kHeight / 2, kWidth, kHeight / 2 + 1,
+                        [&](Rgb c) { return brightness(c) > dark + 10 && brightness(c) < lit - 10; });
     // Metres across the view at the ground, and the pixels one texel of the map covers.
     float view = 2 * std::sqrt(17.0f) * std::tan(0.5236f) * kWidth / kHeight;
     float texel = 2 * radius / engine::ShadowMap::kSize / view * kWidth;

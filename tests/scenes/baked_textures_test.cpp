@@ -34,8 +34,8 @@ TEST(BakedTextures, TheGameShowsTheBakedFilesAndTheyAreWhatThePaintersPaint) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(painted);
     std::string error;
-    auto baked =
-        BakedTextures::read(BakedTextures::file(BakedTextures::kFolder, name), name, painted->width, painted->height, error);
+    auto baked = BakedTextures::read(BakedTextures::file(BakedTextures::kFolder, name), name, painted->width,
+                                     painted->height, error);
     ASSERT_TRUE(baked) << (error.empty() ? "not baked" : error);
     EXPECT_EQ(baked->pixels, painted->pixels);
     // What the game shows is the file (so its registered size is the painter's) and

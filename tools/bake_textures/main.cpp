@@ -18,7 +18,8 @@ namespace {
 
 int bake(const std::string& folder) {
   std::vector<std::pair<std::string, engine::TextureRef>> all;
-  for (const std::string& name : engine::TownTextures::names()) all.emplace_back(name, engine::TownTextures::paint(name));
+  for (const std::string& name : engine::TownTextures::names())
+    all.emplace_back(name, engine::TownTextures::paint(name));
   for (const std::string& name : engine::UiIcons::names()) all.emplace_back(name, engine::UiIcons::paint(name));
   std::string contents, error;
   for (const auto& [name, texture] : all) {
