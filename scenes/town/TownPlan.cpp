@@ -214,6 +214,7 @@ const Town& gameTown() {
   static const Town p = [] {
     Town plan;
     plan.destinations.assign(std::begin(kDestination), std::end(kDestination));
+    plan.lanes = laneGraph(plan.roads);
     // Signals on the four junctions round the park.
     for (int i : {2, 3})
       for (int j : {2, 3}) plan.signals.push_back({{roadCoordinate(i), 0, roadCoordinate(j)}});

@@ -1,6 +1,6 @@
 // A town, as data: a grid of two-way roads, the city blocks between them, the taxi stops
 // (a parking bay in the kerb lane and a standing point on the pavement beside it) with
-// the destination of each, the junctions' signals, the fuel stations, the course of
+// the destination of each, the lane graph, the junctions' signals, the fuel stations, the course of
 // checkpoints for free driving and the taxi's start. A town scene is built from one such
 // value (scenes/GamePlayScene); the game's town is gameTown(), 6 x 6 roads and 40 stops,
 // and tests build smaller ones.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "scenes/town/LaneGraph.h"
 
 namespace town {
 
@@ -84,6 +85,8 @@ struct Town {
   // Where each pickup stop sends its passenger: destinations[pickup] is a stop number.
   std::vector<int> destinations;
   std::vector<Signal> signals;
+  // Where traffic drives: the lanes of the roads and the turning paths (laneGraph).
+  std::vector<Lane> lanes;
   std::vector<FuelStation> fuelStations;
   std::vector<engine::Vec3> checkpoints;  // in driving order; the last is the finish
   // The spawn point: where a passenger run puts the taxi, and its heading.

@@ -26,6 +26,7 @@ town::Town smallTown() {
              town::stopOnRoad(t.roads, 2, true, 1, 0), town::stopOnRoad(t.roads, 1, true, 0, 1)};
   t.destinations = {2, 3, 1, 0};
   t.signals = {{{0, 0, 0}}};
+  t.lanes = town::laneGraph(t.roads);
   float south = t.roads.coordinate(0);
   t.checkpoints = {{0, 0, south}, {t.roads.coordinate(2), 0, 0}};
   t.taxiStart = {south + town::kRoadWidth * 0.5f + 6, 0.6f, south - 1.95f};  // heading east on the south road
