@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ads/MyAdmobAds_Manager.h"
-#include "menus/CountUpText.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "state/AdKinds.h"
@@ -64,7 +63,6 @@ void Garage::fields(engine::FieldVisitor& v) {
   v("MyWheelLock", MyWheelLock);
   v("TotalCoins", TotalCoins);
   v("GetFreeCoinsPannel", GetFreeCoinsPannel);
-  v("NotEnoughCoins", NotEnoughCoins);
 }
 
 void Garage::operations(engine::Operations<Garage>& o) {
@@ -75,8 +73,7 @@ void Garage::operations(engine::Operations<Garage>& o) {
       "ChangeWheelMainBtnFunction", &G::ChangeWheelMainBtnFunction)("BuyColorBtnFunction", &G::BuyColorBtnFunction)(
       "BuyWheelBtnFunction", &G::BuyWheelBtnFunction)("ChangeColorBtnFunction", &G::ChangeColorBtnFunction)(
       "ChangeWheelBtnFunction", &G::ChangeWheelBtnFunction)("GetFreeCoinsShowPannel", &G::GetFreeCoinsShowPannel)(
-      "GetFreeCoinsBtn", &G::GetFreeCoinsBtn)("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel)(
-      "HideNotEnoughCoins", &G::HideNotEnoughCoins);
+      "GetFreeCoinsBtn", &G::GetFreeCoinsBtn)("GetFreeCoinsHidePannel", &G::GetFreeCoinsHidePannel);
 }
 
 engine::SceneObject* Garage::taxi(int index) const {
@@ -104,7 +101,9 @@ void Garage::onFirstFrame() {
   LockSystem();
 }
 
-void Garage::onFrame() { CountUpText::show(TotalCoins.get(), Wallet().coins()); }
+void Garage::onFrame() {
+  if (auto* t = TotalCoins.get()) t->text = std::to_string(Wallet().coins());
+}
 
 void Garage::LockSystem() {
   auto& prefs = engine::prefs();
@@ -249,13 +248,7 @@ void Garage::GetFreeCoinsBtn() {
   if (auto* ads = MyAdmobAds_Manager::Instance.get()) ads->RequestRewardedVideo();
 }
 
-void Garage::notEnoughMoney() {
-  engine::log().info("Not Enough Money");
-  setActive(NotEnoughCoins, true);
-  invoke("HideNotEnoughCoins", kNotEnoughCoinsSeconds);
-}
-
-void Garage::HideNotEnoughCoins() { setActive(NotEnoughCoins, false); }
+void Garage::notEnoughMoney() { engine::log().info("Not Enough Money"); }
 
 void Garage::GetFreeCoinsHidePannel() {
   setWatchButton(true);

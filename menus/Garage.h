@@ -25,8 +25,7 @@ class Garage : public engine::BehaviourOf<Garage> {
   // Price of the taxi at index i: i x 5000 coins; of one colour or wheel slot: 200.
   static constexpr int kTaxiPriceStep = 5000;
   static constexpr int kSlotPrice = 200;
-  static constexpr int kSlotBought = 2;               // what a bought slot's key holds; any other value is locked
-  static constexpr float kNotEnoughCoinsSeconds = 2;  // how long the not-enough-coins sign stays
+  static constexpr int kSlotBought = 2;  // what a bought slot's key holds; any other value is locked
 
   std::vector<engine::Ref<engine::SceneObject>> TaxiArray;  // names are the ownership keys
   engine::Ref<engine::SceneObject> ColorChangePannel;
@@ -44,7 +43,6 @@ class Garage : public engine::BehaviourOf<Garage> {
   std::vector<engine::Ref<engine::SceneObject>> MyWheelLock;
   engine::Ref<engine::Text> TotalCoins;
   engine::Ref<engine::SceneObject> GetFreeCoinsPannel;
-  engine::Ref<engine::SceneObject> NotEnoughCoins;  // the sign a purchase the balance cannot cover shows
 
   void fields(engine::FieldVisitor& v) override;
   static void operations(engine::Operations<Garage>& o);
@@ -66,7 +64,6 @@ class Garage : public engine::BehaviourOf<Garage> {
   void GetFreeCoinsShowPannel();
   void GetFreeCoinsBtn();
   void GetFreeCoinsHidePannel();
-  void HideNotEnoughCoins();  // named delayed call "HideNotEnoughCoins"
 
   // Internal steps.
   void LockSystem();
@@ -82,7 +79,7 @@ class Garage : public engine::BehaviourOf<Garage> {
   void page(int next);
   using SlotKey = std::string (*)(int slot);  // keys::ColorLock or keys::WheelLock
   void buySlot(SlotKey key, int slot, const std::vector<engine::Ref<engine::SceneObject>>& markers);
-  // The purchase the balance cannot cover: the log line, and the sign for a moment.
+  // The purchase the balance cannot cover: the log line only; the screen stays as it was.
   void notEnoughMoney();
   static void refreshMarkers(SlotKey key, const std::vector<engine::Ref<engine::SceneObject>>& markers);
   void setWatchButton(bool available);

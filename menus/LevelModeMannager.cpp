@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ads/MyAdmobAds_Manager.h"
-#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/AdKinds.h"
@@ -32,7 +31,9 @@ void LevelModeMannager::onFirstFrame() {
   object().engine().clock().timeScale = 1;
 }
 
-void LevelModeMannager::onFrame() { CountUpText::show(TotalCoinsText.get(), Wallet().coins()); }
+void LevelModeMannager::onFrame() {
+  if (auto* t = TotalCoinsText.get()) t->text = std::to_string(Wallet().coins());
+}
 
 void LevelModeMannager::PickDroupLevel(int LevelMode) {
   engine::prefs().setInt(keys::LevelMode, LevelMode);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ads/MyAdmobAds_Manager.h"
-#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/AdKinds.h"
@@ -84,7 +83,9 @@ void MainMenuMannager::onFirstFrame() {
 }
 
 void MainMenuMannager::onFrame() {
-  for (auto& text : TotalCoins) CountUpText::show(text.get(), Wallet().coins());
+  std::string coins = std::to_string(Wallet().coins());
+  for (auto& text : TotalCoins)
+    if (auto* t = text.get()) t->text = coins;
 }
 
 void MainMenuMannager::PlayBtnFuntion() { object().engine().loadScene("LevelModes"); }

@@ -301,17 +301,6 @@ void buildWidgets(engine::Engine& e, Garage& g, RG_RotateAround& orbit, int colo
   watch.object().add<engine::Animator>();  // the button's pulse
   g.WatchVideoBtn = watch;
   offer.setActive(false);
-
-  // Over the taxi, under the title: a purchase the balance cannot cover says so.
-  auto& notice = e.create("NotEnoughCoins", &screen);
-  auto& sign = notice.add<engine::Image>();
-  sign.layout = pin({0.5f, 0.5f}, {0, 120}, {460, 90});
-  sign.sprite = "rounded";
-  sign.color = {0.8f, 0.2f, 0.18f, 0.95f};
-  sign.raycastTarget = false;
-  text(e, notice, "NotEnoughCoinsText", fill(), "Not enough coins", 36);
-  notice.setActive(false);
-  g.NotEnoughCoins = notice;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "platform/engine.h"
 #include "state/MyStaticMannager.h"
@@ -149,7 +148,9 @@ void CanavasMannager::onFrame() {
   if (!MyStaticMannager::GameStart) return;
   if (MyStaticMannager::DrawLineBool) DrawLineFunction();
   fuelSteps();
-  for (auto& t : TotalCoins) CountUpText::show(t.get(), Wallet().coins());
+  std::string coins = std::to_string(Wallet().coins());
+  for (auto& t : TotalCoins)
+    if (auto* text = t.get()) text->text = coins;
 }
 
 // ---- Game over ----

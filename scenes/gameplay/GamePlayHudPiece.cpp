@@ -8,7 +8,6 @@
 #include "scenes/gameplay/GamePlayHudPiece.h"
 
 #include "art/ui_icons.h"
-#include "menus/CountUpText.h"
 #include "platform/render.h"
 #include "scenes/gameplay/GamePlayPanelsPiece.h"
 #include "scenes/town/TownPlan.h"
@@ -43,7 +42,6 @@ void coins(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
   coin.sprite = "ui/coin";
   coin.raycastTarget = false;
   auto& t = ui::text(e, box, "CoinText", ui::centred({0.5f, 0.5f}, {20, 0}, {150, 48}), "0", 30);
-  t.object().add<CountUpText>();
   hud.coinTexts.push_back(&t);
 }
 

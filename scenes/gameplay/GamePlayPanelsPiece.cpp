@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "menus/CountUpText.h"
 #include "menus/SoundWhileShown.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -52,9 +51,7 @@ engine::SceneObject& cardButton(engine::Engine& e, engine::SceneObject& card, co
 
 engine::Text& coinLine(engine::Engine& e, engine::SceneObject& card, const std::string& name, float y) {
   ui::text(e, card, name + "Label", ui::centred(kMiddle, {-60, y}, {160, 40}), "Coins", 28, ui::kPlayGrey);
-  auto& coins = ui::text(e, card, name, ui::centred(kMiddle, {70, y}, {160, 40}), "0", 30);
-  coins.object().add<CountUpText>();
-  return coins;
+  return ui::text(e, card, name, ui::centred(kMiddle, {70, y}, {160, 40}), "0", 30);
 }
 
 void call(engine::Engine& e, CanavasMannager& screen, GamePlayHud& hud) {

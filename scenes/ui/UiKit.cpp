@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "art/ui_icons.h"
-#include "menus/CountUpText.h"
 #include "menus/MyMusicGamePlayMannager.h"
 #include "menus/SceneLoadButton.h"
 #include "scenes/menus/MenuArt.h"
@@ -172,10 +171,8 @@ engine::Text& coinCounter(engine::Engine& e, engine::SceneObject& parent, const 
   auto& pill = plate(e, parent, name + "Pill", layout, kShade);
   float h = layout.size.y;
   image(e, pill, "Coin", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0}, {h - 12, h - 12}}, "ui/coin");
-  auto& balance = text(e, pill, name, {{0, 0}, {1, 1}, {0, 0.5f}, {h + 2, 0}, {-h - 14, 0}}, "0", h * 0.55f, kWhite,
-                       engine::Text::Align::Right);
-  balance.object().add<CountUpText>();
-  return balance;
+  return text(e, pill, name, {{0, 0}, {1, 1}, {0, 0.5f}, {h + 2, 0}, {-h - 14, 0}}, "0", h * 0.55f, kWhite,
+              engine::Text::Align::Right);
 }
 
 engine::SceneObject& overlay(engine::Engine& e, engine::SceneObject& parent, const std::string& name,

@@ -84,8 +84,7 @@ engine::Slider& slider(engine::Engine& e, engine::SceneObject& parent, const std
 // A row with a caption on the left and a slider from 0 to 1 (the child `name`).
 engine::Slider& labelledSlider(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
                                const RectLayout& layout, const std::string& caption, float value);
-// A pill with the coin icon and the balance; returns the balance text (object `name`),
-// which counts up when coins arrive (CountUpText).
+// A pill with the coin icon and the balance; returns the balance text (object `name`).
 engine::Text& coinCounter(engine::Engine& e, engine::SceneObject& parent, const std::string& name,
                           const RectLayout& layout);
 

@@ -163,7 +163,7 @@ TEST_F(GarageScreen, FreeCoinsPay500AndGiveTheWatchButtonBack) {
   ASSERT_TRUE(until([&] { return pref("TotalCoins") == 520; }, 4));
   EXPECT_FALSE(active("GetFreeCoinsPannel"));
   EXPECT_TRUE(interactable("WatchVideoBtn"));
-  play({"seconds 1"});  // the counter counts up to the balance
+  play({"frames 1"});
   EXPECT_EQ(text("TotalCoins"), "520");
 
   play({"ads load error", "click FreeCoinsBtn", "click WatchVideoBtn", "seconds 4"});

@@ -115,7 +115,7 @@ TEST_F(MainMenu, AWatchedRewardAdds500CoinsAndClosesTheOffer) {
   EXPECT_FALSE(active("GetFreeCoinsPannel"));
   EXPECT_TRUE(interactable("WatchVideoBtn"));
   EXPECT_EQ(get("WatchVideoBtn")["animatorEnabled"], true);
-  play({"seconds 1"});  // the counters count up to the balance
+  play({"frames 1"});
   EXPECT_EQ(text("TotalCoins"), "1500");
   EXPECT_EQ(text("FreeCoinsBalance"), "1500");
 }
@@ -200,7 +200,7 @@ TEST_F(MainMenu, TheButtonsPassTheirOwnSchemes) {
 TEST_F(MainMenu, CoinTextsFollowTheStoreEveryFrame) {
   play({"load MainMenu", "pref set TotalCoins int -50", "frames 1"});
   EXPECT_EQ(text("TotalCoins"), "-50");
-  play({"pref set TotalCoins int 123456", "seconds 1"});  // a rise counts up within the second
+  play({"pref set TotalCoins int 123456", "frames 1"});
   EXPECT_EQ(text("TotalCoins"), "123456") << "plain digits, no grouping";
 }
 

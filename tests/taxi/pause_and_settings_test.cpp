@@ -197,7 +197,7 @@ TEST_F(Pause, RadioHornAndFreeCoins) {
   EXPECT_EQ(largeBanner(), "shown");
   EXPECT_EQ(textOf("PauseCoinText"), "20");  // the coin texts wait for the run to go on
   run("click ResumeBtn");
-  run("seconds 1");  // the texts count up to the balance
+  run("frames 1");
   EXPECT_EQ(textOf("PauseCoinText"), "520");
   EXPECT_EQ(textOf("CoinText"), "520");
 }
