@@ -62,8 +62,8 @@ class Navigation final : public NavigationSystem {
 
   NavTiledMesh mesh_;  // declared before the crowd, which holds pointers into it
   NavCrowd crowd_;
-  NavSurface* surface_ = nullptr;  // the surface the mesh was built from
-  bool crowdOnMesh_ = false;       // the crowd walks on mesh_.mesh()
+  NavSurface* surface_ = nullptr;      // the surface the mesh was built from
+  bool crowdOnMesh_ = false;           // the crowd walks on mesh_.mesh()
   std::filesystem::path bakedFolder_;  // a file per scene in it
   std::filesystem::path fixedFile_;    // else this one, for every scene (fixed_)
   bool fixed_ = false;
