@@ -212,7 +212,7 @@ void buildSlots(engine::Engine& e, engine::SceneObject& card, Garage& g, int cou
     auto& lock = e.create(lockName + std::to_string(i), &swatch);
     auto& cover = lock.add<engine::Image>();
     cover.layout = fill();
-    cover.color = {0.03f, 0.03f, 0.06f, 0.72f};
+    cover.color = kLockCover;
     lock.add<engine::Button>().onClick.add(g, buy, i);
     image(e, lock, "Padlock", pin({0.5f, 0.5f}, {0, 12}, {44, 44}), "menu/lock");
     text(e, lock, "Price", pin({0.5f, 0}, {8, 6}, {80, 28}), std::to_string(Garage::kSlotPrice), 22, kTaxiYellow);

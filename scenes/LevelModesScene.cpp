@@ -27,7 +27,7 @@ engine::Button& modeCard(engine::Engine& e, engine::SceneObject& parent, const s
                          const std::string& title, const std::string& words, const std::string& sprite, Color accent) {
   auto& b = button(e, parent, name, pin({0.5f, 0.5f}, {x, 10}, {340, 380}), "", Style::Plain);
   auto& plate = *b.object().get<engine::Image>();
-  plate.color = {0.1f, 0.1f, 0.16f, 0.9f};
+  plate.color = kLevelModePlate;
   image(e, b.object(), "Band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170}}, "rounded", accent);
   image(e, b.object(), "Picture", pin({0.5f, 1}, {0, -5}, {160, 160}), sprite);
   text(e, b.object(), "Title", pin({0.5f, 0}, {0, 140}, {320, 50}), title, 34, {1, 1, 1, 1});

@@ -99,7 +99,7 @@ void addSpecs(engine::Engine& e, engine::SceneObject& model, const LevelVehicle&
   auto& plate = card.add<engine::Image>();
   plate.layout = ui::pin({0, 0.5f}, {40, 30}, {320, 250});
   plate.sprite = "rounded";
-  plate.color = {0.05f, 0.06f, 0.1f, 0.72f};
+  plate.color = ui::kStorePlate;
   plate.raycastTarget = false;
   ui::text(e, card, std::string(v.name) + "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-20, 50}}, v.title, 34,
            ui::kLevelGold);

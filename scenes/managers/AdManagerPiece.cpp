@@ -5,6 +5,7 @@
 
 #include "ads/MyAdmobAds_Manager.h"
 #include "platform/ui.h"
+#include "scenes/ui/UiStyle.h"
 
 namespace scenes {
 namespace {
@@ -15,7 +16,7 @@ engine::SceneObject& overlayTemplate(engine::Engine& e, engine::SceneObject& par
   auto& overlay = e.create(name, &parent);
   auto& cover = overlay.add<engine::Panel>();
   cover.layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-  cover.color = {0, 0, 0, 0.85f};
+  cover.color = ui::kAdCover;
   auto& text = e.create("Caption", &overlay).add<engine::Text>();
   text.layout = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 80}};
   text.text = caption;

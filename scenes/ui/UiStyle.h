@@ -17,9 +17,11 @@ inline constexpr Color kTaxiYellow{0.99f, 0.77f, 0.13f, 1};
 inline constexpr Color kInk{0.1f, 0.09f, 0.13f, 1};      // captions on the yellow buttons
 inline constexpr Color kCard{0.1f, 0.1f, 0.16f, 0.94f};  // panels' cards
 inline constexpr Color kCardEdge{0.99f, 0.77f, 0.13f, 0.9f};
-inline constexpr Color kSoft{0.78f, 0.8f, 0.88f, 1};  // secondary text
-inline constexpr Color kDim{0, 0, 0, 0.6f};           // behind an overlay's card
-inline constexpr Color kShade{0, 0, 0, 0.45f};        // behind the coin counter and the HUD's boxes
+inline constexpr Color kSoft{0.78f, 0.8f, 0.88f, 1};            // secondary text
+inline constexpr Color kDim{0, 0, 0, 0.6f};                     // behind an overlay's card
+inline constexpr Color kShade{0, 0, 0, 0.45f};                  // behind the coin counter and the HUD's boxes
+inline constexpr Color kLockCover{0.03f, 0.03f, 0.06f, 0.72f};  // over a garage slot not bought yet
+inline constexpr Color kAdCover{0, 0, 0, 0.85f};                // behind a full-screen ad's caption
 // The plates and captions of the button styles, on every screen.
 inline constexpr Color kSecondaryPlate{0.23f, 0.25f, 0.36f, 1};
 inline constexpr Color kGoPlate{0.18f, 0.7f, 0.35f, 1};
@@ -33,14 +35,13 @@ inline constexpr Color kLevelGreen{0.35f, 0.78f, 0.36f, 1};
 inline constexpr Color kLevelRed{0.88f, 0.3f, 0.26f, 1};
 inline constexpr Color kLevelDim{0.02f, 0.03f, 0.06f, 0.62f};  // behind an overlay's card
 inline constexpr Color kLevelCard{0.1f, 0.12f, 0.18f, 0.96f};
+inline constexpr Color kLevelModePlate{0.1f, 0.1f, 0.16f, 0.9f};  // a mode's card on the mode list
+inline constexpr Color kStorePlate{0.05f, 0.06f, 0.1f, 0.72f};    // the vehicle store's figures
 
 // The game-play screen.
 inline constexpr Color kPlayCard{0.12f, 0.13f, 0.16f, 0.94f};
 inline constexpr Color kPlayDim{0, 0, 0, 0.55f};
 inline constexpr Color kPlayYellow{0.98f, 0.78f, 0.16f, 1};
 inline constexpr Color kPlayGrey{0.85f, 0.85f, 0.85f, 1};
-inline constexpr Color kPlayButtonGrey{0.9f, 0.9f, 0.9f, 0.85f};  // the HUD's own buttons and the driving controls
-inline constexpr Color kPedalGreen{0.45f, 0.85f, 0.4f, 0.9f};     // the accelerator
-inline constexpr Color kPedalRed{0.9f, 0.35f, 0.3f, 0.9f};        // the brakes
 
 }  // namespace scenes::ui
