@@ -139,24 +139,42 @@ void StreetKit::lampPost(MeshBuilder& post, MeshBuilder& head, Vec3 base, float 
   }
 }
 
-void StreetKit::tree(MeshBuilder& b, Vec3 base, float height, int seed) {
-  b.place(base, Quat::euler(0, scatter(seed, 0) * 360, 0));
-  float trunk = height * 0.38f;
-  b.color({0.36f, 0.25f, 0.16f, 1});
-  b.cylinder({}, 0.12f + height * 0.012f, trunk + 0.4f, 5, false);
-  Color leaf = {0.2f + scatter(seed, 1) * 0.12f, 0.42f + scatter(seed, 2) * 0.15f, 0.14f + scatter(seed, 3) * 0.06f, 1};
+namespace {
+
+float treeYaw(int seed) { return scatter(seed, 0) * 360; }
+float trunkHeight(float height) { return height * 0.38f; }
+
+// A clump of leaves in the tree's own frame (turned by treeYaw about its base).
+StreetKit::Clump localClump(float height, int seed, int i) {
   float crown = height * 0.33f;
-  // Two overlapping clumps of leaves, the upper one smaller and a little off centre.
+  float up = static_cast<float>(i);  // the upper clump is smaller and a little off centre
+  Vec3 at{(scatter(seed, 20 + i) - 0.5f) * crown * 0.5f * up, trunkHeight(height) + crown * (0.8f + 0.55f * up),
+          (scatter(seed, 30 + i) - 0.5f) * crown * 0.5f * up};
+  float r = crown * (i == 1 ? 0.8f : 1.05f);
+  return {at, {r, r * 0.85f, r}};
+}
+
+}  // namespace
+
+void StreetKit::tree(MeshBuilder& b, Vec3 base, float height, int seed) {
+  b.place(base, Quat::euler(0, treeYaw(seed), 0));
+  b.color({0.36f, 0.25f, 0.16f, 1});
+  b.cylinder({}, 0.12f + height * 0.012f, trunkHeight(height) + 0.4f, 5, false);
+  Color leaf = {0.2f + scatter(seed, 1) * 0.12f, 0.42f + scatter(seed, 2) * 0.15f, 0.14f + scatter(seed, 3) * 0.06f, 1};
+  // Two overlapping clumps of leaves.
   for (int i = 0; i < 2; ++i) {
     float k = 0.85f + scatter(seed, 10 + i) * 0.3f;
-    Vec3 at{(scatter(seed, 20 + i) - 0.5f) * crown * 0.5f * static_cast<float>(i),
-            trunk + crown * (0.8f + 0.55f * static_cast<float>(i)),
-            (scatter(seed, 30 + i) - 0.5f) * crown * 0.5f * static_cast<float>(i)};
+    Clump c = localClump(height, seed, i);
     b.color({leaf.r * k, leaf.g * k, leaf.b * k, 1});
-    float r = crown * (i == 1 ? 0.8f : 1.05f);
-    b.ball(at, {r, r * 0.85f, r}, 3, 6);
+    b.ball(c.centre, c.radii, 3, 6);
   }
   b.place({});
+}
+
+StreetKit::Clump StreetKit::treeClump(Vec3 base, float height, int seed, int which) {
+  Clump c = localClump(height, seed, which == 1 ? 1 : 0);
+  c.centre = base + Quat::euler(0, treeYaw(seed), 0) * c.centre;
+  return c;
 }
 
 }  // namespace engine

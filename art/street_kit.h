@@ -37,6 +37,12 @@ class StreetKit {
   static void lightPool(MeshBuilder& b, Vec3 centre, float radius, Color c);
   // A round-headed tree about `height` tall; `seed` varies its shape and green.
   static void tree(MeshBuilder& b, Vec3 base, float height, int seed);
+  // One of the two clumps of leaves (`which` 0 or 1) of the tree that tree() draws with
+  // the same arguments: its centre in the world and its radii.
+  struct Clump {
+    Vec3 centre, radii;
+  };
+  static Clump treeClump(Vec3 base, float height, int seed, int which);
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ void Collider::fields(FieldVisitor& v) {
   v("isTrigger", isTrigger);
   v("bounce", bounce);
   v("friction", friction);
+  v("cameraOnly", cameraOnly);
 }
 
 ColliderShape BoxCollider::shape() const {
@@ -36,6 +37,7 @@ ColliderShape BoxCollider::shape() const {
   s.center = center;
   s.size = size;
   s.isTrigger = isTrigger;
+  s.cameraOnly = cameraOnly;
   return s;
 }
 
@@ -51,6 +53,7 @@ ColliderShape SphereCollider::shape() const {
   s.center = center;
   s.radius = radius;
   s.isTrigger = isTrigger;
+  s.cameraOnly = cameraOnly;
   return s;
 }
 
@@ -65,6 +68,7 @@ ColliderShape MeshCollider::shape() const {
   s.kind = ColliderShape::Kind::Mesh;
   s.mesh = mesh;
   s.isTrigger = isTrigger;
+  s.cameraOnly = cameraOnly;
   return s;
 }
 

@@ -58,6 +58,7 @@ struct ColliderShape {
   float radius = 0.5f;      // sphere
   std::shared_ptr<const TriangleMesh> mesh;
   bool isTrigger = false;
+  bool cameraOnly = false;
   bool operator==(const ColliderShape&) const = default;
 };
 
@@ -71,6 +72,10 @@ class Collider : public Component {
   // along it (the contact's friction; 0.25 is that of two bodies meeting).
   float bounce = 0;
   float friction = 0.25f;
+  // Stands only in the chase camera's way (a tree's crown, a roof overhead): no body meets
+  // it and the wheels see through it, but a camera's sphereCast stops at it. Under a body
+  // it is not part of the body's shape; it moves with it on its own.
+  bool cameraOnly = false;
 
   // The rigid body on this object or on the nearest parent that has one, else null.
   RigidBody* attachedBody() const;
@@ -272,8 +277,9 @@ class PhysicsSystem : public Subsystem {
   virtual void setAngularVelocity(RigidBody& b, Vec3 w) = 0;
   // Stops the body and moves it to its object's transform.
   virtual void place(RigidBody& b) = 0;
-  // The first solid collider (no trigger, nothing of `ignore`'s body) that a ball of
-  // `radius` meets moving from `from` to `to`, as the world stood after the last step.
+  // The first solid collider (no trigger, nothing of `ignore`'s body; camera-only ones
+  // count) that a ball of `radius` meets moving from `from` to `to`, as the world stood
+  // after the last step.
   virtual CastHit sphereCast(Vec3 from, Vec3 to, float radius, const RigidBody* ignore) const = 0;
 
  protected:

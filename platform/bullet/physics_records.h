@@ -29,7 +29,8 @@ namespace bullet {
 enum ObjectKind : int { kOwnCollider = 1, kBodyObject = 2 };
 
 // Collision groups. Static things never meet static things, triggers meet only what
-// moves with a body, and the wheels' rays see solid ground and bodies only.
+// moves with a body, the wheels' rays see solid ground and bodies only, and camera-only
+// colliders meet nothing but the camera's cast.
 enum Group : int {
   kDynamicGroup = 1 << 0,
   kStaticGroup = 1 << 1,
@@ -37,6 +38,8 @@ enum Group : int {
   kTriggerGroup = 1 << 4,      // a trigger that does not move with a body
   kBodyTriggerGroup = 1 << 5,  // a trigger on a body's object or its children
   kWheelRayGroup = 1 << 6,
+  kCameraOnlyGroup = 1 << 7,  // a collider only the camera's cast meets
+  kCameraCastGroup = 1 << 8,
 };
 constexpr int kDynamicMask =
     kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kBodyTriggerGroup | kWheelRayGroup;
@@ -45,6 +48,8 @@ constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup | kBodyTriggerGroup
 constexpr int kTriggerMask = kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
 constexpr int kBodyTriggerMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup | kBodyTriggerGroup;
 constexpr int kWheelRayMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
+constexpr int kCameraOnlyMask = kCameraCastGroup;
+constexpr int kCameraCastMask = kWheelRayMask | kCameraOnlyGroup;
 
 struct BodyRecord;
 

@@ -267,13 +267,13 @@ void PhysicsWorld::place(RigidBody& b) {
 
 namespace {
 
-// The closest solid thing a swept ball meets: not a trigger, not the body left out. The
-// groups are the wheels' rays': solid ground, walls and bodies.
+// The closest solid thing a swept ball meets: not a trigger, not the body left out. It
+// meets what the wheels' rays meet (solid ground, walls and bodies) and camera-only things.
 struct BallSweep final : btCollisionWorld::ClosestConvexResultCallback {
   BallSweep(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
       : ClosestConvexResultCallback(from, to), skip_(skip) {
-    m_collisionFilterGroup = kWheelRayGroup;
-    m_collisionFilterMask = kWheelRayMask;
+    m_collisionFilterGroup = kWheelRayGroup | kCameraCastGroup;
+    m_collisionFilterMask = kCameraCastMask;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
@@ -338,7 +338,7 @@ void PhysicsWorld::settle(ColliderRecord& r) {
   ColliderShape shape = c.shape();
   BodyRecord* body = recordOfBody(c.attachedBody());
   bool meshOnBody = body && !shape.isTrigger && shape.kind == ColliderShape::Kind::Mesh;
-  bool child = body && !shape.isTrigger && !meshOnBody;
+  bool child = body && !shape.isTrigger && !shape.cameraOnly && !meshOnBody;
   Vec3 s = child ? scale(lossyScale(body->component->object()), poseUnder(o, body->component->object()).scale)
                  : lossyScale(o);
   r.parentSeen = o.parent();
@@ -379,6 +379,9 @@ void PhysicsWorld::settle(ColliderRecord& r) {
   if (shape.isTrigger) {
     group = body ? kBodyTriggerGroup : kTriggerGroup;
     mask = body ? kBodyTriggerMask : kTriggerMask;
+  } else if (shape.cameraOnly) {
+    group = kCameraOnlyGroup;
+    mask = kCameraOnlyMask;
   }
   // What does not move with a body sleeps, as Bullet's own static bodies do: its bounding
   // box is then only updated when the game moves it (follow).

@@ -30,7 +30,8 @@ struct Extent {
   }
 };
 
-bool usable(const Collider& c) { return c.activeAndEnabled() && !c.isTrigger; }
+// Triggers and what only stops the camera (a tree's crown, overhead) are no ground.
+bool usable(const Collider& c) { return c.activeAndEnabled() && !c.isTrigger && !c.cameraOnly; }
 
 // Walkers, and bodies that physics moves, come and go: they are no part of the ground.
 bool movesByItself(const SceneObject& o, const Collider& c) {

@@ -41,9 +41,19 @@ bool nearStop(const town::Town& plan, Vec3 p) {
   return false;
 }
 
+// The crown's clumps stop the chase camera (it would otherwise show the inside of the
+// leaves after a hit under a tree) but nothing else: the car drives under them.
 void tree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 base, float height, int seed) {
   engine::StreetKit::tree(batch.at(TownBatch::Furniture, base), base, height, seed);
   post(e, solids, "Trunk", base, 0.4f, kTrunkHeight);
+  for (int which = 0; which < 2; ++which) {
+    engine::StreetKit::Clump clump = engine::StreetKit::treeClump(base, height, seed, which);
+    auto& o = e.create("Crown", &solids);
+    o.setPosition(clump.centre);
+    auto& ball = o.add<engine::SphereCollider>();
+    ball.radius = clump.radii.x;
+    ball.cameraOnly = true;
+  }
 }
 
 void lamp(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 base, float yaw) {

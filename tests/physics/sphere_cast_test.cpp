@@ -1,6 +1,7 @@
 // A ball swept through the world meets the first solid thing on its way, at the distance
 // where the ball's centre stops; triggers and the body it is told to leave out are seen
-// through, and without a physics world nothing is met.
+// through, and without a physics world nothing is met. A camera-only collider (a tree's
+// crown) is met by the cast and by nothing else.
 #include "tests/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -45,6 +46,22 @@ TEST_F(SphereCast, WhatItMeetsFirst) {
     engine::CastHit hit = cast(c.to, c.leaveOutTheCar ? car->get<engine::RigidBody>() : nullptr);
     EXPECT_EQ(hit.hit, c.hit) << c.what;
   }
+}
+
+TEST_F(PhysicsFixture, ACameraOnlyBallStopsTheCastButNoBody) {
+  makeGround();
+  SceneObject& crown = e.create("Crown");
+  crown.setPosition({0, 3, 0});
+  auto& ball = crown.add<engine::SphereCollider>();
+  ball.radius = 1.5f;
+  ball.cameraOnly = true;
+  SceneObject& box = makeBox("Falling", {0, 6, 0}, {1, 1, 1}, 100);
+  simulate(2);
+  EXPECT_NEAR(box.position().y, 0.5f, 0.05f) << "the crown held the box up";
+
+  engine::CastHit hit = engine::sphereCast(e, {5, 3, 0}, {-5, 3, 0}, 0.35f, box.get<engine::RigidBody>());
+  ASSERT_TRUE(hit.hit);
+  EXPECT_NEAR(hit.distance, 5 - 1.5f - 0.35f, 0.05f);
 }
 
 TEST(SphereCastWithoutPhysics, MeetsNothing) {

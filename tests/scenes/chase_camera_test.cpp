@@ -1,8 +1,8 @@
 // The chase camera never goes through what stands behind the taxi: backed up to a
 // building, the camera stays on the street, drawn in along its line to the car, and
 // eases back out to its place once the way is clear; in reverse (the camera in front)
-// the same holds at the building ahead. The view also widens with speed and shakes
-// over a kerb.
+// the same holds at the building ahead; backed under a tree, it stays out of the leaves.
+// The view also widens with speed and shakes over a kerb.
 #include <algorithm>
 #include <string>
 
@@ -83,6 +83,21 @@ TEST_F(ChaseCamera, TheViewWidensWithSpeedAndShakesOverAKerb) {
   }
   EXPECT_GT(most, 0.01f) << "no jolt over the kerb";
   EXPECT_LE(most, 0.06f);
+}
+
+// A pavement tree just past the kerb of the road at z = -160; the lower clump of its
+// crown (the larger one) is a ball about this big round this point.
+const engine::Vec3 kCrown{-113, 4.22f, -152};
+constexpr float kCrownRadius = 2.19f;
+
+TEST_F(ChaseCamera, BackedUnderATreeItStaysOutOfTheLeaves) {
+  run("place " + taxi + " -113 0.6 -160.5 180");  // on the road, heading away, its place in the crown
+  run("seconds 1");
+  Json at = camera();
+  engine::Vec3 c{at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+  EXPECT_GT(engine::distance(c, kCrown), kCrownRadius) << "inside the crown";
+  EXPECT_GT(c.z, -160.5f + 2.2f) << "still behind the car";
+  EXPECT_NEAR(c.x, -113, 0.1f);  // on its line to the car
 }
 
 }  // namespace
