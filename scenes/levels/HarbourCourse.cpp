@@ -16,6 +16,7 @@
 #include "levels/GateBarrier.h"
 #include "platform/animator.h"
 #include "platform/render.h"
+#include "scenes/Obstacle.h"
 
 namespace scenes {
 namespace {
@@ -341,6 +342,7 @@ void HarbourCourse::container(Vec3 at, float yaw, int colour, int stack) {
   auto& box = solid.add<engine::BoxCollider>();
   box.size = {size.x, size.y * static_cast<float>(stack), size.z};
   box.center = {0, size.y * static_cast<float>(stack) * 0.5f, 0};
+  makeObstacle(box);
 }
 
 void HarbourCourse::parkedCar(Vec3 at, float yaw, int look) {
@@ -367,6 +369,7 @@ void HarbourCourse::parkedCar(Vec3 at, float yaw, int look) {
   auto& box = car.add<engine::BoxCollider>();
   box.size = {s.width, 1.2f, s.length};
   box.center = {0, 0.9f, 0};
+  makeObstacle(box);
 }
 
 void HarbourCourse::cone(Vec3 at) {

@@ -7,6 +7,7 @@
 
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "scenes/Obstacle.h"
 #include "scenes/town/TownMaterials.h"
 #include "taxi/MyFuelTank.h"
 #include "vehicle/BusRotation.h"
@@ -25,7 +26,9 @@ void solidBox(engine::Engine& e, engine::SceneObject& solids, const std::string&
   auto& o = e.create(name, &solids);
   o.setPosition(centre);
   o.setRotation(turn);
-  o.add<engine::BoxCollider>().size = size;
+  auto& box = o.add<engine::BoxCollider>();
+  box.size = size;
+  makeObstacle(box);
 }
 
 void drawStation(engine::Engine& e, const town::FuelStation& f, int index, engine::SceneObject& solids,

@@ -231,11 +231,6 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, con
 
 }  // namespace
 
-void makeObstacle(engine::Collider& c) {
-  c.bounce = kObstacleBounce;
-  c.friction = kObstacleFriction;
-}
-
 engine::Vec2 forecourtQuarter(const town::Town& plan, const town::Block& block) {
   for (const town::FuelStation& f : plan.fuelStations) {
     float dx = f.center.x - block.center.x, dz = f.center.z - block.center.z;

@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "scenes/Obstacle.h"
 #include "scenes/town/TownBatch.h"
 #include "scenes/town/TownPlan.h"
 
@@ -19,12 +20,6 @@ struct TownGround {
 };
 
 TownGround addTown(engine::Engine& e, const town::Town& plan, town::TownBatch& batch);
-
-// What hitting a wall, a tree or a post does to a car: a head-on hit throws it back
-// with a quarter of its speed, a glancing one lets it slide along, as a driving game's
-// crash should rather than holding the car dead against it.
-constexpr float kObstacleBounce = 0.25f, kObstacleFriction = 0.1f;
-void makeObstacle(engine::Collider& c);
 
 // The block's corner lot that is a fuel forecourt at road level, as the signs (-1 or +1)
 // of its quarter; {0, 0} when the block has none.
