@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
@@ -66,6 +68,23 @@ void addWindowCommands(ScriptSession& session, engine::Engine& engine, engine::S
     if (!window) return ScriptSession::fail("there is no window to take a picture of (the runner is headless)");
     if (!window->screenshot(args[0])) return ScriptSession::fail("could not write '" + args[0] + "'");
     return Json{{"ok", true}, {"file", args[0]}, {"width", window->width()}, {"height", window->height()}};
+  });
+  // The phone's system sending the app away and back, as SDL reports it (the event a phone's
+  // SDL sends first, then the one after), or ending it.
+  session.addCommand("app", [window](const Words& args) {
+    static const std::map<std::string, std::vector<SDL_EventType>> kEvents = {
+        {"background", {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}},
+        {"foreground", {SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND}},
+        {"terminating", {SDL_APP_TERMINATING}}};
+    const auto it = args.size() == 1 ? kEvents.find(args[0]) : kEvents.end();
+    if (it == kEvents.end()) return ScriptSession::fail("usage: app background|foreground|terminating");
+    if (!window) return ScriptSession::fail("app needs a window (the runner is headless)");
+    for (SDL_EventType type : it->second) {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    }
+    return Json{{"ok", true}};
   });
   // The player resizing the window, or the phone turning: the next frames follow the new size.
   session.addCommand("window", [window](const Words& args) {

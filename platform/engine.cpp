@@ -457,13 +457,18 @@ void Engine::frame(float unscaledDeltaTime) {
       switchScene(pendingScene_);
     }
   }
-  prefs_.tick(clock_.unscaledTime);
+  if (!inBackground_) prefs_.tick(clock_.unscaledTime);
   ++clock_.frame;
   timings_.cleanup += watch.lap();
   double total =
       timings_.input + timings_.physics + timings_.logic + timings_.agents + timings_.draw + timings_.cleanup;
   timings_.slowestFrame = std::max(timings_.slowestFrame, total - before);
   ++timings_.frames;
+}
+
+void Engine::enterBackground() {
+  inBackground_ = true;
+  prefs_.flushIfDirty();
 }
 
 bool Engine::quit() {

@@ -141,6 +141,13 @@ class Engine {
 
   // ---- Frame ----
   void frame(float unscaledDeltaTime);
+  // The app goes to the background (a phone's home button, another app over it) and comes
+  // back. The system may end a background app at any moment without a word, so what the store
+  // has not saved is written at once; its timer waits while the app is away, and counts a
+  // change made meanwhile from the app's return.
+  void enterBackground();
+  void enterForeground() { inBackground_ = false; }
+  bool inBackground() const { return inBackground_; }
   // The application quits: every behaviour hears it, then the store is written. False when
   // the store holds changes it could not write. Only the first call does anything; the ones
   // after it answer as the first did.
@@ -190,7 +197,8 @@ class Engine {
   Clock clock_;
   FrameTimings timings_;
   PreferenceStore prefs_;
-  std::optional<bool> quitSaved_;  // set by the first quit(): whether the store was written
+  std::optional<bool> quitSaved_;
+  bool inBackground_ = false;  // set by the first quit(): whether the store was written
   Log log_;
   Random random_;
   System system_;

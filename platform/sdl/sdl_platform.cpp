@@ -4,6 +4,8 @@
 // the pointer state (fingers and mouse, with their movement this frame).
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/display_loss.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +111,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
   if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
   p->wantsSound_ = options.sound;
+  p->lifecycle_ = std::make_unique<AppLifecycle>(engine);
+  if (driver && std::strcmp(driver, "x11") == 0) DisplayLoss::watch(engine);
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
   engine.system().mobilePlatform = true;
 #endif
@@ -135,6 +139,8 @@ void SdlPlatform::openDevices(Engine& engine) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  lifecycle_.reset();  // before SDL's events go
+  DisplayLoss::stopWatching();
   router_.cancelAll();
   sound_.reset();
   if (accelerometer_) SDL_SensorClose(accelerometer_);
@@ -270,6 +276,7 @@ void SdlPlatform::trackPointer(const SDL_Event& e) {
 
 void SdlPlatform::handle(Engine& engine, const SDL_Event& e) {
   trackPointer(e);
+  if (lifecycle_ && lifecycle_->handle(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       // The loop ends; the app then calls Engine::quit, so behaviours hear it once.

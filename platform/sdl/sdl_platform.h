@@ -25,6 +25,7 @@
 #include "platform/engine.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/ad_presenter.h"
+#include "platform/sdl/app_lifecycle.h"
 #include "platform/sdl/frame_limiter.h"
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/pointer_router.h"
@@ -137,6 +138,7 @@ class SdlPlatform final : public Subsystem {
   Gamepad gamepadDevice_;
   PointerRouter router_;
   AdPresenter ads_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
   // The engine's pointer state, gathered from this frame's events (screen pixels, y up).
   struct Touch {
     PointerRouter::FingerId id;

@@ -17,43 +17,12 @@
 #include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/VirtualScreen.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// An X server of its own: Xvfb picks a free display number and writes it to a pipe.
-class VirtualScreen {
- public:
-  VirtualScreen(int width, int height) {
-    if (::access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]), screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-      ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    char buf[32] = {};
-    FILE* in = ::fdopen(fds[0], "r");
-    if (in && std::fgets(buf, sizeof buf, in)) display_ = ":" + std::string(buf, std::strcspn(buf, "\n"));
-    if (in) std::fclose(in);
-  }
-  ~VirtualScreen() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
+using runner_testing::VirtualScreen;
 
 // The game on that screen, playing `script`; its answers, one per line.
 std::vector<nlohmann::json> play(const std::string& display, const fs::path& dir, bool fullscreen,
