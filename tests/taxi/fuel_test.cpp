@@ -68,7 +68,9 @@ TEST_F(Fuel, EachThresholdAtItsLevel) {
 
 TEST_F(Fuel, AFullTankHeldDownPassesTheThresholdsInOrderOver20000Frames) {
   startTheRun();
-  // The gauge's own view of the pedal: the taxi stays where it is for the 5 1/2 minutes.
+  // The pedal held with the brake on (which wins): the tank drains while the taxi stays
+  // where it is for the 5 1/2 minutes, away from the fuel station.
+  run("down BrakePedal");
   run("call ButtonInput.OnPointerDown");
   int stationsAt = -1, lowAt = -1, overAt = -1;
   for (int frame = 100; frame <= 21000 && overAt < 0; frame += 100) {
