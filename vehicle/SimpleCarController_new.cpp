@@ -79,9 +79,16 @@ car::DriveInput SimpleCarController_new::playerInput() {
 }
 
 void SimpleCarController_new::GetInput() {
-  if (!parado_manger::GM) return;
+  car::DriveInput in;
+  if (otherDriver) {
+    in = *otherDriver;
+    m_horizontalInput = in.steer;  // what Steer turns the front wheels by
+  } else {
+    if (!parado_manger::GM) return;
+    in = playerInput();
+  }
   car::CarMotor motor{m_verticalInput, MotorForce, MinMotorForce, MaxMotorForce, MotorForceIncrement};
-  car::WheelCommands commands = car::carDrive(playerInput(), {MaxSteerAngle, BrakeForce, Drag}, motor);
+  car::WheelCommands commands = car::carDrive(in, {MaxSteerAngle, BrakeForce, Drag}, motor);
   m_verticalInput = motor.throttleFactor;
   MotorForce = motor.force;
   car::applyWheelCommands(commands, wheels(), r_body.get());

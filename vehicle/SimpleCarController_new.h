@@ -8,6 +8,8 @@
 // force while the accelerator is held and falls back when it is let go.
 #pragma once
 
+#include <optional>
+
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "vehicle/CarDrive.h"
@@ -35,6 +37,11 @@ class SimpleCarController_new : public engine::BehaviourOf<SimpleCarController_n
   float m_steeringAngle = 0;
   float MaxMotorForce = 0, MinMotorForce = 0, MotorForceIncrement = 0;
   float CurrentSpeed = 0;  // a whole number; negative rolling backwards
+
+  // Another driver of the player's taxi (an autopilot): while set, this input drives the
+  // car instead of the controls and the keys, through the same pedals' table and ramp; the
+  // driver writes it every step and clears it to hand the car back.
+  std::optional<car::DriveInput> otherDriver;
 
   void fields(engine::FieldVisitor& v) override;
 

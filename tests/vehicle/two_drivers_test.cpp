@@ -1,6 +1,7 @@
 // Two cars in one scene, each with its own driver: the player's taxi on the on-screen
 // pedal and a car whose DrivenCar input the test fills, as a town car's logic would.
-// Whatever the player holds, the other car does only what its own input says.
+// Whatever the player holds, the other car does only what its own input says; and the
+// taxi itself can be handed to another driver (an autopilot).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "scenes/vehicles/TaxiPiece.h"
 #include "tests/vehicle/DrivingSession.h"
 #include "vehicle/DrivenCar.h"
+#include "vehicle/SimpleCarController_new.h"
 
 namespace {
 
@@ -37,15 +39,16 @@ struct OtherDriver {
   bool turns;
 };
 
-class TwoDrivers : public DrivingSession, public ::testing::WithParamInterface<OtherDriver> {
- protected:
-  TwoDrivers() { e.scenes().add("TwoCars", buildTwoCars); }
+struct TwoCarsSession : DrivingSession {
+  TwoCarsSession() { e.scenes().add("TwoCars", buildTwoCars); }
   engine::Vec3 at(const std::string& name) {
     Json p = run("get " + name)["position"];
     return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
   }
   float yaw(const std::string& name) { return run("get " + name)["yaw"].get<float>(); }
 };
+
+class TwoDrivers : public TwoCarsSession, public ::testing::WithParamInterface<OtherDriver> {};
 
 TEST_P(TwoDrivers, EachCarFollowsItsOwnDriver) {
   const OtherDriver& c = GetParam();
@@ -94,5 +97,26 @@ INSTANTIATE_TEST_SUITE_P(OtherCar, TwoDrivers,
                                            OtherDriver{"BrakingWithTheThrottleHeld", {1, 1, 0, 1}, 0, false},
                                            OtherDriver{"ForwardOnHalfRightLock", {1, 0, 0.5f, 1}, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An autopilot drives the player's own taxi through the same seam: while it is set, the
+// player's pedal does nothing to the car; cleared, the pedal drives again.
+TEST_F(TwoCarsSession, TheTaxisControllerHandsTheCarToAnotherDriver) {
+  run("load TwoCars");
+  run("seconds 1");
+  auto* controller = e.find("Taxi")->get<SimpleCarController_new>();
+  engine::Vec3 from = at("Taxi");
+  float yawFrom = yaw("Taxi");
+  run("down RacePedal");  // the player holds the gas all along
+  controller->otherDriver = car::DriveInput{1, 0, -1, -1};
+  run("seconds 3");
+  EXPECT_LT(at("Taxi").z - from.z, -1.0f) << "backwards, as the other driver wants";
+  EXPECT_GT(std::fabs(std::remainder(yaw("Taxi") - yawFrom, 360.0f)), 10.0f);
+  EXPECT_FLOAT_EQ(controller->m_steeringAngle, -controller->MaxSteerAngle);
+
+  controller->otherDriver.reset();
+  run("frames 2");
+  auto* fl = e.find("Taxi")->findChild("WheelColl_FL")->get<engine::WheelCollider>();
+  EXPECT_GT(fl->motorTorque, 0.0f) << "the player's pedal drives again, forward";
+}
 
 }  // namespace
