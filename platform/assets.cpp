@@ -5,10 +5,6 @@
 
 #include <cstdlib>
 
-#ifndef CURBSIDE_ASSET_DIR
-#define CURBSIDE_ASSET_DIR ""
-#endif
-
 namespace engine {
 namespace {
 
@@ -18,10 +14,14 @@ std::filesystem::path findRoot() {
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n > 0) {
     buf[n] = 0;
-    auto beside = std::filesystem::path(buf).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside)) return beside;
+    std::filesystem::path folder = std::filesystem::path(buf).parent_path();
+    for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path()) {
+      std::error_code ec;
+      if (std::filesystem::is_directory(folder / "assets", ec)) return folder / "assets";
+      if (folder == folder.root_path()) break;
+    }
   }
-  return CURBSIDE_ASSET_DIR;
+  return "assets";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Where the game's data files live: $CURBSIDE_ASSETS, else the assets folder installed
-// beside the executable, else the source tree's assets folder.
+// Where the game's data files live: $CURBSIDE_ASSETS, else the assets folder beside the
+// executable (an installed game) or in one of the two folders above it (a build tree, whose
+// top holds a link to the project's assets), else ./assets of the working folder.
 #pragma once
 
 #include <filesystem>
