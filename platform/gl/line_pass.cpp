@@ -27,9 +27,8 @@ LinePass::~LinePass() {
   }
 }
 
-bool LinePass::init(std::string& error) {
-  if (!program_.build(gl_, "line", shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  viewProj_ = program_.uniform("uViewProj");
+// The program is built when a line is first drawn (the first screen has none).
+bool LinePass::init(std::string&) {
   gl_.GenVertexArrays(1, &vao_);
   gl_.GenBuffers(1, &vbo_);
   gl_.GenBuffers(1, &ibo_);
@@ -113,6 +112,12 @@ void LinePass::draw(const SceneSnapshot& scene, const Mat4& viewProj, RenderStat
 
 // Ribbons blend over what is behind them and, seen from either side, hide nothing.
 void LinePass::submit(const Mat4& viewProj) {
+  if (program_.state() == ShaderProgram::State::Idle) {
+    std::string error;
+    if (program_.build(gl_, "line", shaders::kLineVertex, shaders::kLineFragment, error))
+      viewProj_ = program_.uniform("uViewProj");
+  }
+  if (program_.state() != ShaderProgram::State::Built) return;  // refused by the driver: no lines
   program_.use();
   program_.set(viewProj_, viewProj);
   gl_.BindVertexArray(vao_);

@@ -10,9 +10,8 @@ SkyPass::~SkyPass() {
   if (emptyVao_) gl_.DeleteVertexArrays(1, &emptyVao_);
 }
 
-bool SkyPass::init(std::string& error) {
-  startBuild(0);
-  if (!finishBuild(0, error)) return false;
+// The builds are made when a sky is first drawn (the first screen has none).
+bool SkyPass::init(std::string&) {
   gl_.GenVertexArrays(1, &emptyVao_);
   return true;
 }
@@ -37,18 +36,23 @@ bool SkyPass::finishBuild(unsigned f, std::string& error) {
   return true;
 }
 
-SkyPass::Build& SkyPass::program(unsigned f) {
+SkyPass::Build* SkyPass::program(unsigned f) {
   using State = ShaderProgram::State;
-  startBuild(f);
-  if (builds_[f].program.state() == State::Started) {
-    std::string error;
-    finishBuild(f, error);
+  for (unsigned tried : {f, 0u}) {  // a build the driver refused falls back on the plain one
+    startBuild(tried);
+    if (builds_[tried].program.state() == State::Started) {
+      std::string error;
+      finishBuild(tried, error);
+    }
+    if (builds_[tried].program.state() == State::Built) return &builds_[tried];
   }
-  return builds_[f].program.state() == State::Built ? builds_[f] : builds_[0];
+  return nullptr;
 }
 
 void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const FrameLighting& light) {
-  Build& b = program((light.starCutoff < 1 ? kStars : 0) | (light.cloudCover > 0 ? kClouds : 0));
+  Build* built = program((light.starCutoff < 1 ? kStars : 0) | (light.cloudCover > 0 ? kClouds : 0));
+  if (!built) return;  // no sky the driver would build: the clear colour shows
+  Build& b = *built;
   const ShaderProgram& p = b.program;
   const auto& u = b.u;
   p.use();
@@ -65,8 +69,9 @@ void SkyPass::draw(const SceneSnapshot& scene, const Mat4& viewProj, const Frame
 }
 
 void SkyPass::warm(unsigned f) {
-  if (f >= kBuilds) return;
-  program(f).program.use();
+  Build* b = f < kBuilds ? program(f) : nullptr;
+  if (!b) return;
+  b->program.use();
   drawTriangle();
 }
 

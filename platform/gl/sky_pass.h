@@ -36,7 +36,7 @@ class SkyPass {
   };
   bool finishBuild(unsigned features, std::string& error);
   // The build with these features, made on first use; the plain one if the driver refuses it.
-  Build& program(unsigned features);
+  Build* program(unsigned features);
   void drawTriangle();
 
   const GlApi& gl_;

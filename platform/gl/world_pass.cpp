@@ -31,12 +31,10 @@ bool WorldPass::Lit::finish(std::string& error) {
   return true;
 }
 
-bool WorldPass::init(std::string& error) {
-  // The plain build checks that the world's shaders compile here; the others are made
-  // when a material first needs them, or by the warm-up before that.
-  startBuild(0);
-  return finishBuild(0, error);
-}
+// Every build is made when a material first needs it, or by the warm-up before that: the
+// first screen shows widgets only, and a build it does not draw with would only hold it back
+// (on a first start, with nothing in the driver's shader cache, by tens of milliseconds).
+bool WorldPass::init(std::string&) { return true; }
 
 void WorldPass::startBuild(unsigned f) {
   if (f >= kBuilds || programs_[f].program.state() != ShaderProgram::State::Idle) return;
