@@ -141,6 +141,7 @@ Json ScriptSession::dispatch(const Words& w) {
   if (c == "log" && w.size() == 1) return cmdLog();
   if (c == "sounds" && w.size() == 1) return cmdSounds();
   if (c == "urls" && w.size() == 1) return cmdUrls();
+  if (c == "pulses" && w.size() == 1) return Json{{"ok", true}, {"pulses", engine_.system().takePulses()}};
   if (c == "timings" && w.size() == 1) return cmdTimings();
   if (c == "date") return cmdDate(w);
   if (c == "quit" && w.size() == 1) {
@@ -149,7 +150,8 @@ Json ScriptSession::dispatch(const Words& w) {
     return ok();
   }
   if (auto it = extra_.find(c); it != extra_.end()) return it->second(Words(w.begin() + 1, w.end()));
-  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" || c == "timings" || c == "quit")
+  if (c == "flags" || c == "engine" || c == "log" || c == "sounds" || c == "urls" || c == "pulses" || c == "timings" ||
+      c == "quit")
     return fail("'" + c + "' takes no arguments");
   return fail("unknown command '" + c + "'");
 }

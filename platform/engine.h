@@ -86,6 +86,7 @@ class Engine {
   Log& log() { return log_; }
   Random& random() { return random_; }
   System& system() { return system_; }
+  const System& system() const { return system_; }
   Input& input() { return input_; }
   DelayedCalls& delayedCalls() { return calls_; }
   SceneRegistry& scenes() { return scenes_; }

@@ -125,4 +125,12 @@ bool System::openUrl(const std::string& url) {
 
 std::vector<std::string> System::takeOpenedUrls() { return std::exchange(opened_, {}); }
 
+void System::vibrate(int milliseconds) {
+  if (milliseconds <= 0) return;
+  pulses_.push_back(milliseconds);
+  if (motor) motor(milliseconds);
+}
+
+std::vector<int> System::takePulses() { return std::exchange(pulses_, {}); }
+
 }  // namespace engine

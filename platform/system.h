@@ -1,5 +1,6 @@
 // Services of the device: logs, random numbers, local date and time, quitting, web
-// addresses, internet reachability and the screen's sleep time-out.
+// addresses, internet reachability, the screen's sleep time-out and safe area, and the
+// vibration motor.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,13 @@ LocalDateTime dateAt(std::int64_t secondsSince1970);
 
 enum class Reachability { None, Carrier, Lan };
 
+// How far in from each edge of the window the screen can be seen and touched in full (a
+// notch, rounded corners, a home bar), in the window's pixels.
+struct ScreenInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 class System {
  public:
   // Local date and time; tests and scripts may fix it (then it advances with the clock).
@@ -78,12 +86,21 @@ class System {
   int sleepTimeout = -2;  // -2: the system setting
   bool mobilePlatform = false;
   int screenWidth = 1280, screenHeight = 720;
+  // Widgets are laid out inside it.
+  ScreenInsets safeArea;
+
+  // A short pulse of the vibration motor (a hit, a completed bay, a fare). Pulses are kept
+  // until taken (the script protocol's `pulses`) and go to the motor if the device has one.
+  void vibrate(int milliseconds);
+  std::vector<int> takePulses();
+  std::function<void(int milliseconds)> motor;
 
  private:
   std::optional<LocalDateTime> fixed_;
   double fixedAt_ = 0, clock_ = 0;
   bool quitRequested_ = false;
   std::vector<std::string> opened_;
+  std::vector<int> pulses_;
 };
 
 }  // namespace engine

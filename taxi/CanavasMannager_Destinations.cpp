@@ -11,6 +11,7 @@
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "state/MyStaticMannager.h"
+#include "state/Pulses.h"
 #include "state/StoreKeys.h"
 #include "state/Wallet.h"
 #include "taxi/CanavasMannager.h"
@@ -124,6 +125,7 @@ void CanavasMannager::MissionCompleteFunction() {
   if (passengers) {
     auto& prefs = engine::prefs();
     prefs.setInt(keys::JobMoney, gameplay::kJobMoney);
+    Pulses::feel(engine::engine(), Pulses::kFare);
     prefs.setInt(keys::TotalRevenue, 0);
     prefs.setInt(keys::TimeBonuce, gameplay::kTimeBonuce);
     prefs.setInt(keys::TotalTripTime, saturatingAdd(prefs.getInt(keys::TotalTripTime), 1));

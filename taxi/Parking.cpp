@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "platform/wiring.h"
+#include "state/Pulses.h"
 #include "state/StoreKeys.h"
 #include "taxi/CanavasMannager.h"
 #include "taxi/GamePlayNumbers.h"
@@ -77,6 +78,7 @@ void Parking::onPhysicsStep() {
 void Parking::reached() {
   if (auto* bar = MyFinalStopBar.get()) bar->setActive(false);
   MyFinalStopValue = 0;
+  Pulses::feel(engine::engine(), Pulses::kBay);
   auto& prefs = engine::prefs();
   CanavasMannager* screen = CanavasMannager::MyGPMannager_Instance.get();
   if (prefs.getInt(keys::ParkingValue) != 0) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "state/Pulses.h"
 #include "vehicle/ImpactSparks.h"
 
 void CarImpacts::fields(engine::FieldVisitor& v) {
@@ -40,6 +41,7 @@ void CarImpacts::knock(engine::Vec3 change) {
   sinceKnock_ = 0;
   strength_ = std::clamp((lost - kKnock) / (kHardKnock - kKnock), 0.0f, 1.0f);
   if (auto* s = ImpactSound.get(); s && CrashClip) s->playOneShot(CrashClip, 0.35f + 0.65f * strength_);
+  Pulses::feel(engine::engine(), Pulses::kHit);
   ShakeLeft = kShakeTime;
   // What was hit pushed the car back, so it stands the other way from the change.
   if (auto* sparks = object().get<ImpactSparks>()) sparks->burst(struckPoint(change * -1.0f), change, strength_);

@@ -3,6 +3,7 @@
 // between the anchors that the pivot names.
 #include "platform/gl/ui_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animator.h"
@@ -85,7 +86,14 @@ void UiLayout::build(const Engine& engine, int width, int height, float dt) {
   items_.clear();
   for (auto& [slot, s] : shown_) s.seen = false;
   std::vector<const Animator*> animators;
-  UiRect canvas{0, 0, canvasW_, canvasH_};
+  // The widgets stay inside the screen's safe area (away from a notch); what lies under
+  // them, the town, still fills the window.
+  const ScreenInsets& safe = engine.system().safeArea;
+  float left = std::clamp(safe.left / scale_, 0.0f, canvasW_ / 4);
+  float right = std::clamp(safe.right / scale_, 0.0f, canvasW_ / 4);
+  float top = std::clamp(safe.top / scale_, 0.0f, canvasH_ / 4);
+  float bottom = std::clamp(safe.bottom / scale_, 0.0f, canvasH_ / 4);
+  UiRect canvas{left, bottom, canvasW_ - left - right, canvasH_ - top - bottom};
   for (SceneObject* root : engine.roots()) visit(*root, canvas, 1, true, dt, animators);
   std::erase_if(shown_, [](const auto& entry) { return !entry.second.seen; });
 }

@@ -68,6 +68,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasFit,
                                            Screen{2400, 1080, 1.5f, {1600, 720}},   // a long phone
                                            Screen{1024, 768, 0.8f, {1280, 960}}));  // a tablet
 
+// A phone with a notch: the widgets are laid out inside its safe area (window pixels from
+// each edge), corner controls keep their distance from the safe area's edges, and a
+// safe area larger than a quarter of the screen is held to a quarter.
+struct Notch {
+  engine::ScreenInsets insets;  // pixels of a 2560 x 1440 window (2 pixels a canvas unit)
+  UiRect bar;                   // the stretched top bar, in canvas units
+};
+
+void PrintTo(const Notch& n, std::ostream* os) {
+  *os << n.insets.left << "," << n.insets.top << "," << n.insets.right << "," << n.insets.bottom;
+}
+
+class NotchedScreen : public ::testing::TestWithParam<Notch> {};
+
+TEST_P(NotchedScreen, WidgetsStayInsideTheSafeArea) {
+  const Notch n = GetParam();
+  engine::Engine e;
+  e.system().safeArea = n.insets;
+  auto& b = e.create("TopBar").add<engine::Panel>();
+  b.layout.anchorMin = {0, 1};
+  b.layout.anchorMax = {1, 1};
+  b.layout.pivot = {0.5f, 1};
+  b.layout.size = {0, 80};
+  auto& pedal = e.create("RaceBtn").add<engine::Image>();
+  pedal.layout.anchorMin = pedal.layout.anchorMax = pedal.layout.pivot = {1, 0};
+  pedal.layout.size = {150, 190};
+
+  UiLayout layout;
+  layout.build(e, 2560, 1440, 0);
+  ASSERT_EQ(layout.items().size(), 2u);
+  UiRect bar = layout.items()[0].rect, pr = layout.items()[1].rect;
+  EXPECT_NEAR(bar.x, n.bar.x, 0.01f);
+  EXPECT_NEAR(bar.y, n.bar.y, 0.01f);
+  EXPECT_NEAR(bar.w, n.bar.w, 0.01f);
+  EXPECT_NEAR(pr.x + pr.w, n.bar.x + n.bar.w, 0.01f) << "the pedal keeps to the safe area's right edge";
+  EXPECT_NEAR(pr.y, n.insets.bottom / 2, 0.01f) << "the pedal keeps above the home bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Notches, NotchedScreen,
+                         ::testing::Values(Notch{{}, {0, 640, 1280, 80}},
+                                           Notch{{96, 0, 96, 40}, {48, 640, 1184, 80}},  // sideways: notch and home bar
+                                           Notch{{0, 60, 0, 0}, {0, 610, 1280, 80}},
+                                           Notch{{1000, 0, 0, 0}, {320, 640, 960, 80}}));  // held to a quarter
+
 TEST(UiLayoutTree, ChildrenFollowParentsAndInactiveBranchesAreLeftOut) {
   engine::Engine e;
   engine::SceneObject& panel = e.create("Panel");

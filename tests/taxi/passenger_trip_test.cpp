@@ -5,6 +5,7 @@
 // walk-out, the fare with its interstitial and complete panel, and the next call.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/taxi/GamePlaySession.h"
 
@@ -24,6 +25,8 @@ struct PassengerTrip : GamePlaySession {
   }
   std::string stop(int i) { return "Stop" + std::to_string(i); }
   std::string passenger() { return "Passenger" + std::to_string(field("index").get<int>()); }
+  // The vibration motor's pulses since the last look, in milliseconds.
+  std::vector<int> pulses() { return run("pulses")["pulses"].get<std::vector<int>>(); }
   std::string arrowTarget() {
     Json target = run("inspect TaxiArrow MyArrow")["fields"]["target"];
     return target.is_null() ? "" : target.get<std::string>();
@@ -83,8 +86,10 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_FLOAT_EQ(musicVolume(), 0.8f);  // back 5 s after accepting
 
   // ---- Parking in the stop's bay ----
+  pulses();
   parkIn(p);
   ASSERT_TRUE(within(8, [&] { return prefInt("ParkingValue") == 1; }));
+  EXPECT_EQ(pulses(), std::vector<int>{25}) << "a short pulse for the completed bay";
   EXPECT_FALSE(shown(stop(p)));
   EXPECT_TRUE(shown("DoorPannel"));
   EXPECT_TRUE(shown("OpenDoorParkBtn"));
@@ -161,8 +166,10 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_EQ(said[0].rfind("take_me_", 0), 0u) << said[0];
 
   // ---- The drop-off ----
+  pulses();
   parkIn(d);
   ASSERT_TRUE(within(8, [&] { return prefInt("ParkingValue") == 0; }));
+  EXPECT_EQ(pulses(), std::vector<int>{25});
   EXPECT_FALSE(shown(stop(d)));
   EXPECT_TRUE(kinematic());
   EXPECT_EQ(sounds(), std::vector<std::string>{"arrival"});
@@ -193,7 +200,9 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_FALSE(shown("CloseDoorFinalBtn"));
 
   // ---- 3 s later: the fare, then the interstitial and the complete panel ----
+  pulses();
   run("seconds 3.05");
+  EXPECT_EQ(pulses(), std::vector<int>{60}) << "a pulse for the fare";
   EXPECT_EQ(prefInt("TotalCoins"), 350);
   EXPECT_EQ(prefInt("TotalTripTime"), 1);
   EXPECT_EQ(prefInt("JobMoney"), 200);
@@ -240,6 +249,19 @@ TEST_F(PassengerTrip, FromTheFirstCallToTheNextOne) {
   EXPECT_TRUE(shown("CallingPessangerPannel"));
   Json log = run("log");
   EXPECT_TRUE(log["error"].empty()) << log.dump();
+}
+
+// The vibration goes with the sound: the sound slider down, the bay completes without a pulse.
+TEST_F(PassengerTrip, NoPulseWithTheSoundOff) {
+  play({"pref set MySoundValue float 0"});
+  startTheRun();
+  acceptTheFirstCall();
+  int p = field("indexP").get<int>();
+  pulses();
+  parkIn(p);
+  ASSERT_TRUE(within(8, [&] { return prefInt("ParkingValue") == 1; }));
+  EXPECT_EQ(run("engine")["listenerVolume"], 0);
+  EXPECT_EQ(pulses(), std::vector<int>{});
 }
 
 TEST_F(PassengerTrip, ADeclinedCallRingsAgainFortySecondsLater) {
