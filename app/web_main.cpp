@@ -2,7 +2,10 @@
 // before main runs and turns its address into a command line (`?script` drives the game
 // through window.curbside.run, as --script does; `?verbose`, `?seed=N`, `?sim=...`).
 // Nothing here waits: each animation frame the browser calls one engine frame, and a
-// script's lines run between them.
+// script's lines run between them. The page also tells the game the network's state and
+// the screen's safe area, and asks it to write its store now (the page is going away);
+// after each frame the game tells the page whether to keep the screen awake and whether
+// a settings panel is up.
 #include <emscripten.h>
 
 #include <chrono>
@@ -44,6 +47,8 @@ struct WebGame {
   double lastFrame = 0;
   bool readySent = false;
   std::string answer;  // the last answer to the page, alive until the next
+  int sleepTimeout = -3;  // as the page was last told
+  bool settingsShown = false;
 };
 
 WebGame* game = nullptr;
@@ -68,6 +73,26 @@ void pace(const curbside::Pace& p) {
   else if (auto scale = game->tuner->setCeiling(p.scaleCeiling)) useRenderScale(*scale);
 }
 
+// A settings panel (the main menu's or the drive's, both "SettingPannel") is up and takes taps.
+bool settingsShown() {
+  for (const engine::UiItem& item : game->window->renderer().layout().items())
+    if (item.hittable && item.alpha > 0.5f && item.object->name() == "SettingPannel") return true;
+  return false;
+}
+
+void tellPage() {
+  int sleepTimeout = game->engine->system().sleepTimeout;
+  if (sleepTimeout != game->sleepTimeout) {
+    game->sleepTimeout = sleepTimeout;
+    engine::WebPage::keepAwake(sleepTimeout == -1);
+  }
+  bool shown = settingsShown();
+  if (shown != game->settingsShown) {
+    game->settingsShown = shown;
+    engine::WebPage::settingsShown(shown);
+  }
+}
+
 void frame() {
   double now = emscripten_get_now() / 1000.0;
   if (!game->scripted && game->lastFrame > 0 && now - game->lastFrame < game->minFrameGap) return;
@@ -83,6 +108,7 @@ void frame() {
     game->readySent = true;
     engine::WebPage::gameReady(game->scripted);
   }
+  tellPage();
   if (game->engine->system().quitRequested()) {
     game->engine->quit();
     emscripten_cancel_main_loop();
@@ -169,6 +195,7 @@ int start(int argc, char** argv) {
     return 2;
   }
   engine::WebSaves::watchStore();
+  game->engine->system().motor = engine::WebPage::vibrate;
 
   engine::WindowOptions wo;
   wo.width = engine::WebPage::cssWidth();
@@ -222,7 +249,31 @@ EMSCRIPTEN_KEEPALIVE const char* curbside_run(const char* line) {
   game->window->setDrawing(true);
   if (game->engine->clock().frame != before && !game->session->quitRequested()) game->window->draw(*game->engine);
   game->answer = answer ? answer->dump() : "";
+  tellPage();
   return game->answer.c_str();
+}
+
+// The page is going away (hidden, closed, reloaded, or another tab takes the game over):
+// the store's unsaved change is written now, not when its delay is up.
+EMSCRIPTEN_KEEPALIVE void curbside_flush() {
+  if (game && game->engine) game->engine->prefs().flushIfDirty();
+}
+
+// The browser's network state: offline, or online by mobile data (the carrier's) or not.
+EMSCRIPTEN_KEEPALIVE void curbside_online(int online, int cellular) {
+  if (!game || !game->engine) return;
+  using engine::Reachability;
+  game->engine->system().reachability = !online    ? Reachability::None
+                                        : cellular ? Reachability::Carrier
+                                                   : Reachability::Lan;
+}
+
+// The screen's safe area, in CSS pixels from each edge.
+EMSCRIPTEN_KEEPALIVE void curbside_safe_area(float left, float top, float right, float bottom) {
+  if (!game || !game->window) return;
+  float pixels = static_cast<float>(game->window->width()) / static_cast<float>(engine::WebPage::cssWidth());
+  auto inset = [&](float css) { return std::isfinite(css) && css > 0 ? css * pixels : 0.0f; };
+  game->engine->system().safeArea = {inset(left), inset(top), inset(right), inset(bottom)};
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // What the browser build asks of its page (web/page.js): the canvas's size and pixel
-// ratio, and the page's own signals (the game is ready, or it cannot start).
+// ratio, the page's own signals (the game is ready, or it cannot start), and the phone's
+// services the page holds (the screen kept awake, the vibration motor, the install offer).
 #pragma once
 
 #include <string>
@@ -18,5 +19,11 @@ int cssHeight();
 void gameReady(bool scripted);
 // The game cannot start: the page shows `why` in place of the game.
 void fatal(const std::string& why);
+// The screen stays on (a wake lock, taken again whenever the page comes back) or may sleep.
+void keepAwake(bool on);
+// A pulse of the vibration motor, where the browser has one.
+void vibrate(int milliseconds);
+// A settings panel is up: the page shows its install button there, if the browser offers one.
+void settingsShown(bool shown);
 
 }  // namespace engine::WebPage

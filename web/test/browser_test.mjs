@@ -3,7 +3,10 @@
 // the page's script protocol (window.curbside.run) and with real touches on the screen;
 // the first tap starts the sound and asks for the motion sensor, whose lean steers;
 // saves outlive a reload; the game starts again offline; the project's scenario scripts
-// play in the page.
+// play in the page. And the page as a phone game: two tabs (one plays), the site's
+// storage cleared or never answering, a reload or a killed tab right after a change, the
+// phone held upright, and the phone's services (network, wake lock, storage, sound,
+// vibration, safe area, full screen, install).
 //   node --test web/test/browser_test.mjs   (after scripts/web --no-serve)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -345,4 +348,313 @@ describe("scenario scripts in the page", () => {
       assert.ok(waypoints > 5, `${name} checked only ${waypoints} waypoints`);
     }));
   }
+});
+
+// A second page of the game in the same browser context (the same storage), not waiting
+// for its game to start.
+async function another(context, query = "?script") {
+  const page = await context.newPage();
+  await page.emulate({ viewport: phone, userAgent: phoneAgent });
+  await page.goto(address + query);
+  return page;
+}
+const cardUp = (page) => page.evaluate(() => !document.getElementById("other-tab").hidden);
+const isReady = (page) => page.evaluate(() => Promise.race([window.curbside.ready.then(() => true),
+  new Promise((r) => setTimeout(() => r(false), 100))]));
+
+// Two tabs on one site: one plays; the other shows a card and plays only once the first
+// has gone or is taken over, with the first tab's unsaved change in its saves.
+describe("two tabs", () => {
+  const cases = [
+    { how: "the second takes the game over", end: async (first, second) => {
+      await second.bringToFront();  // the player turns to it
+      await second.tap("#take-over");
+      await until("the first tab's card after the take-over", () => cardUp(first), true);
+    } },
+    { how: "the first tab is closed", end: async (first) => first.close({ runBeforeUnload: true }) },
+  ];
+  for (const c of cases) {
+    test(c.how, () => inContext(async (context) => {
+      const first = await open(context);
+      await ok(first, "pref set TabValue int 31");  // not flushed: the store waits 3 s
+      const second = await another(context);
+      await until("the second tab's card", () => cardUp(second), true);
+      assert.equal(await isReady(second), false, "the second tab's game started beside the first's");
+      await c.end(first, second);
+      await started(second.evaluate(() => window.curbside.ready));
+      assert.equal(await cardUp(second), false);
+      assert.equal((await ok(second, "pref get TabValue")).value, 31, "the first tab's change was lost");
+      if (!first.isClosed()) {
+        const frame = (await ok(first, "engine")).frame;
+        await ok(second, "pref set TabValue int 32");
+        await ok(second, "pref flush");
+        await ok(first, "pref set TabValue int 99");
+        await ok(first, "pref flush");  // a tab that lost the game writes no more
+        assert.equal((await ok(first, "engine")).frame >= frame, true);
+        const third = await another(context);
+        await second.close({ runBeforeUnload: true });
+        await started(third.evaluate(() => window.curbside.ready));
+        assert.equal((await ok(third, "pref get TabValue")).value, 32, "the tab that lost the game wrote over it");
+        // The first tab takes it back: it starts again from the saves.
+        await first.bringToFront();
+        await Promise.all([first.waitForNavigation(), first.tap("#take-over")]);
+        await started(first.evaluate(() => window.curbside.ready));
+        await until("the third tab's card", () => cardUp(third), true);
+        assert.equal((await ok(first, "pref get TabValue")).value, 32);
+      }
+    }));
+  }
+});
+
+// The page's storage when the site's data is cleared mid-session, and when it never answers.
+describe("the page's storage", () => {
+  const cleared = (types) => async (page) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Storage.clearDataForOrigin", { origin: new URL(address).origin, storageTypes: types });
+  };
+  for (const [how, clear] of [["the site's databases cleared", cleared("indexeddb")],
+    ["all the site's data cleared", cleared("all")]]) {
+    test(`${how}: the next save writes the whole store again`, () => inContext(async (context) => {
+      const page = await open(context);
+      await ok(page, "pref set Before int 1");
+      await ok(page, "pref flush");
+      await clear(page);
+      await ok(page, "pref set After int 2");
+      const flushed = await ok(page, "pref flush");
+      assert.equal(flushed.storageError, undefined);
+      await page.reload();
+      await started(page.evaluate(() => window.curbside.ready));
+      assert.deepEqual([(await ok(page, "pref get Before")).value, (await ok(page, "pref get After")).value], [1, 2]);
+    }));
+  }
+
+  test("a write that never finishes: a line's answer is an error within the time limit", () => inContext(async (context) => {
+    const page = await open(context);
+    await page.evaluate(() => {
+      Module.curbsideSaves.timeLimit = 500;
+      window.getDB = IDBFS.getDB;
+      IDBFS.getDB = () => {};  // the browser's storage never answers
+    });
+    await ok(page, "pref set Late int 5");
+    const answer = await run(page, "pref flush");
+    assert.equal(answer.ok, false);
+    assert.match(answer.error, /within 0.5 s/);
+    // Once the storage answers again, the writes go on.
+    await page.evaluate(() => { IDBFS.getDB = window.getDB; });
+    await until("a flush once the storage answers", async () => (await run(page, "pref flush")).ok, true);
+    await page.reload();
+    await started(page.evaluate(() => window.curbside.ready));
+    assert.equal((await ok(page, "pref get Late")).value, 5);
+  }));
+});
+
+// A change the store has not written yet (it waits 3 s, and not at all while the page is
+// hidden) outlives the page.
+describe("the page going away right after a change", () => {
+  const hide = (page) => page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const cases = [
+    { leave: "reloaded", go: async (page) => {
+      await page.reload();
+      return page;
+    } },
+    { leave: "hidden, then killed", go: async (page, context) => {
+      await hide(page);
+      await page.evaluate(() => window.curbside.saved());
+      const crashed = new Promise((resolve) => page.once("error", resolve));
+      const cdp = await page.createCDPSession();
+      cdp.send("Page.crash").catch(() => {});  // answered by nobody: the page is gone
+      await crashed;
+      await page.close().catch(() => {});
+      return open(context);
+    } },
+  ];
+  for (const c of cases) {
+    test(c.leave, () => inContext(async (context) => {
+      const page = await open(context);
+      await ok(page, "pref set MyMusicValue float 0.5");
+      const after = await c.go(page, context);
+      await started(after.evaluate(() => window.curbside.ready));
+      assert.equal((await ok(after, "pref get MyMusicValue")).value, 0.5);
+    }));
+  }
+});
+
+// Held upright, the card asks to turn the phone and the game stands still under it: no
+// frame runs, so no full-screen ad opens unseen.
+describe("the phone held upright", () => {
+  test("pauses the game until it is turned", () => inContext(async (context) => {
+    const page = await context.newPage();
+    const upright = { ...phone, width: phone.height, height: phone.width, isLandscape: false };
+    await page.emulate({ viewport: upright, userAgent: phoneAgent });
+    const read = await reader(page);
+    await page.goto(address);  // the player's page: real frames
+    await started(read("window.curbside.ready.then(() => true)"));
+    const steps = [
+      { held: "upright", viewport: upright, card: true, moves: false },
+      { held: "sideways", viewport: phone, card: false, moves: true },
+      { held: "upright again", viewport: upright, card: true, moves: false },
+    ];
+    for (const s of steps) {
+      await page.setViewport(s.viewport);
+      await until(`the turn card, ${s.held}`,
+        () => read("getComputedStyle(document.getElementById('turn')).display !== 'none'"), s.card);
+      await new Promise((r) => setTimeout(r, 300));
+      const before = (await ok(page, "engine")).frame;
+      await new Promise((r) => setTimeout(r, 1000));
+      const after = (await ok(page, "engine")).frame;
+      assert.equal(after > before, s.moves, `${s.held}: frames ${before} -> ${after}`);
+    }
+    const ads = (await ok(page, "log")).info.filter((l) => /impression|paid/i.test(l));
+    assert.deepEqual(ads, []);
+  }));
+});
+
+// The phone's services as the page uses them. Headless Chromium lacks some (a wake lock
+// needs a visible screen, there is no motor, no install offer, no iPhone's audio
+// session), so those are stood in for before the page loads, and what the page asks of
+// them is recorded in window.asked.
+describe("the page on a phone", () => {
+  const standIns = () => {
+    window.asked = [];
+    const ask = (what) => window.asked.push(what);
+    Object.defineProperty(navigator, "wakeLock", { value: { request: async (type) => {
+      ask("wake lock " + type);
+      const lock = new EventTarget();
+      lock.release = async () => { ask("wake lock released"); lock.dispatchEvent(new Event("release")); };
+      window.wakeLock = lock;
+      return lock;
+    } } });
+    navigator.vibrate = (ms) => { ask("vibrate " + ms); return true; };
+    navigator.storage.persist = async () => { ask("persist"); return true; };
+    Object.defineProperty(navigator, "audioSession", { value: { type: "auto" } });
+  };
+  async function phonePage(context, { query = "?script", userAgent = phoneAgent, viewport = phone } = {}) {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(standIns);
+    await page.emulate({ viewport, userAgent });
+    await page.goto(address + query);
+    await started(page.evaluate(() => window.curbside.ready));
+    return page;
+  }
+  const asked = (page) => page.evaluate(() => window.asked.splice(0));
+  const setVisibility = (page, state) => page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+
+  test("the network's state is the game's reachability", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    const reach = async () => (await ok(page, "engine")).reachability;
+    for (const [offline, wanted] of [[true, "none"], [false, "lan"], [true, "none"], [false, "lan"]]) {
+      await page.setOfflineMode(offline);
+      await until(`the reachability ${offline ? "offline" : "online"}`, reach, wanted);
+    }
+  }));
+
+  test("keeps the screen awake while the game asks, taken again when the page comes back", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    await ok(page, "frames 1");
+    assert.equal((await ok(page, "engine")).sleepTimeout, -1, "the game did not ask");
+    assert.deepEqual(await asked(page), ["wake lock screen"]);
+    // Hidden, the browser lets the lock go; back, the page takes it again.
+    await setVisibility(page, "hidden");
+    await page.evaluate(() => window.wakeLock.release());
+    await setVisibility(page, "visible");
+    await until("the wake lock taken again", async () => (await page.evaluate(() => window.asked.join())).includes("screen"), true);
+    assert.deepEqual((await asked(page)).filter((a) => a.startsWith("wake lock")), ["wake lock released", "wake lock screen"]);
+  }));
+
+  test("asks once to keep the site's storage, after the first save", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    await ok(page, "pref set Coins int 1");
+    assert.deepEqual(await asked(page), ["wake lock screen"]);
+    await ok(page, "pref flush");
+    await ok(page, "pref set Coins int 2");
+    await ok(page, "pref flush");
+    assert.deepEqual(await asked(page), ["persist"]);
+  }));
+
+  test("plays its sound as media on an iPhone, despite the mute switch", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    assert.equal(await page.evaluate(() => navigator.audioSession.type), "playback");
+  }));
+
+  test("the vibration motor pulses when a bay is complete", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    for (const line of ["pref set MySoundValue float 1", "pref set LevelMode int 0", "load GamePlay", "seconds 15.1",
+      "click AcceptCallBtn"])
+      await ok(page, line);
+    const stop = (await ok(page, "inspect CanavasMannager")).fields.indexP;
+    const [x, , z] = (await ok(page, `get Stop${stop}`)).position;
+    await asked(page);
+    await ok(page, `place TaxiClassic ${x} 0.05 ${z} 0`);
+    await ok(page, "seconds 8");
+    assert.equal((await ok(page, "pref get ParkingValue")).value, 1, "the bay did not complete");
+    assert.deepEqual(await asked(page), ["vibrate 25"]);
+  }));
+
+  // The safe area as a phone with a notch reports it (DevTools' override of
+  // env(safe-area-inset-*)): the drive's left-hand button stays clear of it.
+  test("lays the widgets out inside the screen's safe area", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    const cdp = await page.createCDPSession();
+    await ok(page, "load GamePlay");
+    for (const inset of [0, 48, 0]) {
+      await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: inset, right: inset } });
+      await page.evaluate(() => window.dispatchEvent(new Event("resize")));
+      await ok(page, "frames 2");
+      const pause = await ok(page, "onscreen PauseBtn");
+      const left = await ok(page, "onscreen LeftBtn");
+      assert.ok(left.x >= inset, `with a ${inset} px inset the left button is at ${left.x}`);
+      assert.ok(pause.x + pause.width <= phone.width - inset + 0.5, `with a ${inset} px inset the pause button ends at ${pause.x + pause.width}`);
+      if (inset === 0) assert.ok(left.x < 48, "the left button keeps to the edge without a notch");
+    }
+  }));
+
+  test("a tap goes full screen again after the player left it", () => inContext(async (context) => {
+    const page = await phonePage(context, { query: "" });
+    const full = () => page.evaluate(() => !!document.fullscreenElement);
+    for (let round = 0; round < 2; round++) {
+      await page.touchscreen.tap(phone.width / 2, 40);
+      await until(`full screen after tap ${round + 1}`, full, true);
+      await page.evaluate(() => document.exitFullscreen());
+      await until("out of full screen", full, false);
+    }
+  }));
+
+  test("the install offer: a button in the settings where the browser has one", () => inContext(async (context) => {
+    const page = await phonePage(context);
+    const button = () => page.evaluate(() => !document.getElementById("install").hidden);
+    await page.evaluate(() => {
+      const offer = new Event("beforeinstallprompt", { cancelable: true });
+      offer.prompt = () => window.asked.push("install prompt");
+      offer.userChoice = Promise.resolve({ outcome: "accepted" });
+      window.dispatchEvent(offer);
+    });
+    for (const line of ["load MainMenu", "frames 30"]) await ok(page, line);
+    assert.equal(await button(), false, "the install button outside the settings");
+    for (const line of ["click SettingBtn", "frames 30"]) await ok(page, line);
+    assert.equal(await button(), true, "no install button in the settings");
+    await page.tap("#install");
+    await until("the offer taken", button, false);
+    assert.ok((await asked(page)).includes("install prompt"));
+  }));
+
+  test("on an iPhone, a card tells once how to add the game to the home screen", () => inContext(async (context) => {
+    const iphone = "Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1";
+    const card = (page) => page.evaluate(() => !document.getElementById("home-screen").hidden);
+    const first = await phonePage(context, { query: "", userAgent: iphone });
+    assert.equal(await card(first), true);
+    await first.tap("#home-screen-ok");
+    assert.equal(await card(first), false);
+    await first.reload();
+    await started(first.evaluate(() => window.curbside.ready));
+    assert.equal(await card(first), false, "the card came again");
+    const android = await phonePage(await browser.createBrowserContext(), { query: "" });
+    assert.equal(await card(android), false, "the card on a browser that offers to install");
+    await android.browserContext().close();
+  }));
 });
