@@ -1,6 +1,6 @@
 // Driving into the town's barrier flat out, as a player who misses the ring road's bend:
 // the taxi is thrown back off it, the crash sounds, the view shakes and sparks fly from
-// where it struck.
+// where it struck, and the phone gives a short pulse.
 #include <cmath>
 #include <string>
 
@@ -13,7 +13,8 @@ using scenes_testing::Json;
 
 struct Crash : GamePlaySession {
   void SetUp() override {
-    run("pref set LevelMode int 1");  // free driving: nothing else goes on
+    run("pref set LevelMode int 1");       // free driving: nothing else goes on
+    run("pref set MySoundValue float 1");  // the sound on, and with it the vibration
     run("load GamePlay");
     taxi = taxiName(0);
   }
@@ -39,6 +40,7 @@ struct Crash : GamePlaySession {
 
 TEST_F(Crash, HeadOnIntoTheBarrierTheTaxiIsThrownBack) {
   run("sounds");
+  run("pulses");
   float hit = driveAtTheBarrier();
   EXPECT_GT(hit * 3.6f, 85);
   run("seconds 0.1");
@@ -55,6 +57,7 @@ TEST_F(Crash, HeadOnIntoTheBarrierTheTaxiIsThrownBack) {
   bool crashed = false;
   for (auto& s : started) crashed = crashed || s["clip"] == "Crash";
   EXPECT_TRUE(crashed) << started.dump();
+  EXPECT_EQ(run("pulses")["pulses"], Json::array({40})) << "one short pulse for the hit";
 }
 
 }  // namespace
