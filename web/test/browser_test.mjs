@@ -539,7 +539,9 @@ describe("the page on a phone", () => {
     await started(page.evaluate(() => window.curbside.ready));
     return page;
   }
-  const asked = (page) => page.evaluate(() => window.asked.splice(0));
+  // What the page asked since the last look, of those that start with `what`.
+  const asked = async (page, what = "") =>
+    (await page.evaluate(() => window.asked.splice(0))).filter((a) => a.startsWith(what));
   const setVisibility = (page, state) => page.evaluate((s) => {
     Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
@@ -557,24 +559,29 @@ describe("the page on a phone", () => {
   test("keeps the screen awake while the game asks, taken again when the page comes back", () => inContext(async (context) => {
     const page = await phonePage(context);
     await ok(page, "frames 1");
+    assert.deepEqual(await asked(page, "wake lock"), [], "the screen kept awake on the consent screen");
+    await ok(page, "pref set LevelMode int 1");
+    await ok(page, "load GamePlay");  // the drive (its ad manager asks for it)
+    await ok(page, "frames 1");
     assert.equal((await ok(page, "engine")).sleepTimeout, -1, "the game did not ask");
-    assert.deepEqual(await asked(page), ["wake lock screen"]);
+    assert.deepEqual(await asked(page, "wake lock"), ["wake lock screen"]);
     // Hidden, the browser lets the lock go; back, the page takes it again.
     await setVisibility(page, "hidden");
     await page.evaluate(() => window.wakeLock.release());
     await setVisibility(page, "visible");
     await until("the wake lock taken again", async () => (await page.evaluate(() => window.asked.join())).includes("screen"), true);
-    assert.deepEqual((await asked(page)).filter((a) => a.startsWith("wake lock")), ["wake lock released", "wake lock screen"]);
+    assert.deepEqual(await asked(page, "wake lock"), ["wake lock released", "wake lock screen"]);
   }));
 
   test("asks once to keep the site's storage, after the first save", () => inContext(async (context) => {
     const page = await phonePage(context);
+    const persists = () => asked(page, "persist");
     await ok(page, "pref set Coins int 1");
-    assert.deepEqual(await asked(page), ["wake lock screen"]);
+    assert.deepEqual(await persists(), []);
     await ok(page, "pref flush");
     await ok(page, "pref set Coins int 2");
     await ok(page, "pref flush");
-    assert.deepEqual(await asked(page), ["persist"]);
+    assert.deepEqual(await persists(), ["persist"]);
   }));
 
   test("plays its sound as media on an iPhone, despite the mute switch", () => inContext(async (context) => {
@@ -593,7 +600,7 @@ describe("the page on a phone", () => {
     await ok(page, `place TaxiClassic ${x} 0.05 ${z} 0`);
     await ok(page, "seconds 8");
     assert.equal((await ok(page, "pref get ParkingValue")).value, 1, "the bay did not complete");
-    assert.deepEqual(await asked(page), ["vibrate 25"]);
+    assert.deepEqual(await asked(page, "vibrate"), ["vibrate 25"]);
   }));
 
   // The safe area as a phone with a notch reports it (DevTools' override of
@@ -640,7 +647,7 @@ describe("the page on a phone", () => {
     assert.equal(await button(), true, "no install button in the settings");
     await page.tap("#install");
     await until("the offer taken", button, false);
-    assert.ok((await asked(page)).includes("install prompt"));
+    assert.deepEqual(await asked(page, "install"), ["install prompt"]);
   }));
 
   test("on an iPhone, a card tells once how to add the game to the home screen", () => inContext(async (context) => {
