@@ -46,7 +46,7 @@ struct WebGame {
   double minFrameGap = 0;   // seconds between engine frames (the quality's frames a second)
   double lastFrame = 0;
   bool readySent = false;
-  std::string answer;  // the last answer to the page, alive until the next
+  std::string answer;     // the last answer to the page, alive until the next
   int sleepTimeout = -3;  // as the page was last told
   bool settingsShown = false;
 };
