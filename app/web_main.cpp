@@ -253,10 +253,13 @@ EMSCRIPTEN_KEEPALIVE const char* curbside_run(const char* line) {
   return game->answer.c_str();
 }
 
-// The page is going away (hidden, closed, reloaded, or another tab takes the game over):
-// the store's unsaved change is written now, not when its delay is up.
-EMSCRIPTEN_KEEPALIVE void curbside_flush() {
-  if (game && game->engine) game->engine->prefs().flushIfDirty();
+// The page is hidden or going away (closed, reloaded, paused under a card, or another tab
+// takes the game over): as an app sent to the background, the store's unsaved change is
+// written now, and its timer waits until the page is back.
+EMSCRIPTEN_KEEPALIVE void curbside_background(int away) {
+  if (!game || !game->engine) return;
+  if (away) game->engine->enterBackground();
+  else game->engine->enterForeground();
 }
 
 // The browser's network state: offline, or online by mobile data (the carrier's) or not.

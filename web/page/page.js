@@ -169,7 +169,7 @@
       const before = this.writes;
       this.urgent = true;
       try {
-        Module._curbside_flush();
+        Module._curbside_background(1);
       } finally {
         this.urgent = false;
       }
@@ -195,8 +195,15 @@
   // Leaving the page (switching apps, closing or reloading the tab) writes what the game
   // has not saved yet: its store writes only a few seconds after a change, and not at
   // all while the page is hidden (no frames run then).
-  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") saves.now(); });
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") saves.now();
+    else back();
+  });
   window.addEventListener("pagehide", () => saves.now());
+  // The page is seen and plays again: the store's timer runs again.
+  function back() {
+    if (started && !pausedFor.size && document.visibilityState === "visible") Module._curbside_background(0);
+  }
 
   // ---- One tab plays ----
 
@@ -248,8 +255,7 @@
     lost() {
       if (!this.playing) return;  // our own queued request, given up for a take-over
       this.playing = false;
-      pause("other-tab");
-      saves.now();
+      pause("other-tab");  // which writes the store
       saves.settled().then(() => {
         saves.stopped = true;
         if (this.channel) this.channel.postMessage("written");
@@ -278,6 +284,7 @@
   const pausedFor = new Set();
   function pause(why) {
     pausedFor.add(why);
+    saves.now();
     if (Module.pauseMainLoop && started) Module.pauseMainLoop();
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === "running") audio.suspend().catch(() => {});
@@ -286,6 +293,7 @@
     pausedFor.delete(why);
     if (pausedFor.size || !started) return;
     if (Module.resumeMainLoop) Module.resumeMainLoop();
+    back();
     resumeSound();
   }
 
