@@ -65,8 +65,9 @@ class GlRenderer {
   // The framebuffer as a PNG file. False if it cannot be written.
   bool writePng(const std::string& path, int width, int height) const;
   const std::string& description() const { return description_; }
-  // Something that works less well than it should (no font), for the log; empty if none.
-  const std::string& warning() const { return ui_->warning(); }
+  // Something that works less well than it should (no font, a world build the driver
+  // refused when a screen first drew with it), for the log; empty if none.
+  const std::string& warning() const { return ui_->warning().empty() ? world_->warning() : ui_->warning(); }
   // Whether the shader builds a scene may ask for are made ready on the first screens
   // (ProgramWarmUp). Worth it where the driver's first draw with a build is slow (a
   // browser's WebGL); a software driver holds every build it compiled, about 12 MB more

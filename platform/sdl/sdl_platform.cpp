@@ -109,7 +109,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Engine& engine, const WindowOpt
   p->renderer_->setWarmUp(options.warmUpShaders);
   p->fixedScale_ = p->renderer_->renderScale();
   if (options.autoRenderScale) p->scaleTuner_.emplace(p->renderer_->renderScale());
-  if (!p->renderer_->warning().empty()) engine.log().error(p->renderer_->warning());
+  p->logWarning(engine);
   p->wantsSound_ = options.sound;
   p->lifecycle_ = std::make_unique<AppLifecycle>(engine);
   if (driver && std::strcmp(driver, "x11") == 0) DisplayLoss::watch(engine);
@@ -430,6 +430,7 @@ void SdlPlatform::draw(Engine& engine) {
                        !due, now - lastDrawn_))
     return;
   SDL_GL_SwapWindow(window_);
+  logWarning(engine);
   redraw_ = false;
   lastDrawn_ = now;
   ++framesDrawn_;

@@ -121,6 +121,12 @@ class SdlPlatform final : public Subsystem {
   void useRenderScale(float scale);
   void openDevices(Engine& engine);
   void trackPointer(const SDL_Event& e);
+  // The renderer's warning, once each time it changes (a build refused at its first use).
+  void logWarning(Engine& engine) {
+    if (renderer_->warning() == warned_) return;
+    warned_ = renderer_->warning();
+    if (!warned_.empty()) engine.log().error(warned_);
+  }
   // The ads on screen, and the notice while the saved game cannot be written.
   std::vector<OverlayShape> overlay(Engine& engine, int w, int h);
   Vec2 toScreenPixels(float windowX, float windowY) const;
@@ -150,6 +156,7 @@ class SdlPlatform final : public Subsystem {
   bool wantsSound_ = true;
   bool devicesOpen_ = false;
   std::string description_;
+  std::string warned_;
   bool visible_ = true;
   bool drawing_ = true;
   bool layoutFresh_ = false;
