@@ -11,6 +11,11 @@ namespace engine {
 namespace {
 
 constexpr float kPaintHeight = 0.012f;
+// A junction's stop line: beyond the zebra crossing, from the centre line to the kerb's
+// edge line.
+constexpr float kStopLineOut = 3.6f;    // from the junction's edge
+constexpr float kStopLineInner = 0.1f;  // off the centre line
+constexpr float kStopLineOuter = 0.4f;  // short of the kerb
 
 Vec2 worldUv(Vec3 p) { return {p.x / 4, p.z / 4}; }
 
@@ -56,10 +61,16 @@ void StreetKit::junction(MeshBuilder& b, Vec3 centre, float size, float roadWidt
       Vec3 s = edge + across * (x + 0.25f) + d * 0.6f;
       strip(b, s, s + d * 2.6f, 0.5f, kPaintHeight);
     }
-    // A stop line across the lane coming in (traffic keeps right).
-    Vec3 stop = edge + d * 3.6f;
-    strip(b, stop - across * 0.1f, stop - across * (roadWidth * 0.5f - 0.4f), 0.3f, kPaintHeight);
+    // A stop line across the lanes coming in (traffic keeps right).
+    Vec3 stop = edge + d * kStopLineOut;
+    strip(b, stop - across * kStopLineInner, stop - across * (roadWidth * 0.5f - kStopLineOuter), 0.3f, kPaintHeight);
   }
+}
+
+Vec3 StreetKit::stopLineMiddle(Vec3 centre, float size, float roadWidth, Vec3 out) {
+  Vec3 across = cross(Vec3::up(), out);
+  float middle = (kStopLineInner + roadWidth * 0.5f - kStopLineOuter) * 0.5f;
+  return centre + out * (size * 0.5f + kStopLineOut) - across * middle;
 }
 
 void StreetKit::pavement(MeshBuilder& b, Vec2 mn, Vec2 mx) {

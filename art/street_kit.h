@@ -23,6 +23,9 @@ class StreetKit {
   static void road(MeshBuilder& b, Vec3 from, Vec3 to, float width, float clearEnds = 0);
   // A square junction of side `size`, with zebra crossings just outside each side.
   static void junction(MeshBuilder& b, Vec3 centre, float size, float roadWidth);
+  // The middle of the stop line that a junction's side `out` (a unit vector along the road,
+  // away from the centre) paints across the lanes coming in, before the zebra crossing.
+  static Vec3 stopLineMiddle(Vec3 centre, float size, float roadWidth, Vec3 out);
   // A raised slab over the rectangle [min, max] (x, z) with a kerb round its edge.
   static void pavement(MeshBuilder& b, Vec2 min, Vec2 max);
   static void grass(MeshBuilder& b, Vec2 min, Vec2 max);

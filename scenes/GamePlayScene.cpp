@@ -19,6 +19,7 @@
 #include "scenes/managers/AudioManagerPiece.h"
 #include "scenes/town/CheckpointCoursePiece.h"
 #include "scenes/town/FuelStationPiece.h"
+#include "scenes/town/JunctionSignalsPiece.h"
 #include "scenes/town/StopPiece.h"
 #include "scenes/town/TownBatch.h"
 #include "scenes/town/TownDressingPiece.h"
@@ -173,6 +174,7 @@ void buildTownScene(engine::Engine& e, const town::Town& plan) {
   town::TownBatch batch(town::kRoadSpacing, plan.roads.coordinate(0));
   TownGround ground = addTown(e, plan, batch);
   addTownDressing(e, plan, *ground.solids, batch);
+  addJunctionSignals(e, plan, *ground.solids, batch);
   auto& stops = e.create("Stops");
   std::vector<engine::Ref<engine::SceneObject>> bars;
   for (std::size_t i = 0; i < plan.stops.size(); ++i) {

@@ -14,7 +14,6 @@
 #include "scenes/town/TownMaterials.h"
 #include "scenes/town/TownPiece.h"
 #include "vehicle/BabaDrivingScript.h"
-#include "vehicle/OnOffObject.h"
 
 namespace scenes {
 namespace {
@@ -25,14 +24,6 @@ using town::TownBatch;
 
 constexpr float kKeepClearOfStops = 6;
 constexpr float kTrunkHeight = 3;
-
-void post(engine::Engine& e, engine::SceneObject& solids, const char* name, Vec3 base, float width, float height) {
-  auto& o = e.create(name, &solids);
-  o.setPosition(base + Vec3{0, height * 0.5f, 0});
-  auto& box = o.add<engine::BoxCollider>();
-  box.size = {width, height, width};
-  makeObstacle(box);
-}
 
 bool nearStop(const town::Town& plan, Vec3 p) {
   for (const town::Stop& s : plan.stops)
@@ -45,7 +36,7 @@ bool nearStop(const town::Town& plan, Vec3 p) {
 // leaves after a hit under a tree) but nothing else: the car drives under them.
 void tree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 base, float height, int seed) {
   engine::StreetKit::tree(batch.at(TownBatch::Furniture, base), base, height, seed);
-  post(e, solids, "Trunk", base, 0.4f, kTrunkHeight);
+  addPost(e, solids, "Trunk", base, 0.4f, kTrunkHeight);
   for (int which = 0; which < 2; ++which) {
     engine::StreetKit::Clump clump = engine::StreetKit::treeClump(base, height, seed, which);
     auto& o = e.create("Crown", &solids);
@@ -59,7 +50,7 @@ void tree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3
 void lamp(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, Vec3 base, float yaw) {
   engine::StreetKit::lampPost(batch.at(TownBatch::Furniture, base), batch.at(TownBatch::LampHeads, base), base, yaw,
                               &batch.at(TownBatch::LampPools, base));
-  post(e, solids, "LampPost", base, 0.35f, 5.5f);
+  addPost(e, solids, "LampPost", base, 0.35f, 5.5f);
 }
 
 // Trees and lamps round one block's pavement.
@@ -114,7 +105,7 @@ void park(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, cons
   f.color({0.62f, 0.6f, 0.56f, 1});
   f.cylinder(c + Vec3{0, y + 0.6f, 0}, 0.35f, 1.6f, 8);
   f.cylinder(c + Vec3{0, y + 2.2f, 0}, 1.1f, 0.25f, 10);
-  post(e, solids, "Fountain", c + Vec3{0, y, 0}, 6.2f, 0.8f);
+  addPost(e, solids, "Fountain", c + Vec3{0, y, 0}, 6.2f, 0.8f);
   f.color({0.5f, 0.35f, 0.2f, 1});
   for (float s : {-1.0f, 1.0f}) {
     f.box(c + Vec3{s * 9, y + 0.45f, 2.2f}, {2.0f, 0.1f, 0.5f}, 0, false);
@@ -130,39 +121,6 @@ void park(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, cons
       }
 }
 
-engine::MaterialRef amber() {
-  auto m = engine::sharedMaterial("Town/AmberSignal");
-  m->color = {1, 0.7f, 0.1f, 1};
-  m->emissionColor = {1, 0.65f, 0.05f, 1};
-  m->enableKeyword("_EMISSION");
-  return m;
-}
-
-// Flashing amber signals on the four corners of each of the town's signalled junctions.
-void signals(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, const std::vector<town::Signal>& at) {
-  engine::MeshBuilder bulb("amber signal");
-  bulb.ball({}, {0.17f, 0.17f, 0.17f}, 3, 6);
-  engine::MeshRef lampMesh = bulb.build();
-  float corner = town::kRoadWidth * 0.5f + 1.2f;
-  int n = 0;
-  for (const town::Signal& signal : at) {
-    Vec3 junction = signal.junction;
-    for (float sx : {-1.0f, 1.0f})
-      for (float sz : {-1.0f, 1.0f}) {
-        Vec3 base = junction + Vec3{sx * corner, town::kKerbHeight, sz * corner};
-        auto& b = batch.at(TownBatch::Furniture, base);
-        b.color({0.2f, 0.21f, 0.22f, 1});
-        b.cylinder(base, 0.09f, 3.6f, 6, false);
-        b.box(base + Vec3{0, 3.9f, 0}, {0.45f, 0.7f, 0.45f});
-        post(e, solids, "SignalPole", base, 0.3f, 3.6f);
-        auto& light = e.create("AmberSignal" + std::to_string(n++), &solids);
-        light.setPosition(base + Vec3{-sx * 0.2f, 3.9f, -sz * 0.2f});
-        light.add<engine::MeshRenderer>(lampMesh, amber()).castShadows = false;
-        light.add<OnOffObject>();
-      }
-  }
-}
-
 // The tree just behind each stop, close to the kerb so its crown hangs over the bay's
 // lane: the trunk goes into the batch, the crown is its own object, hidden while the
 // chase camera is inside it (a taxi standing in the bay puts the camera right there).
@@ -172,7 +130,7 @@ void stopTree(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, 
   auto& trunk = batch.at(TownBatch::Furniture, base);
   trunk.color({0.36f, 0.25f, 0.16f, 1});
   trunk.cylinder(base, 0.2f, 3.4f, 5, false);
-  post(e, solids, "Trunk", base, 0.4f, kTrunkHeight);
+  addPost(e, solids, "Trunk", base, 0.4f, kTrunkHeight);
 
   // The point the camera is measured from: at the chase camera's height, under the crown.
   auto& holder = e.create("StopTree" + std::to_string(index), &solids);
@@ -198,7 +156,6 @@ void addTownDressing(engine::Engine& e, const town::Town& plan, engine::SceneObj
     pavementSpots(e, plan, solids, batch, b, static_cast<int>(i));
   }
   vergeTrees(e, solids, batch, plan.roads);
-  signals(e, solids, batch, plan.signals);
   for (std::size_t i = 0; i < plan.stops.size(); ++i) stopTree(e, solids, batch, plan.stops[i], static_cast<int>(i));
 }
 

@@ -1,7 +1,7 @@
 // What makes the town feel lived in: street trees and lamps along the pavements (kept
-// clear of the stops and the forecourts), trees on the verge, the park in the middle
-// square with its paths, fountain and benches, and flashing amber signals at the
-// junctions round the park (OnOffObject). The tree beside each stop carries
+// clear of the stops and the forecourts), trees on the verge, and the park in the middle
+// square with its paths, fountain and benches (the junctions' signals are
+// JunctionSignalsPiece's). The tree beside each stop carries
 // BabaDrivingScript: its crown steps aside when the chase camera ("RCCCamera") pushes
 // into it while the taxi pulls into the bay.
 #pragma once

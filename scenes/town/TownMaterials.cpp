@@ -56,6 +56,12 @@ engine::MaterialRef TownMaterials::signGlow() {
   return m;
 }
 
+// Unlit, so each lens keeps its vertex colour at full strength: one material (and one
+// draw a junction) for red, amber and green alike, bright by day and glowing at night.
+engine::MaterialRef TownMaterials::signalLamp() {
+  return textured("Town/SignalLamp", nullptr, engine::Material::Kind::Unlit);
+}
+
 engine::MaterialRef TownMaterials::beacon() {
   auto m = textured("Town/Beacon", nullptr, engine::Material::Kind::Transparent);
   m->color = {1, 0.82f, 0.12f, 0.4f};

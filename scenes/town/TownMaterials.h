@@ -21,6 +21,7 @@ class TownMaterials {
   static engine::MaterialRef lampHead();    // "Town/LampHead": street lamps; glow at night
   static engine::MaterialRef signGlow();    // "Town/SignGlow": signs and canopy lights; glow at night
   static engine::MaterialRef beacon();      // "Town/Beacon": see-through markers that always glow
+  static engine::MaterialRef signalLamp();  // "Town/SignalLamp": lit signal lenses, their own colour day and night
   // Everything that glows at night (the day-and-night cycle's building materials).
   static std::vector<engine::MaterialRef> glowingAtNight();
 

@@ -231,6 +231,14 @@ void verge(engine::Engine& e, engine::SceneObject& solids, TownBatch& batch, con
 
 }  // namespace
 
+void addPost(engine::Engine& e, engine::SceneObject& solids, const char* name, Vec3 base, float width, float height) {
+  auto& o = e.create(name, &solids);
+  o.setPosition(base + Vec3{0, height * 0.5f, 0});
+  auto& box = o.add<engine::BoxCollider>();
+  box.size = {width, height, width};
+  makeObstacle(box);
+}
+
 engine::Vec2 forecourtQuarter(const town::Town& plan, const town::Block& block) {
   for (const town::FuelStation& f : plan.fuelStations) {
     float dx = f.center.x - block.center.x, dz = f.center.z - block.center.z;

@@ -21,6 +21,11 @@ struct TownGround {
 
 TownGround addTown(engine::Engine& e, const town::Town& plan, town::TownBatch& batch);
 
+// A thin solid post (a trunk, a lamp's or a signal's pole) `width` square, standing
+// `height` tall on `base`: cars stop against it and walkers go round.
+void addPost(engine::Engine& e, engine::SceneObject& solids, const char* name, engine::Vec3 base, float width,
+             float height);
+
 // The block's corner lot that is a fuel forecourt at road level, as the signs (-1 or +1)
 // of its quarter; {0, 0} when the block has none.
 engine::Vec2 forecourtQuarter(const town::Town& plan, const town::Block& block);

@@ -215,9 +215,10 @@ const Town& gameTown() {
     Town plan;
     plan.destinations.assign(std::begin(kDestination), std::end(kDestination));
     plan.lanes = laneGraph(plan.roads);
-    // Signals on the four junctions round the park.
-    for (int i : {2, 3})
-      for (int j : {2, 3}) plan.signals.push_back({{roadCoordinate(i), 0, roadCoordinate(j)}});
+    // Signals on every junction where two roads cross (the ring road's T-junctions and
+    // corners have none).
+    for (int i = 1; i + 1 < kRoads; ++i)
+      for (int j = 1; j + 1 < kRoads; ++j) plan.signals.push_back({{roadCoordinate(i), 0, roadCoordinate(j)}});
     placeBlocks(plan);
     placeFuelStations(plan);
     placeStops(plan);

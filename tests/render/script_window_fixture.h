@@ -23,6 +23,9 @@ namespace render_test {
 class ScriptWindow : public ::testing::Test {
  protected:
   static constexpr int kWidth = 320, kHeight = 180;
+  // The window's size; a test that looks at small things in the street opens a larger one.
+  virtual int windowWidth() const { return kWidth; }
+  virtual int windowHeight() const { return kHeight; }
 
   void SetUp() override {
     MyStaticMannager::resetForTests();
@@ -37,7 +40,7 @@ class ScriptWindow : public ::testing::Test {
     std::string error;
     engine = curbside::createEngine(options, error);
     ASSERT_TRUE(engine) << error;
-    auto p = engine::SdlPlatform::create(*engine, testWindow(kWidth, kHeight), error);
+    auto p = engine::SdlPlatform::create(*engine, testWindow(windowWidth(), windowHeight()), error);
     if (!p) GTEST_SKIP() << "no GL context here: " << error;
     window = p.get();
     engine->addSubsystem(std::move(p));

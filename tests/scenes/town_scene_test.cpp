@@ -10,6 +10,7 @@
 #include "scenes/town/TownPiece.h"
 #include "scenes/town/TownPlan.h"
 #include "tests/scenes/GamePlaySession.h"
+#include "vehicle/JunctionSignals.h"
 
 namespace {
 
@@ -75,12 +76,14 @@ TEST_F(SmallTown, IsLaidOutFromItsPlan) {
   });
   EXPECT_NEAR(edge, scenes::barrierLine(plan.roads) + 0.25f, 0.01f);
   EXPECT_LT(edge, scenes::kBarrierLine - 90);
-  int signals = 0;
+  int junctions = 0, poles = 0;
   e.findObject([&](engine::SceneObject& o) {
-    signals += o.name().rfind("AmberSignal", 0) == 0;
+    junctions += o.get<JunctionSignals>() != nullptr;
+    poles += o.name() == "SignalPole";
     return false;
   });
-  EXPECT_EQ(signals, 4) << "one junction, four corners";
+  EXPECT_EQ(junctions, 1) << "one signalled junction";
+  EXPECT_EQ(poles, 4) << "a pole on each of its corners";
 }
 
 TEST_F(SmallTown, ATripGoesWhereThisTownsTableSays) {
