@@ -196,6 +196,7 @@ int start(int argc, char** argv) {
   }
   engine::WebSaves::watchStore();
   game->engine->system().motor = engine::WebPage::vibrate;
+  game->engine->system().reachability = engine::WebPage::network();
 
   engine::WindowOptions wo;
   wo.width = engine::WebPage::cssWidth();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/system.h"
+
 namespace engine::WebPage {
 
 // The canvas's pixels per CSS pixel: the device's, but at most two. A phone's third
@@ -19,6 +21,10 @@ int cssHeight();
 void gameReady(bool scripted);
 // The game cannot start: the page shows `why` in place of the game.
 void fatal(const std::string& why);
+// The browser's network state as the game's reachability: offline, online by mobile data
+// (the carrier's), or otherwise online. Read at the start, before the first scene's
+// first frame asks; the page passes each change after that.
+Reachability network();
 // The screen stays on (a wake lock, taken again whenever the page comes back) or may sleep.
 void keepAwake(bool on);
 // A pulse of the vibration motor, where the browser has one.

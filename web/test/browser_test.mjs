@@ -556,6 +556,21 @@ describe("the page on a phone", () => {
     }
   }));
 
+  // The consent screen asks for the network in its first frame, before the page is ready.
+  test("offline from the start, the consent flow takes its offline path", () => inContext(async (context) => {
+    // The player's page, started again offline from its copy: its first frame runs before
+    // the page is ready.
+    const page = await open(context, { query: "" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await started(page.evaluate(() => window.curbside.ready));
+    assert.equal((await ok(page, "engine")).reachability, "none");
+    const consent = await ok(page, "consent");
+    assert.deepEqual([consent.status, consent.formAvailable], ["unknown", false],
+      `the consent SDK was asked for an update offline: ${JSON.stringify(consent)}`);
+  }));
+
   test("keeps the screen awake while the game asks, taken again when the page comes back", () => inContext(async (context) => {
     const page = await phonePage(context);
     await ok(page, "frames 1");
