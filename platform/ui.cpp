@@ -67,6 +67,9 @@ void MiniMap::report(nlohmann::ordered_json& out) const {
   for (const Mark& m : marks) marksOut.push_back({{"sprite", m.sprite}, {"at", {m.at.x, m.at.y, m.at.z}}});
   out["mapMarks"] = marksOut;
   out["mapRoute"] = route.size();
+  auto routeOut = nlohmann::ordered_json::array();
+  for (const Vec3& p : route) routeOut.push_back({p.x, p.y, p.z});
+  out["mapRoutePoints"] = routeOut;
 }
 
 void Button::report(nlohmann::ordered_json& out) const { out["interactable"] = interactable; }

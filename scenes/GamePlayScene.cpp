@@ -6,6 +6,7 @@
 #include "scenes/GamePlayScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "scenes/town/CheckpointCoursePiece.h"
 #include "scenes/town/FuelStationPiece.h"
 #include "scenes/town/JunctionSignalsPiece.h"
+#include "scenes/town/LaneRoute.h"
 #include "scenes/town/StopPiece.h"
 #include "scenes/town/TownBatch.h"
 #include "scenes/town/TownDressingPiece.h"
@@ -33,6 +35,7 @@
 #include "taxi/CanavasMannager.h"
 #include "taxi/LowFuelFlash.h"
 #include "taxi/ParkingReadout.h"
+#include "taxi/RouteAlongStreets.h"
 #include "taxi/TownMiniMap.h"
 #include "vehicle/ArrowDistanceLabel.h"
 #include "vehicle/ChangeTextures.h"
@@ -128,12 +131,24 @@ engine::SceneObject& sun(engine::Engine& e, engine::Text* clock) {
   return o;
 }
 
-// What reads the scene for the HUD: the minimap, the distance beside the arrow, the
-// bay's per cent while a ring shows and the low-fuel flash.
+// What reads the scene for the HUD: the route along the town's lanes with the next turn,
+// the minimap, the distance beside the arrow, the bay's per cent while a ring shows and
+// the low-fuel flash.
 void guidance(engine::Engine& e, CanavasMannager& screen, const GamePlayHud& hud, engine::LineRenderer& guide,
-              engine::SceneObject& chase, const std::vector<engine::Ref<engine::SceneObject>>& bars) {
+              engine::SceneObject& chase, const std::vector<engine::Ref<engine::SceneObject>>& bars,
+              const town::Town& plan) {
   auto& readers = e.create("HudReaders");
+  auto& streets = readers.add<RouteAlongStreets>();
+  streets.taxis = screen.MyPlayer;
+  streets.arrows = screen.MyTaxiArrow;
+  streets.guide = guide;
+  streets.label = *hud.nextTurnLabel;
+  streets.text = *hud.nextTurnText;
+  // The scene may outlive the town value it was built from: the route keeps its own lanes.
+  auto lanes = std::make_shared<const std::vector<town::Lane>>(plan.lanes);
+  streets.plan = [lanes](Vec3 from, Vec3 forward, Vec3 to) { return town::laneRoute(*lanes, from, forward, to); };
   auto& map = readers.add<TownMiniMap>();
+  map.streets = streets;
   map.map = *hud.miniMap;
   map.taxis = screen.MyPlayer;
   map.arrows = screen.MyTaxiArrow;
@@ -247,7 +262,7 @@ void buildTownScene(engine::Engine& e, const town::Town& plan) {
   screen.MyFuelPrefeb = *fuel.marker;
   screen.MyPlayerIntailPos = start;
 
-  guidance(e, screen, hud, guide, chase, bars);
+  guidance(e, screen, hud, guide, chase, bars, plan);
 
   // The managers every scene holds; the first ones made stay for the whole game.
   addAudioManager(e);

@@ -1,9 +1,10 @@
 // The marks are rebuilt every frame from what the scene shows (a handful of them); the
-// roads never change. The route takes the guide line's points and colour.
+// roads never change. The route takes the guide line's colour, and the route along the
+// streets while there is one (else the guide line's points).
 #include "taxi/TownMiniMap.h"
 
 #include "platform/wiring.h"
-#include "vehicle/MyArrow.h"
+#include "taxi/RouteAlongStreets.h"
 
 void TownMiniMap::fields(engine::FieldVisitor& v) {
   v("map", map);
@@ -11,23 +12,15 @@ void TownMiniMap::fields(engine::FieldVisitor& v) {
   v("arrows", arrows);
   v("stations", stations);
   v("guide", guide);
+  v("streets", streets);
   v("markSize", markSize);
 }
 
 void TownMiniMap::onAfterFrame() {
   engine::MiniMap* m = map.get();
   if (!CURBSIDE_WIRED(m, "the HUD's mini map")) return;
-  engine::SceneObject* taxi = nullptr;
   engine::SceneObject* target = nullptr;
-  for (std::size_t i = 0; i < taxis.size(); ++i) {
-    engine::SceneObject* t = taxis[i].get();
-    if (!t || !t->activeInHierarchy()) continue;
-    taxi = t;
-    if (i < arrows.size())
-      if (engine::SceneObject* a = arrows[i].get(); a && a->activeInHierarchy())
-        if (auto* pointer = a->get<MyArrow>()) target = pointer->target.get();
-    break;
-  }
+  engine::SceneObject* taxi = RouteAlongStreets::taxiOut(taxis, arrows, target);
   m->marks.clear();
   m->route.clear();
   if (!taxi) return;
@@ -53,7 +46,8 @@ void TownMiniMap::onAfterFrame() {
   m->marks.push_back({taxi->position(), "ui/map_taxi", taxiColor, markSize, taxi->yaw(), true, false});
 
   if (engine::LineRenderer* line = guide.get(); line && line->activeAndEnabled() && line->points.size() >= 2) {
-    m->route = line->points;
+    const RouteAlongStreets* way = streets.get();
+    m->route = way && way->ahead().size() >= 2 ? way->ahead() : line->points;
     m->routeColor = line->startColor;
   }
 }

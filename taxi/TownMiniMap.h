@@ -3,7 +3,7 @@
 // turned with it; its marks are the taxi, the stop the taxi's arrow points at (pinned to
 // the rim when it is off the map) and, while their group is shown, the fuel stations
 // (the nearest pinned to the rim, so the map points the way to it); its route is the
-// guide line while that is drawn. The roads are the scene's, set once.
+// route along the streets (or the guide line's) while the guide line is drawn. The roads are the scene's, set once.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "taxi/RouteAlongStreets.h"
 
 class TownMiniMap : public engine::BehaviourOf<TownMiniMap> {
  public:
@@ -21,6 +22,7 @@ class TownMiniMap : public engine::BehaviourOf<TownMiniMap> {
   std::vector<engine::Ref<engine::SceneObject>> arrows;  // their arrows, at the same indices
   engine::Ref<engine::SceneObject> stations;             // the group of fuel stations
   engine::Ref<engine::LineRenderer> guide;
+  engine::Ref<RouteAlongStreets> streets;  // the route along the streets, when the town has one
   float markSize = 34;
   engine::Color taxiColor{1, 1, 1, 1}, goalColor{0.3f, 1, 0.4f, 1}, stationColor{0.45f, 0.75f, 1, 1};
 

@@ -1,7 +1,7 @@
 // Layout of the HUD on the 1280x720 canvas: the coins, the minimap and the radio top
 // left; the trip countdown and the clock top centre; pause, the scheme button and the
 // fuel gauge top right; speed and the parking progress bottom centre; the distance to
-// the stop beside the arrow; the driving controls in the bottom corners
+// the stop beside the arrow and the next turn under the minimap; the driving controls in the bottom corners
 // (DrivingControlsPiece), with the horn by the steering thumb. The controls are icons
 // on see-through plates and take about a seventh of a 16:9 screen. The countdown is not
 // part of the HUD: it keeps counting while the HUD is away during a refuelling stop.
@@ -110,6 +110,15 @@ void distance(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud
   hud.distanceLabel = &label;
 }
 
+// The next turn of the route along the streets, under the minimap (RouteAlongStreets
+// fills it in and shows it while there is a route).
+void nextTurn(engine::Engine& e, engine::SceneObject& hudPanel, GamePlayHud& hud) {
+  auto& label = ui::plate(e, hudPanel, "NextTurnLabel", ui::centred(kTopLeft, {140, -312}, {260, 44}), ui::kShade);
+  hud.nextTurnText = &ui::text(e, label, "NextTurnText", ui::fill(), "Destination ahead", 26);
+  label.setActive(false);
+  hud.nextTurnLabel = &label;
+}
+
 void countdown(engine::Engine& e, engine::SceneObject& canvas, GamePlayHud& hud) {
   auto& widget = ui::plate(e, canvas, "Timmer", ui::centred(kTop, {0, -45}, {190, 64}), {0.55f, 0.1f, 0.08f, 0.8f});
   auto& text = ui::text(e, widget, "TimerText", ui::fill(), "2:60", 44);
@@ -135,6 +144,7 @@ engine::SceneObject& buildHud(engine::Engine& e, CanavasMannager& screen, GamePl
   fuelGauge(e, panel, hud);
   speedAndParking(e, panel, hud);
   distance(e, panel, hud);
+  nextTurn(e, panel, hud);
   DrivingControls controls = addDrivingControls(e, panel);
   hud.accelerator = controls.accelerator;
   hud.pad = controls.pad;

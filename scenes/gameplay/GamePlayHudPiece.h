@@ -45,6 +45,8 @@ struct GamePlayHud {
   engine::MiniMap* miniMap = nullptr;
   engine::SceneObject* distanceLabel = nullptr;  // beside the arrow
   engine::Text* distanceText = nullptr;
+  engine::SceneObject* nextTurnLabel = nullptr;  // "Turn left · 80 m", under the minimap
+  engine::Text* nextTurnText = nullptr;
   engine::SceneObject* parkingReadout = nullptr;  // the per cent in the middle of the bay's ring
   engine::SceneObject* lowFuelLabel = nullptr;    // "LOW FUEL" by the gauge
   std::vector<engine::Image*> fuelLooks;          // what flashes when the fuel is low

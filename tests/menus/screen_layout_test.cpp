@@ -292,9 +292,9 @@ TEST_F(ScreenLayout, TheWayToTheStopAndTheParkingPerCentOnlyInTheBay) {
   EXPECT_EQ(line["lineAlignment"], "ground");
   EXPECT_FLOAT_EQ(line["lineWidth"].get<float>(), 10);
   EXPECT_NEAR(line["lineColor"][1].get<float>(), 0.92156863f, 1e-6f);
-  // The minimap shows the taxi, the stop and the line to it.
+  // The minimap shows the taxi, the stop and the route to it.
   Json map = get("MiniMap");
-  EXPECT_EQ(map["mapRoute"], 2);
+  EXPECT_GT(map["mapRoute"].get<int>(), 2) << "the route along the streets, not a straight line";
   std::vector<std::string> marks;
   for (const Json& m : map["mapMarks"]) marks.push_back(m["sprite"]);
   EXPECT_NE(std::find(marks.begin(), marks.end(), "ui/map_goal"), marks.end());
