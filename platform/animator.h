@@ -25,6 +25,8 @@ class Animator final : public ComponentOf<Animator> {
   const std::string& state() const { return state_; }
   int plays() const { return plays_; }
   const std::map<std::string, bool>& params() const { return params_; }
+  // The parameters (by name) and the state played last; how often it was played is not a field.
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 
  private:

@@ -65,6 +65,14 @@ void AudioSource::onActiveChanged(bool active) {
   if (!active) playing_ = false;
 }
 
+void AudioSource::fields(FieldVisitor& v) {
+  v("clip", clip);
+  v("volume", volume);
+  v("pitch", pitch);
+  v("loop", loop);
+  v("playOnCreate", playOnCreate);
+}
+
 void AudioSource::report(nlohmann::ordered_json& out) const {
   out["clip"] = clip ? nlohmann::ordered_json(clip->name) : nlohmann::ordered_json();
   out["volume"] = volume;

@@ -25,6 +25,11 @@ struct AudioClip {
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
+template <>
+struct AssetTraits<AudioClip> {
+  static constexpr AssetKind kind = AssetKind::Clip;
+};
+
 // Loads a clip from the game's assets by file name (WAV or Ogg Vorbis): its length now,
 // its samples when first played. A clip that cannot be read is a silent clip of the
 // given length with an error line in the log.
@@ -60,6 +65,7 @@ class AudioSource final : public ComponentOf<AudioSource> {
 
   void onAttached() override;
   void onActiveChanged(bool active) override;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 
  private:

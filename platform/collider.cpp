@@ -63,6 +63,11 @@ void SphereCollider::fields(FieldVisitor& v) {
   v("radius", radius);
 }
 
+void MeshCollider::fields(FieldVisitor& v) {
+  Collider::fields(v);
+  v("mesh", mesh);
+}
+
 ColliderShape MeshCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Mesh;

@@ -26,14 +26,16 @@ class RemapVisitor final : public FieldVisitor {
 
  protected:
   bool beginField(const char*) override { return true; }
-  void beginArray(std::size_t) override {}
+  std::size_t beginArray(std::size_t n) override { return n; }
   void endArray() override {}
   void value(bool&) override {}
   void value(int&) override {}
   void value(float&) override {}
   void value(std::string&) override {}
+  void value(Vec2&) override {}
   void value(Vec3&) override {}
   void value(Color&) override {}
+  void value(AssetField&) override {}
   void value(RefBase& r) override {
     auto it = map_.find(r.target());
     if (it != map_.end()) r.retarget(it->second);

@@ -18,39 +18,53 @@ nlohmann::ordered_json number(float f) {
   return f;
 }
 
-// Builds nested JSON: a stack of containers, one per open array.
+// Builds nested JSON: a stack of containers, one per open list or group; a group's
+// fields are keyed by their names, a list's elements follow one another.
 class JsonVisitor final : public FieldVisitor {
  public:
   nlohmann::ordered_json result = nlohmann::ordered_json::object();
 
  protected:
   bool beginField(const char* name) override {
-    name_ = name;
+    names_.push_back(name);
     return true;
   }
-  void beginArray(std::size_t) override { stack_.push_back(nlohmann::ordered_json::array()); }
-  void endArray() override {
-    auto a = std::move(stack_.back());
-    stack_.pop_back();
-    put(std::move(a));
+  void endField() override { names_.pop_back(); }
+  std::size_t beginArray(std::size_t size) override {
+    stack_.push_back(nlohmann::ordered_json::array());
+    return size;
   }
+  void endArray() override { close(); }
+  void beginGroup() override { stack_.push_back(nlohmann::ordered_json::object()); }
+  void endGroup() override { close(); }
   void value(bool& v) override { put(v); }
   void value(int& v) override { put(v); }
   void value(float& v) override { put(number(v)); }
   void value(std::string& v) override { put(v); }
+  void value(Vec2& v) override { put({number(v.x), number(v.y)}); }
   void value(Vec3& v) override { put({number(v.x), number(v.y), number(v.z)}); }
   void value(Color& v) override { put({v.r, v.g, v.b, v.a}); }
   void value(RefBase& r) override {
     SceneObject* o = asSceneObject(r.target());
     put(o ? nlohmann::ordered_json(o->name()) : nlohmann::ordered_json());
   }
+  void value(AssetField& a) override {
+    std::string n = a.name();
+    put(a.get() ? nlohmann::ordered_json(n) : nlohmann::ordered_json());
+  }
 
  private:
-  void put(nlohmann::ordered_json v) {
-    if (stack_.empty()) result[name_] = std::move(v);
-    else stack_.back().push_back(std::move(v));
+  void close() {
+    auto c = std::move(stack_.back());
+    stack_.pop_back();
+    put(std::move(c));
   }
-  std::string name_;
+  void put(nlohmann::ordered_json v) {
+    nlohmann::ordered_json& into = stack_.empty() ? result : stack_.back();
+    if (into.is_array()) into.push_back(std::move(v));
+    else into[names_.back()] = std::move(v);
+  }
+  std::vector<std::string> names_;
   std::vector<nlohmann::ordered_json> stack_;
 };
 
@@ -68,17 +82,20 @@ class RefFinder final : public FieldVisitor {
     found = true;
     return true;
   }
-  void beginArray(std::size_t n) override {
+  std::size_t beginArray(std::size_t n) override {
     ++depth_;
     if (depth_ == 1) size = n, pos_ = 0;
+    return n;
   }
   void endArray() override { --depth_; }
   void value(bool&) override { step(); }
   void value(int&) override { step(); }
   void value(float&) override { step(); }
   void value(std::string&) override { step(); }
+  void value(Vec2&) override { step(); }
   void value(Vec3&) override { step(); }
   void value(Color&) override { step(); }
+  void value(AssetField&) override { step(); }
   void value(RefBase& r) override {
     if (matches()) {
       isRef = true;
@@ -102,33 +119,51 @@ class RefFinder final : public FieldVisitor {
   std::size_t pos_ = 0;
 };
 
+// A group counts as one element of its list; an empty reference inside it is named by
+// the list's field and the group's place.
 class EmptyFinder final : public FieldVisitor {
  public:
   std::vector<std::string> empty;
 
  protected:
   bool beginField(const char* name) override {
+    if (groups_ > 0) return true;
     name_ = name;
     pos_ = 0;
     depth_ = 0;
     return true;
   }
-  void beginArray(std::size_t) override { ++depth_; }
-  void endArray() override { --depth_; }
-  void value(bool&) override { ++pos_; }
-  void value(int&) override { ++pos_; }
-  void value(float&) override { ++pos_; }
-  void value(std::string&) override { ++pos_; }
-  void value(Vec3&) override { ++pos_; }
-  void value(Color&) override { ++pos_; }
+  std::size_t beginArray(std::size_t n) override {
+    if (groups_ == 0) ++depth_;
+    return n;
+  }
+  void endArray() override {
+    if (groups_ == 0) --depth_;
+  }
+  void beginGroup() override { ++groups_; }
+  void endGroup() override {
+    if (--groups_ == 0) ++pos_;
+  }
+  void value(bool&) override { step(); }
+  void value(int&) override { step(); }
+  void value(float&) override { step(); }
+  void value(std::string&) override { step(); }
+  void value(Vec2&) override { step(); }
+  void value(Vec3&) override { step(); }
+  void value(Color&) override { step(); }
+  void value(AssetField&) override { step(); }
   void value(RefBase& r) override {
     if (r.empty()) empty.push_back(depth_ ? name_ + "[" + std::to_string(pos_) + "]" : name_);
-    ++pos_;
+    step();
   }
 
  private:
+  void step() {
+    if (groups_ == 0) ++pos_;
+  }
   std::string name_;
   int depth_ = 0;
+  int groups_ = 0;
   std::size_t pos_ = 0;
 };
 

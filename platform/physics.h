@@ -45,8 +45,14 @@ struct FreshOnCopy {
 
 // Triangles in the collider's local space: three indices per triangle.
 struct TriangleMesh {
+  std::string name;  // how a scene file refers to it
   std::vector<Vec3> vertices;
   std::vector<std::uint32_t> indices;
+};
+
+template <>
+struct AssetTraits<TriangleMesh> {
+  static constexpr AssetKind kind = AssetKind::TriangleMesh;
 };
 
 // What a collider is, in its object's local space, before the object's scale.
@@ -122,6 +128,7 @@ class MeshCollider final : public ComponentOf<MeshCollider, Collider> {
  public:
   std::shared_ptr<const TriangleMesh> mesh;
   ColliderShape shape() const override;
+  void fields(FieldVisitor& v) override;
 };
 
 // A body that physics moves (dynamic) or that follows its object (kinematic). Its shape
@@ -157,6 +164,8 @@ class RigidBody final : public ComponentOf<RigidBody> {
 
   // Placed by hand: the body stops and jumps to its object's transform.
   void onPlaced() override;
+  // The settings above; the velocities are the world's, not fields.
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;  // "kinematic", "velocity"
   void onActiveChanged(bool nowActive) override;
   void onDetached() override;

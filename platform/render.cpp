@@ -10,6 +10,40 @@
 
 namespace engine {
 
+void LineRenderer::fields(FieldVisitor& v) {
+  v("points", points);
+  v("startColor", startColor);
+  v("endColor", endColor);
+  v("startWidth", startWidth);
+  v("endWidth", endWidth);
+  v("alignment", alignment);
+  v("opacity", opacity);
+  v("fadeInDistance", fadeInDistance);
+}
+
+void MeshRenderer::fields(FieldVisitor& v) {
+  v("mesh", mesh);
+  v("material", material);
+  v("castShadows", castShadows);
+  v("receiveShadows", receiveShadows);
+}
+
+void Camera::fields(FieldVisitor& v) {
+  v("fieldOfView", fieldOfView);
+  v("nearClip", nearClip);
+  v("farClip", farClip);
+  v("depth", depth);
+  v("background", background);
+  v("shake", shake);
+  v("showpieceFramesPerSecond", showpieceFramesPerSecond);
+}
+
+void Light::fields(FieldVisitor& v) {
+  v("color", color);
+  v("intensity", intensity);
+  v("shadows", shadows);
+}
+
 void LineRenderer::report(nlohmann::ordered_json& out) const {
   out["lineEnabled"] = enabled();
   auto pts = nlohmann::ordered_json::array();

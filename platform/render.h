@@ -181,6 +181,19 @@ class Material {
 };
 using MaterialRef = std::shared_ptr<Material>;
 
+template <>
+struct AssetTraits<Texture> {
+  static constexpr AssetKind kind = AssetKind::Texture;
+};
+template <>
+struct AssetTraits<Mesh> {
+  static constexpr AssetKind kind = AssetKind::Mesh;
+};
+template <>
+struct AssetTraits<Material> {
+  static constexpr AssetKind kind = AssetKind::Material;
+};
+
 // The process-wide material of that name, made on first use: the same name gives the
 // same material in every scene, so a change made on one screen shows on the next.
 MaterialRef sharedMaterial(const std::string& name, Material::Kind kind = Material::Kind::Lit);
@@ -198,6 +211,7 @@ class MeshRenderer final : public ComponentOf<MeshRenderer> {
   // Darkened where a caster's shadow falls on it. Off for a surface no shadow reaches (a
   // showroom's floor beyond its turntable): it is drawn without the shadow lookup.
   bool receiveShadows = true;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 };
 
@@ -217,6 +231,7 @@ class Camera final : public ComponentOf<Camera> {
   // most this many times a second (0: whenever something moved). Widgets that change,
   // and a finger or the mouse held down, still draw at once.
   float showpieceFramesPerSecond = 0;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
   static Camera* current(const Engine& engine);
   // Where a world point shows on a screen of aspect `aspect` (width / height): x and y
@@ -231,6 +246,7 @@ class Light final : public ComponentOf<Light> {
   Color color{1, 0.96f, 0.88f, 1};
   float intensity = 1;
   bool shadows = true;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 };
 
@@ -246,6 +262,7 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   // from clear over its first `fadeInDistance` metres (0: no fade).
   float opacity = 1;
   float fadeInDistance = 0;
+  void fields(FieldVisitor& v) override;
   void setPositionCount(int n) { points.resize(static_cast<std::size_t>(std::max(0, n))); }
   void setPosition(int i, Vec3 p) {
     if (i >= 0 && static_cast<std::size_t>(i) < points.size()) points[static_cast<std::size_t>(i)] = p;

@@ -12,6 +12,27 @@ void RigidBody::changed() {
   if (PhysicsSystem* world = world_.value) world->settingsChanged(*this);
 }
 
+// Each setting goes through its setter, so a value the setter refuses keeps the old one.
+void RigidBody::fields(FieldVisitor& v) {
+  float mass = mass_, linear = linearDamping_, angular = angularDamping_, drag = airDrag_;
+  bool kinematic = kinematic_, freeze = freezeRotation_;
+  Vec3 com = centerOfMass_;
+  v("mass", mass);
+  v("isKinematic", kinematic);
+  v("centerOfMass", com);
+  v("linearDamping", linear);
+  v("angularDamping", angular);
+  v("airDrag", drag);
+  v("freezeRotation", freeze);
+  setMass(mass);
+  setKinematic(kinematic);
+  setCenterOfMass(com);
+  setLinearDamping(linear);
+  setAngularDamping(angular);
+  setAirDrag(drag);
+  setFreezeRotation(freeze);
+}
+
 void RigidBody::setMass(float kilograms) {
   if (!(kilograms > 0) || !std::isfinite(kilograms) || kilograms == mass_) return;
   mass_ = kilograms;

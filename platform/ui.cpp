@@ -27,30 +27,111 @@ void Event::fire() const {
   }
 }
 
-namespace {
-void visitHandlers(FieldVisitor& v, const char* name, Event& e) {
-  std::vector<Ref<Behaviour>> targets;
-  for (auto& h : e.handlers()) targets.push_back(h.target);
-  // Only the targets are re-targeted; the handler list itself is fixed by the scene.
-  v(name, targets);
-  for (std::size_t i = 0; i < targets.size() && i < e.handlers().size(); ++i) e.handlers()[i].target = targets[i];
+void Handler::fields(FieldVisitor& v) {
+  bool hasArgument = argument.has_value();
+  int arg = argument.value_or(0);
+  v("target", target);
+  v("operation", operation);
+  v("hasArgument", hasArgument);
+  v("argument", arg);
+  argument = hasArgument ? std::optional<int>(arg) : std::nullopt;
 }
-}  // namespace
+
+void RectLayout::fields(FieldVisitor& v) {
+  v("anchorMin", anchorMin);
+  v("anchorMax", anchorMax);
+  v("pivot", pivot);
+  v("position", position);
+  v("size", size);
+}
+
+void ClearArea::fields(FieldVisitor& v) {
+  v("anchor", anchor);
+  v("size", size);
+}
 
 void Widget::fields(FieldVisitor& v) {
-  visitHandlers(v, "onPointerDown", onPointerDown);
-  visitHandlers(v, "onPointerUp", onPointerUp);
-  visitHandlers(v, "onDrag", onDrag);
+  v("layout", layout);
+  v("keepClearOf", keepClearOf);
+  v("raycastTarget", raycastTarget);
+  v("onPointerDown", onPointerDown.handlers());
+  v("onPointerUp", onPointerUp.handlers());
+  v("onDrag", onDrag.handlers());
+}
+
+void Panel::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  v("color", color);
+}
+
+void Text::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  v("text", text);
+  v("fontSize", fontSize);
+  v("color", color);
+  v("align", align);
+}
+
+void Image::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  v("sprite", sprite);
+  v("fillAmount", fillAmount);
+  v("filled", filled);
+  v("fillMethod", fillMethod);
+  v("color", color);
+  v("trackColor", trackColor);
+}
+
+void MiniMap::Strip::fields(FieldVisitor& v) {
+  v("from", from);
+  v("to", to);
+  v("width", width);
+}
+
+void MiniMap::Mark::fields(FieldVisitor& v) {
+  v("at", at);
+  v("sprite", sprite);
+  v("color", color);
+  v("size", size);
+  v("heading", heading);
+  v("turns", turns);
+  v("pinToRim", pinToRim);
+}
+
+void MiniMap::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  v("center", center);
+  v("heading", heading);
+  v("radius", radius);
+  v("face", face);
+  v("rim", rim);
+  v("roadColor", roadColor);
+  v("roads", roads);
+  v("route", route);
+  v("routeWidth", routeWidth);
+  v("routeColor", routeColor);
+  v("marks", marks);
 }
 
 void Button::fields(FieldVisitor& v) {
   Widget::fields(v);
-  visitHandlers(v, "onClick", onClick);
+  v("interactable", interactable);
+  v("onClick", onClick.handlers());
 }
 
 void Slider::fields(FieldVisitor& v) {
   Widget::fields(v);
-  visitHandlers(v, "onValueChanged", onValueChanged);
+  v("value", value);
+  v("minValue", minValue);
+  v("maxValue", maxValue);
+  v("interactable", interactable);
+  v("onValueChanged", onValueChanged.handlers());
+}
+
+void SteeringWheel::fields(FieldVisitor& v) {
+  Widget::fields(v);
+  v("maximumAngle", maximumAngle);
+  v("returnSpeed", returnSpeed);
 }
 
 void Text::report(nlohmann::ordered_json& out) const { out["text"] = text; }

@@ -19,6 +19,8 @@ struct Handler {
   std::string operation;
   std::optional<int> argument;
   std::function<void()> direct;  // for engine-side handlers that are not operations
+  // The target, the operation and its argument; an engine-side handler has none of them.
+  void fields(FieldVisitor& v);
 };
 
 class Event {
@@ -42,6 +44,7 @@ struct RectLayout {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 position{0, 0};  // offset of the pivot from the anchor point
   Vec2 size{100, 100};  // extra size beyond the anchors' span
+  void fields(FieldVisitor& v);
 };
 
 // A part of the screen that a widget keeps out of (where a banner shows): `size` canvas
@@ -49,6 +52,7 @@ struct RectLayout {
 struct ClearArea {
   Vec2 anchor{1, 1};
   Vec2 size{0, 0};
+  void fields(FieldVisitor& v);
 };
 
 // Base of every widget: layout and pointer events. A pointer that went down on a widget
@@ -71,6 +75,7 @@ class Widget : public Component {
 class Panel final : public ComponentOf<Panel, Widget> {
  public:
   Color color{0, 0, 0, 0};
+  void fields(FieldVisitor& v) override;
 };
 
 class Text final : public ComponentOf<Text, Widget> {
@@ -79,6 +84,7 @@ class Text final : public ComponentOf<Text, Widget> {
   float fontSize = 32;
   Color color{1, 1, 1, 1};
   enum class Align { Left, Center, Right } align = Align::Center;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 };
 
@@ -91,6 +97,7 @@ class Image final : public ComponentOf<Image, Widget> {
   enum class FillMethod { Horizontal, Radial } fillMethod = FillMethod::Horizontal;
   Color color{1, 1, 1, 1};
   Color trackColor{0, 0, 0, 0};  // a filled image's whole shape, drawn under the fill (clear: none)
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 };
 
@@ -104,6 +111,7 @@ class MiniMap final : public ComponentOf<MiniMap, Widget> {
   struct Strip {
     Vec2 from, to;  // x, z
     float width;
+    void fields(FieldVisitor& v);
   };
   struct Mark {
     Vec3 at;
@@ -113,6 +121,7 @@ class MiniMap final : public ComponentOf<MiniMap, Widget> {
     float heading = 0;   // the sprite turns with this yaw (a pointer); 0 with the map's up
     bool turns = false;  // whether heading applies
     bool pinToRim = false;
+    void fields(FieldVisitor& v);
   };
   Vec3 center{};
   float heading = 0;
@@ -123,6 +132,7 @@ class MiniMap final : public ComponentOf<MiniMap, Widget> {
   float routeWidth = 10;
   Color routeColor{1, 0.92f, 0.02f, 1};
   std::vector<Mark> marks;
+  void fields(FieldVisitor& v) override;
   void report(nlohmann::ordered_json& out) const override;
 };
 
@@ -164,6 +174,7 @@ class SteeringWheel final : public ComponentOf<SteeringWheel, Widget> {
  public:
   float maximumAngle = 450;  // degrees either way
   float returnSpeed = 400;   // degrees per second back to the centre
+  void fields(FieldVisitor& v) override;
   // Holds the wheel at an angle (clamped to the maximum).
   void hold(float degrees);
   void release();
