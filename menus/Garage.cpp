@@ -24,18 +24,6 @@ void setActive(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* object = o.get()) object->setActive(on);
 }
 
-std::vector<std::string> textureNames(const std::vector<engine::TextureRef>& list) {
-  std::vector<std::string> out;
-  for (const auto& t : list) out.push_back(t ? t->name : "");
-  return out;
-}
-
-std::vector<std::string> materialNames(const std::vector<engine::MaterialRef>& list) {
-  std::vector<std::string> out;
-  for (const auto& m : list) out.push_back(m ? m->name : "");
-  return out;
-}
-
 }  // namespace
 
 void Garage::fields(engine::FieldVisitor& v) {
@@ -47,18 +35,13 @@ void Garage::fields(engine::FieldVisitor& v) {
   v("SelectBtn", SelectBtn);
   v("WatchVideoBtn", WatchVideoBtn);
   v("TaxiPriceText", TaxiPriceText);
-  // Materials and textures show by name (copies: inspecting changes nothing).
-  auto body = materialNames(TaxibodyMaterial), wheel = materialNames(TaxiWheelMaterial);
-  auto one = textureNames(TaxiOnebodyTexture), two = textureNames(TaxiTwobodyTexture),
-       three = textureNames(TaxiThreebodyTexture), four = textureNames(TaxiFourbodyTexture),
-       wheels = textureNames(TaxiWheelTexture);
-  v("TaxibodyMaterial", body);
-  v("TaxiWheelMaterial", wheel);
-  v("TaxiOnebodyTexture", one);
-  v("TaxiTwobodyTexture", two);
-  v("TaxiThreebodyTexture", three);
-  v("TaxiFourbodyTexture", four);
-  v("TaxiWheelTexture", wheels);
+  v("TaxibodyMaterial", TaxibodyMaterial);
+  v("TaxiWheelMaterial", TaxiWheelMaterial);
+  v("TaxiOnebodyTexture", TaxiOnebodyTexture);
+  v("TaxiTwobodyTexture", TaxiTwobodyTexture);
+  v("TaxiThreebodyTexture", TaxiThreebodyTexture);
+  v("TaxiFourbodyTexture", TaxiFourbodyTexture);
+  v("TaxiWheelTexture", TaxiWheelTexture);
   v("MyColorLock", MyColorLock);
   v("MyWheelLock", MyWheelLock);
   v("TotalCoins", TotalCoins);

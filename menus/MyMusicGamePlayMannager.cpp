@@ -13,32 +13,20 @@ constexpr int kRadioClips = 12;
 void MyMusicGamePlayMannager::fields(engine::FieldVisitor& v) {
   v("MyAudioMusicSouce", MyAudioMusicSouce);
   v("MyAudioSource", MyAudioSource);
-  // Clips show by name (a copy: inspecting never changes a clip).
-  auto name = [](const engine::ClipRef& c) { return c ? c->name : std::string(); };
-  auto names = [&](const std::vector<engine::ClipRef>& list) {
-    std::vector<std::string> out;
-    for (auto& c : list) out.push_back(name(c));
-    return out;
-  };
-  std::string click = name(ClickSoundClip), door = name(DoorClip), horn = name(HornSoundclip), fuel = name(FuelClip),
-              fail = name(GameFailClip), complete = name(CompleteClip), check = name(CheckPointClip),
-              bonus = name(ExtraBonusClip), wait = name(Waitingclip), where = name(WhereDoYouWantClip),
-              menu = name(MainMenuClip), lowFuel = name(LowFuelClip);
-  std::vector<std::string> takeMe = names(TakeMeToTheStop), radio = names(RadioClips);
-  v("ClickSoundClip", click);
-  v("DoorClip", door);
-  v("HornSoundclip", horn);
-  v("FuelClip", fuel);
-  v("GameFailClip", fail);
-  v("CompleteClip", complete);
-  v("CheckPointClip", check);
-  v("ExtraBonusClip", bonus);
-  v("Waitingclip", wait);
-  v("WhereDoYouWantClip", where);
-  v("TakeMeToTheStop", takeMe);
-  v("RadioClips", radio);
-  v("MainMenuClip", menu);
-  v("LowFuelClip", lowFuel);
+  v("ClickSoundClip", ClickSoundClip);
+  v("DoorClip", DoorClip);
+  v("HornSoundclip", HornSoundclip);
+  v("FuelClip", FuelClip);
+  v("GameFailClip", GameFailClip);
+  v("CompleteClip", CompleteClip);
+  v("CheckPointClip", CheckPointClip);
+  v("ExtraBonusClip", ExtraBonusClip);
+  v("Waitingclip", Waitingclip);
+  v("WhereDoYouWantClip", WhereDoYouWantClip);
+  v("TakeMeToTheStop", TakeMeToTheStop);
+  v("RadioClips", RadioClips);
+  v("MainMenuClip", MainMenuClip);
+  v("LowFuelClip", LowFuelClip);
 }
 
 void MyMusicGamePlayMannager::operations(engine::Operations<MyMusicGamePlayMannager>& o) {

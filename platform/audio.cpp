@@ -3,9 +3,11 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets.h"
 #include "platform/engine.h"
 
 namespace engine {
@@ -63,6 +65,21 @@ void AudioSource::onAttached() {
 
 void AudioSource::onActiveChanged(bool active) {
   if (!active) playing_ = false;
+}
+
+AssetLibrary<AudioClip>& clipLibrary() {
+  static AssetLibrary<AudioClip> library;
+  return library;
+}
+
+ClipRef findClip(const std::string& name) {
+  if (ClipRef c = clipLibrary().find(name)) return c;
+  // A clip read from a file is named after the file, without its ending.
+  for (const char* ending : {".wav", ".ogg"}) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(assetPath("sounds/" + name + ending), ec)) return loadClip(name + ending);
+  }
+  return nullptr;
 }
 
 void AudioSource::fields(FieldVisitor& v) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/asset_library.h"
 #include "platform/scene.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ struct AssetTraits<AudioClip> {
 // its samples when first played. A clip that cannot be read is a silent clip of the
 // given length with an error line in the log.
 ClipRef loadClip(const std::string& fileName, float fallbackSeconds = 1.0f);
+// The clips made in code that scene files may name; a name not in it is a file's name.
+AssetLibrary<AudioClip>& clipLibrary();
+// A clip by the name a scene file gives: from the library, else loaded from the assets.
+ClipRef findClip(const std::string& name);
+
 // A silent, named clip of a given length (tests, placeholders).
 ClipRef silentClip(const std::string& name, float seconds);
 

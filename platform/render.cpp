@@ -10,6 +10,11 @@
 
 namespace engine {
 
+AssetLibrary<Mesh>& meshLibrary() {
+  static AssetLibrary<Mesh> library;
+  return library;
+}
+
 void LineRenderer::fields(FieldVisitor& v) {
   v("points", points);
   v("startColor", startColor);

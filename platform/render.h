@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/asset_library.h"
 #include "platform/scene.h"
 
 namespace engine {
@@ -133,6 +134,9 @@ class Mesh {
 };
 using MeshRef = std::shared_ptr<const Mesh>;
 
+// The meshes made in code that scene files may name (the kits' parts).
+AssetLibrary<Mesh>& meshLibrary();
+
 // ---- Materials ----
 
 class Material {
@@ -171,6 +175,9 @@ class Material {
   void enableKeyword(std::string_view keyword);
   void disableKeyword(std::string_view keyword);
   bool isKeywordEnabled(std::string_view keyword) const;
+  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+  const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+  const std::set<std::string, std::less<>>& keywords() const { return keywords_; }
   // The "_EMISSION" keyword.
   bool emits() const { return isKeywordEnabled("_EMISSION"); }
 

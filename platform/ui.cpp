@@ -37,6 +37,25 @@ void Handler::fields(FieldVisitor& v) {
   argument = hasArgument ? std::optional<int>(arg) : std::nullopt;
 }
 
+namespace {
+// The handlers that call operations; an engine-side one (a function) is no field, and
+// keeps its place among them.
+void visitHandlers(FieldVisitor& v, const char* name, Event& e) {
+  std::vector<Handler> calls;
+  for (const Handler& h : e.handlers())
+    if (!h.direct) calls.push_back(h);
+  v(name, calls);
+  std::vector<Handler> merged;
+  std::size_t next = 0;
+  for (Handler& h : e.handlers()) {
+    if (h.direct) merged.push_back(std::move(h));
+    else if (next < calls.size()) merged.push_back(std::move(calls[next++]));
+  }
+  for (; next < calls.size(); ++next) merged.push_back(std::move(calls[next]));
+  e.handlers() = std::move(merged);
+}
+}  // namespace
+
 void RectLayout::fields(FieldVisitor& v) {
   v("anchorMin", anchorMin);
   v("anchorMax", anchorMax);
@@ -54,9 +73,9 @@ void Widget::fields(FieldVisitor& v) {
   v("layout", layout);
   v("keepClearOf", keepClearOf);
   v("raycastTarget", raycastTarget);
-  v("onPointerDown", onPointerDown.handlers());
-  v("onPointerUp", onPointerUp.handlers());
-  v("onDrag", onDrag.handlers());
+  visitHandlers(v, "onPointerDown", onPointerDown);
+  visitHandlers(v, "onPointerUp", onPointerUp);
+  visitHandlers(v, "onDrag", onDrag);
 }
 
 void Panel::fields(FieldVisitor& v) {
@@ -116,7 +135,7 @@ void MiniMap::fields(FieldVisitor& v) {
 void Button::fields(FieldVisitor& v) {
   Widget::fields(v);
   v("interactable", interactable);
-  v("onClick", onClick.handlers());
+  visitHandlers(v, "onClick", onClick);
 }
 
 void Slider::fields(FieldVisitor& v) {
@@ -125,7 +144,7 @@ void Slider::fields(FieldVisitor& v) {
   v("minValue", minValue);
   v("maxValue", maxValue);
   v("interactable", interactable);
-  v("onValueChanged", onValueChanged.handlers());
+  visitHandlers(v, "onValueChanged", onValueChanged);
 }
 
 void SteeringWheel::fields(FieldVisitor& v) {

@@ -19,7 +19,7 @@ struct Handler {
   std::string operation;
   std::optional<int> argument;
   std::function<void()> direct;  // for engine-side handlers that are not operations
-  // The target, the operation and its argument; an engine-side handler has none of them.
+  // The target, the operation and its argument (an engine-side handler is not a field).
   void fields(FieldVisitor& v);
 };
 

@@ -3,6 +3,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/AdsTestScene.h"
+#include "scenes/BehaviourCatalog.h"
 #include "scenes/ConsentScene.h"
 #include "scenes/DriveTestScene.h"
 #include "scenes/GamePlayScene.h"
@@ -11,6 +12,7 @@
 #include "scenes/LevelScenes.h"
 #include "scenes/LevelSelectScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/NamedAssets.h"
 #include "scenes/SceneChecks.h"
 #include "scenes/SplashScene.h"
 #include "scenes/VehicleStoreScene.h"
@@ -18,6 +20,8 @@
 namespace scenes {
 
 void registerAll(engine::SceneRegistry& registry) {
+  registerBehaviours(engine::components());
+  registerNamedAssets();
   // The launch chain: consent, splash, main menu, and the menus around it.
   registry.add("Consent", checked<buildConsent>);
   registry.add("Splash", checked<buildSplash>);

@@ -12,6 +12,7 @@
 
 void CarImpacts::fields(engine::FieldVisitor& v) {
   v("ImpactSound", ImpactSound);
+  v("CrashClip", CrashClip);
   v("Knocks", Knocks);
   v("LastKnock", LastKnock);
   v("ShakeLeft", ShakeLeft);

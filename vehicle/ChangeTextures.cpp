@@ -14,27 +14,16 @@ const T* at(const std::vector<T>& list, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
-std::vector<std::string> names(const std::vector<engine::TextureRef>& list) {
-  std::vector<std::string> out;
-  for (auto& t : list) out.push_back(t ? t->name : "");
-  return out;
-}
-
 }  // namespace
 
 void ChangeTextures::fields(engine::FieldVisitor& v) {
-  std::vector<std::string> body, wheel;
-  for (auto& m : TaxibodyMaterial) body.push_back(m ? m->name : "");
-  for (auto& m : TaxiWheelMaterial) wheel.push_back(m ? m->name : "");
-  auto one = names(TaxiOnebodyTexture), two = names(TaxiTwobodyTexture), three = names(TaxiThreebodyTexture),
-       four = names(TaxiFourbodyTexture), wheels = names(TaxiWheelTexture);
-  v("TaxibodyMaterial", body);
-  v("TaxiWheelMaterial", wheel);
-  v("TaxiOnebodyTexture", one);
-  v("TaxiTwobodyTexture", two);
-  v("TaxiThreebodyTexture", three);
-  v("TaxiFourbodyTexture", four);
-  v("TaxiWheelTexture", wheels);
+  v("TaxibodyMaterial", TaxibodyMaterial);
+  v("TaxiWheelMaterial", TaxiWheelMaterial);
+  v("TaxiOnebodyTexture", TaxiOnebodyTexture);
+  v("TaxiTwobodyTexture", TaxiTwobodyTexture);
+  v("TaxiThreebodyTexture", TaxiThreebodyTexture);
+  v("TaxiFourbodyTexture", TaxiFourbodyTexture);
+  v("TaxiWheelTexture", TaxiWheelTexture);
 }
 
 void ChangeTextures::onFirstFrame() {

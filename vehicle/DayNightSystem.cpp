@@ -6,25 +6,17 @@
 
 #include "platform/engine.h"
 
-namespace {
-std::string materialName(const engine::MaterialRef& m) { return m ? m->name : std::string(); }
-}  // namespace
-
 void DayNightSystem::fields(engine::FieldVisitor& v) {
   v("CurrentTime", CurrentTime);
   v("daylenghtMinutes", daylenghtMinutes);
   v("timetext", timetext);
-  std::string star = materialName(star_material), dayName = materialName(day), nightName = materialName(night),
-              overcastName = materialName(overcast);
-  std::vector<std::string> buildings;
-  for (auto& m : _BuildingMaterial) buildings.push_back(materialName(m));
-  v("star_material", star);
+  v("star_material", star_material);
   v("DayLight", DayLight);
   v("_Hours", _Hours);
-  v("_BuildingMaterial", buildings);
-  v("day", dayName);
-  v("night", nightName);
-  v("overcast", overcastName);
+  v("_BuildingMaterial", _BuildingMaterial);
+  v("day", day);
+  v("night", night);
+  v("overcast", overcast);
   v("rotationSpeed", rotationSpeed);
   v("midday", midday);
   v("translatetime", translatetime);
