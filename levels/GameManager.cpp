@@ -28,7 +28,7 @@ void GameManager::fields(engine::FieldVisitor& v) {
 void GameManager::operations(engine::Operations<GameManager>& o) {
   using G = GameManager;
   o("Level_check", &G::Level_check)("Level_win", &G::Level_win)("windelay", &G::windelay)("Level_fail", &G::Level_fail)(
-      "pause", &G::pause)("resume", &G::resume);
+      "pause", &G::pause)("resume", &G::resume)("mainmanu", &G::mainmanu)("restart", &G::restart)("next", &G::next);
 }
 
 engine::SceneObject* GameManager::vehicleInPlay() const {

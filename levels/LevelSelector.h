@@ -20,4 +20,5 @@ class LevelSelector : public engine::BehaviourOf<LevelSelector> {
   void onFirstFrame() override;
 
   void select(const std::string& levelName);
+  static void operations(engine::Operations<LevelSelector>& o) { o("select", &LevelSelector::select); }
 };

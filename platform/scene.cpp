@@ -40,6 +40,13 @@ bool Behaviour::callOperation(std::string_view name, std::optional<int> arg) {
   return true;
 }
 
+bool Behaviour::callOperation(std::string_view name, const std::string& text) {
+  const OperationTable::TextFn* fn = operations().findText(name);
+  if (!fn) return false;
+  (*fn)(*this, text);
+  return true;
+}
+
 void Behaviour::invoke(std::string_view operation, float delaySeconds) {
   invokeRepeating(operation, delaySeconds, -1.0f);
 }

@@ -78,15 +78,23 @@ class Behaviour;
 class OperationTable {
  public:
   using Fn = std::function<void(Behaviour&, std::optional<int>)>;
+  // An operation taking a text (the scene a panel's button loads): buttons only.
+  using TextFn = std::function<void(Behaviour&, const std::string&)>;
   void add(std::string name, Fn fn) { ops_[std::move(name)] = std::move(fn); }
+  void addText(std::string name, TextFn fn) { textOps_[std::move(name)] = std::move(fn); }
   const Fn* find(std::string_view name) const {
     auto it = ops_.find(std::string(name));
     return it == ops_.end() ? nullptr : &it->second;
+  }
+  const TextFn* findText(std::string_view name) const {
+    auto it = textOps_.find(std::string(name));
+    return it == textOps_.end() ? nullptr : &it->second;
   }
   std::vector<std::string> names() const;
 
  private:
   std::unordered_map<std::string, Fn> ops_;
+  std::unordered_map<std::string, TextFn> textOps_;
 };
 
 template <class T>
@@ -107,6 +115,11 @@ class Operations {
   // An operation with one int argument (0 when the caller gives none).
   Operations& operator()(std::string name, void (T::*fn)(int)) {
     table_.add(std::move(name), [fn](Behaviour& b, std::optional<int> a) { (static_cast<T&>(b).*fn)(a.value_or(0)); });
+    return *this;
+  }
+  // An operation with one text argument, which only a widget's handler gives.
+  Operations& operator()(std::string name, void (T::*fn)(const std::string&)) {
+    table_.addText(std::move(name), [fn](Behaviour& b, const std::string& text) { (static_cast<T&>(b).*fn)(text); });
     return *this;
   }
 
@@ -139,6 +152,9 @@ class Behaviour : public Component {
   // Calls a public operation by its literal name. False if the class has no such operation.
   bool callOperation(std::string_view name, std::optional<int> arg = std::nullopt);
   bool hasOperation(std::string_view name) const { return operations().find(name) != nullptr; }
+  // The same for the operations that take a text.
+  bool callOperation(std::string_view name, const std::string& text);
+  bool hasTextOperation(std::string_view name) const { return operations().findText(name) != nullptr; }
 
   // Named delayed calls on this behaviour. They fire while the object is inactive, die
   // with the object, and survive scene loads when the object does. A name the class

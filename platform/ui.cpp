@@ -12,7 +12,14 @@ void Event::add(Behaviour& target, std::string operation, std::optional<int> arg
   if (!target.hasOperation(operation))
     throw std::logic_error(std::string("handler wired to a missing operation: ") + target.className() + "." +
                            operation);
-  handlers_.push_back({Ref<Behaviour>(target), std::move(operation), argument, {}});
+  handlers_.push_back({Ref<Behaviour>(target), std::move(operation), argument, {}, {}});
+}
+
+void Event::addWithText(Behaviour& target, std::string operation, std::string text) {
+  if (!target.hasTextOperation(operation))
+    throw std::logic_error(std::string("handler wired to a missing operation: ") + target.className() + "." +
+                           operation + "(text)");
+  handlers_.push_back({Ref<Behaviour>(target), std::move(operation), std::nullopt, {}, std::move(text)});
 }
 
 void Event::fire() const {
@@ -22,7 +29,9 @@ void Event::fire() const {
     if (h.direct) {
       h.direct();
     } else if (Behaviour* b = h.target.get()) {
-      if (!b->object().beingDestroyed()) b->callOperation(h.operation, h.argument);
+      if (b->object().beingDestroyed()) continue;
+      if (h.text) b->callOperation(h.operation, *h.text);
+      else b->callOperation(h.operation, h.argument);
     }
   }
 }
@@ -35,6 +44,11 @@ void Handler::fields(FieldVisitor& v) {
   v("hasArgument", hasArgument);
   v("argument", arg);
   argument = hasArgument ? std::optional<int>(arg) : std::nullopt;
+  bool hasText = text.has_value();
+  std::string words = text.value_or("");
+  v("hasText", hasText);
+  v("text", words);
+  text = hasText ? std::optional<std::string>(words) : std::nullopt;
 }
 
 namespace {

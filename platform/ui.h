@@ -19,6 +19,7 @@ struct Handler {
   std::string operation;
   std::optional<int> argument;
   std::function<void()> direct;  // for engine-side handlers that are not operations
+  std::optional<std::string> text;  // the argument of an operation that takes a text
   // The target, the operation and its argument (an engine-side handler is not a field).
   void fields(FieldVisitor& v);
 };
@@ -27,7 +28,9 @@ class Event {
  public:
   // Wires `operation` of `target`; a name the class does not have is a scene error.
   void add(Behaviour& target, std::string operation, std::optional<int> argument = std::nullopt);
-  void add(std::function<void()> fn) { handlers_.push_back({{}, {}, {}, std::move(fn)}); }
+  // Wires an operation that takes a text (the name of the scene a button loads).
+  void addWithText(Behaviour& target, std::string operation, std::string text);
+  void add(std::function<void()> fn) { handlers_.push_back({{}, {}, {}, std::move(fn), {}}); }
   void fire() const;
   bool empty() const { return handlers_.empty(); }
   const std::vector<Handler>& handlers() const { return handlers_; }

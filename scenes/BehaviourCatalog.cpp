@@ -3,6 +3,7 @@
 
 #include "ads/GDPRScript.h"
 #include "ads/MyAdmobAds_Manager.h"
+#include "levels/ChosenVehicleCamera.h"
 #include "levels/Fail_col.h"
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
@@ -77,6 +78,7 @@ void registerBehaviours(engine::ComponentRegistry& registry) {
   registry.addBehaviour<ChangeTextures>();
   registry.addBehaviour<CheckPoints>();
   registry.addBehaviour<ChoiceLook>();
+  registry.addBehaviour<ChosenVehicleCamera>();
   registry.addBehaviour<DayNightSystem>();
   registry.addBehaviour<DoorSwing>();
   registry.addBehaviour<DrivenCar>();

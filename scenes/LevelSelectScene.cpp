@@ -67,7 +67,7 @@ void buildLevelSelect(engine::Engine& e) {
     badge.button = b;
     badge.badge = lock.object();
     lock.object().setActive(false);
-    ui::callsWith(b, selector, &LevelSelector::select, levelSceneName(n));
+    ui::callsWith(b, selector, "select", levelSceneName(n));
     selector.levelbtns.push_back(b);
     x += width + gap;
   }

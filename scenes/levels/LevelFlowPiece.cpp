@@ -1,10 +1,10 @@
-// The trailing camera follows the vehicle the store chose: the scene reads
-// "currentVehicle" as it builds, the same value the level manager reads on its first
-// frame (an index outside the list leaves the camera where the scene put it). Panels
-// are built last, over the controls, and start hidden.
+// The trailing camera follows the vehicle the store chose, aimed on the level's first
+// frame (ChosenVehicleCamera) from the same "currentVehicle" the level manager reads.
+// Panels are built last, over the controls, and start hidden.
 #include "scenes/levels/LevelFlowPiece.h"
 
 #include "art/ui_icons.h"
+#include "levels/ChosenVehicleCamera.h"
 #include "levels/FallOffZone.h"
 #include "levels/GameManager.h"
 #include "levels/Level_complete.h"
@@ -16,7 +16,6 @@
 #include "scenes/ui/DrivingControlsPiece.h"
 #include "scenes/ui/UiKit.h"
 #include "scenes/vehicles/LevelVehicles.h"
-#include "state/StoreKeys.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
 
@@ -29,7 +28,7 @@ using engine::Vec3;
 constexpr float kTrailDistance = 9, kTrailHeight = 3.6f, kTrailLookAtHeight = 1.1f;
 constexpr float kTrailDistanceSnapTime = 0.5f, kTrailDistanceMultiplier = 0.12f;
 
-void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
+void addCamera(engine::Engine& e, const LevelSetup& s, GameManager& gm) {
   auto& cam = e.create("LevelCamera");
   auto& lens = cam.add<engine::Camera>();
   lens.farClip = 700;
@@ -45,11 +44,9 @@ void addCamera(engine::Engine& e, const LevelSetup& s, const LevelFlow& flow) {
   trailing.distanceSnapTime = kTrailDistanceSnapTime;
   trailing.distanceMultiplier = kTrailDistanceMultiplier;
   trailing.usedDistance = kTrailDistance;
-  int chosen = e.prefs().getInt(keys::currentVehicle);
-  if (chosen < 0 || static_cast<std::size_t>(chosen) >= flow.vehicles.size()) return;
-  engine::SceneObject* vehicle = flow.vehicles[static_cast<std::size_t>(chosen)].root;
-  trailing.target = vehicle;
-  trailing.parentRigidbody = vehicle->get<engine::RigidBody>();
+  auto& aim = cam.add<ChosenVehicleCamera>();
+  aim.trailing = trailing;
+  aim.gamemanger = gm;
 }
 
 void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
@@ -73,13 +70,12 @@ void addHeading(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup
 }
 
 // A button of a panel: what it says, and the manager's operation it calls (with a scene
-// name, or without an argument when `fn` is null).
+// name, or without an argument when `scene` is empty).
 struct Choice {
   std::string name, label;
   ui::Style style;
-  void (GameManager::*fn)(const std::string&);  // null: the operation below
-  std::string scene;
   const char* operation;
+  std::string scene;
 };
 
 // A row of buttons along the bottom of a card, centred.
@@ -90,7 +86,7 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
   for (const Choice& c : choices) {
     auto& b =
         ui::plateButton(e, card, c.name, ui::pin({0.5f, 0}, {x, 60}, {width, ui::kTapSize}), c.label, c.style, 28);
-    if (c.fn) ui::callsWith(b, gm, c.fn, c.scene);
+    if (!c.scene.empty()) ui::callsWith(b, gm, c.operation, c.scene);
     else b.onClick.add(gm, c.operation);
     x += width + gap;
   }
@@ -98,9 +94,9 @@ void addChoices(engine::Engine& e, engine::SceneObject& card, GameManager& gm, c
 
 void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup& s, GameManager& gm) {
   const std::string self = levelSceneName(s.number);
-  const Choice retry{"", "RETRY", ui::Style::Primary, &GameManager::restart, self, nullptr};
-  const Choice levels{"", "LEVELS", ui::Style::Secondary, &GameManager::mainmanu, "LevelSelect", nullptr};
-  const Choice menu{"", "MENU", ui::Style::Secondary, &GameManager::mainmanu, "MainMenu", nullptr};
+  const Choice retry{"", "RETRY", ui::Style::Primary, "restart", self};
+  const Choice levels{"", "LEVELS", ui::Style::Secondary, "mainmanu", "LevelSelect"};
+  const Choice menu{"", "MENU", ui::Style::Secondary, "mainmanu", "MainMenu"};
   auto named = [](Choice c, const char* prefix, const char* what) {
     c.name = std::string(prefix) + what + "Btn";
     return c;
@@ -117,7 +113,7 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
   ui::text(e, *win.card, "WinReward", ui::pin({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
   std::vector<Choice> winChoices;
   if (!s.nextLevel.empty())
-    winChoices.push_back({"WinNextBtn", "NEXT", ui::Style::Go, &GameManager::next, s.nextLevel, nullptr});
+    winChoices.push_back({"WinNextBtn", "NEXT", ui::Style::Go, "next", s.nextLevel});
   winChoices.push_back(named(retry, "Win", "Retry"));
   winChoices.push_back(named(levels, "Win", "Levels"));
   winChoices.push_back(named(menu, "Win", "Menu"));
@@ -131,7 +127,7 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
 
   auto paused = ui::bandedOverlay(e, canvas, "PausePanel", "PAUSED", ui::kWhite, {780, 340});
   addChoices(e, *paused.card, gm,
-             {{"ResumeBtn", "RESUME", ui::Style::Go, nullptr, "", "resume"},
+             {{"ResumeBtn", "RESUME", ui::Style::Go, "resume", ""},
               named(retry, "Pause", "Retry"),
               named(levels, "Pause", "Levels"),
               named(menu, "Pause", "Menu")});
@@ -162,7 +158,7 @@ LevelFlow addLevelFlow(engine::Engine& e, const LevelSetup& s) {
   gm.leveltounlock = s.leveltounlock;
   flow.manager = &gm;
 
-  addCamera(e, s, flow);
+  addCamera(e, s, gm);
   auto& canvas = ui::canvas(e);
   DrivingControls controls = addDrivingControls(e, canvas);
   addHeading(e, canvas, s, gm);

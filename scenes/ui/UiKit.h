@@ -104,13 +104,9 @@ Overlay bandedOverlay(engine::Engine& e, engine::SceneObject& parent, const std:
 
 // A tap loads `scene` (through a SceneLoadButton on the button).
 void loadsScene(engine::Button& b, std::string scene);
-// A tap calls `fn` of `target` with `argument` (a scene name), while `target` lives:
-// a widget's handler passes at most a number, so the name rides in the handler.
-template <class T>
-void callsWith(engine::Button& b, T& target, void (T::*fn)(const std::string&), std::string argument) {
-  b.onClick.add([ref = engine::Ref<T>(target), fn, argument = std::move(argument)] {
-    if (T* t = ref.get()) (t->*fn)(argument);
-  });
+// A tap calls the operation of `target` that takes a text with `argument` (a scene name).
+inline void callsWith(engine::Button& b, engine::Behaviour& target, std::string operation, std::string argument) {
+  b.onClick.addWithText(target, std::move(operation), std::move(argument));
 }
 
 }  // namespace scenes::ui
