@@ -11,7 +11,8 @@ namespace scenes {
 
 void buildLevel5(engine::Engine& e) {
   const float w = 9;
-  LevelFlow flow = addLevelFlow(e, {5, kLevelTitles[4], "Three gates, a slalom, then park", {0, 0.05f, 0}, 0, 5, ""});
+  LevelFlow flow =
+      addLevelFlow(e, {5, kLevelTitles[4], "Three gates, a slalom, then park", {0, 0.05f, 0}, 0, 6, levelSceneName(6)});
   HarbourCourse c(e);
   const engine::Vec3 path[] = {{0, 0, -12}, {0, 0, 70}, {50, 0, 70}, {50, 0, 20}, {100, 0, 20}, {100, 0, 132}};
   for (std::size_t i = 0; i + 1 < std::size(path); ++i) c.road(path[i], path[i + 1], w);

@@ -1,17 +1,19 @@
-// The level mode's driving levels, "Level1" to "Level5", each a short task of its own on
+// The level mode's driving levels, "Level1" to "Level6", each a short task of its own on
 // the harbour piers: a first straight run through two gates, tight turns, parking in a
-// car park, a climb over a bridge, and a long run that ends in a parking bay. Winning
-// one opens the next in the level list. They need a physics world in the engine to drive.
+// car park, a climb over a bridge, a long run that ends in a parking bay, and a run over
+// a hump. Winning one opens the next in the level list. They need a physics world in the
+// engine to drive. The first five are built here; the sixth is only a scene file,
+// assets/levels/Level6.json (docs/scene_files.md), which the catalogue reads.
 #pragma once
 
 #include "platform/engine.h"
 
 namespace scenes {
 
-inline constexpr int kLevelCount = 5;
+inline constexpr int kLevelCount = 6;
 // The levels' names, in order: the level list shows them, each level heads its screen with its own.
-inline constexpr const char* kLevelTitles[kLevelCount] = {"First Drive", "Tight Turns", "Park It", "Hill Climb",
-                                                          "Harbour Run"};
+inline constexpr const char* kLevelTitles[kLevelCount] = {"First Drive", "Tight Turns", "Park It",
+                                                          "Hill Climb",  "Harbour Run", "Over the Hump"};
 
 void buildLevel1(engine::Engine& e);
 void buildLevel2(engine::Engine& e);

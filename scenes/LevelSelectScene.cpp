@@ -48,7 +48,7 @@ void buildLevelSelect(engine::Engine& e) {
 
   engine::UiIcons::registerAll();
   auto& selector = e.create("LevelSelector").add<LevelSelector>();
-  const float width = 200, gap = 30;
+  const float width = 180, gap = 20;
   float x = -(width + gap) * (kLevelCount - 1) * 0.5f;
   for (int n = 1; n <= kLevelCount; ++n) {
     std::string name = "LevelBtn" + std::to_string(n);

@@ -4,6 +4,7 @@
 #include "art/town_textures.h"
 #include "art/ui_icons.h"
 #include "platform/audio.h"
+#include "scenes/levels/HarbourCourse.h"
 #include "scenes/managers/SynthMusic.h"
 #include "scenes/menus/MenuArt.h"
 #include "scenes/vehicles/CarSoundClips.h"
@@ -19,6 +20,7 @@ void registerNamedAssets() {
   clips.addMaker("Tyre Squeal", tyreSqueal);
   clips.addMaker("Crash", crashSound);
   engine::TownTextures::registerAll();
+  HarbourCourse::registerTextures();
   engine::UiIcons::registerAll();
   MenuArt::registerAll();
 }

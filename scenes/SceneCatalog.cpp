@@ -2,6 +2,7 @@
 // scene is checked for widgets wired to nothing once it is built.
 #include "scenes/SceneCatalog.h"
 
+#include "platform/scene_file.h"
 #include "scenes/AdsTestScene.h"
 #include "scenes/BehaviourCatalog.h"
 #include "scenes/ConsentScene.h"
@@ -39,6 +40,10 @@ void registerAll(engine::SceneRegistry& registry) {
   registry.add("Level3", checked<buildLevel3>);
   registry.add("Level4", checked<buildLevel4>);
   registry.add("Level5", checked<buildLevel5>);
+  registry.add("Level6", [](engine::Engine& e) {
+    engine::sceneFromFile("levels/Level6.json")(e);
+    checkWidgetsCallSomething(e);
+  });
 }
 
 const char* firstScene() { return "Consent"; }

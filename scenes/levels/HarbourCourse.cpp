@@ -50,7 +50,9 @@ void registerPainted(const std::string& name, int size, Paint paint) {
   engine::registerTexture(t);
 }
 
-void registerTextures() {
+}  // namespace
+
+void HarbourCourse::registerTextures() {
   engine::TownTextures::registerAll();
   // Four by four black and white squares.
   registerPainted("level/checker", 64, [](int x, int y) {
@@ -69,6 +71,8 @@ void registerTextures() {
     return stem || bowl ? white : blue;
   });
 }
+
+namespace {
 
 // The four corners of a strip from a to c, `width` wide, raised by `lift`.
 std::vector<Vec3> stripCorners(Vec3 a, Vec3 c, float width, float lift) {

@@ -23,6 +23,8 @@ class HarbourCourse {
   static constexpr float kWaterLevel = -3.0f;
 
   explicit HarbourCourse(engine::Engine& e);
+  // The pictures the courses paint in code (the finish's checks, the parking sign).
+  static void registerTextures();
 
   // A straight road on a pier from one end's centre to the other's, each end at its
   // own height (a ramp when they differ). `width` is the asphalt.

@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Wins, Progress,
                                            ProgressCase{"ReplayAfterAllOpen", 5, "Level1", 5},
                                            ProgressCase{"ReplayTheLatest", 4, "Level3", 4},
                                            ProgressCase{"ThirdOpensFourth", 3, "Level3", 4},
-                                           ProgressCase{"TheLastLevel", 5, "Level5", 5}));
+                                           ProgressCase{"TheFifthOpensTheSixth", 5, "Level5", 6},
+                                           ProgressCase{"TheLastLevel", 6, "Level6", 6}));
 
 TEST_F(Level, ReplayingAnEarlyLevelKeepsTheLaterLevelsOpen) {
   run("pref set levelreached int 5");

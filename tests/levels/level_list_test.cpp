@@ -2,6 +2,7 @@
 // a locked card shows a lock and takes no tap, an open one starts its level.
 #include <string>
 
+#include "scenes/LevelScenes.h"
 #include "tests/levels/LevelSession.h"
 
 namespace {
@@ -19,13 +20,13 @@ class LevelList : public LevelSession, public ::testing::WithParamInterface<Lock
  protected:
   std::string openCards() {
     std::string out;
-    for (int n = 1; n <= 5; ++n) out += interactable("LevelBtn" + std::to_string(n)) ? '1' : '0';
+    for (int n = 1; n <= scenes::kLevelCount; ++n) out += interactable("LevelBtn" + std::to_string(n)) ? '1' : '0';
     return out;
   }
   // '1' for each card that shows no lock.
   std::string unlockedLooks() {
     std::string out;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= scenes::kLevelCount; ++n) {
       curbside::Json lock = run("get LevelBtn" + std::to_string(n) + "Lock");
       EXPECT_EQ(lock["sprite"], "ui/lock");
       out += lock["activeInHierarchy"].get<bool>() ? '0' : '1';
@@ -48,10 +49,10 @@ TEST_P(LevelList, CardsFromTheOpenCountOnAreLockedAndShowALock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, LevelList,
-                         ::testing::Values(LockCase{"NothingStored", -1, "10000"}, LockCase{"One", 1, "10000"},
-                                           LockCase{"Three", 3, "11100"}, LockCase{"Five", 5, "11111"},
-                                           LockCase{"MoreThanThereAre", 9, "11111"},
-                                           LockCase{"ZeroLocksEvenTheFirst", 0, "00000"}));
+                         ::testing::Values(LockCase{"NothingStored", -1, "100000"}, LockCase{"One", 1, "100000"},
+                                           LockCase{"Three", 3, "111000"}, LockCase{"Five", 5, "111110"},
+                                           LockCase{"Six", 6, "111111"}, LockCase{"MoreThanThereAre", 9, "111111"},
+                                           LockCase{"ZeroLocksEvenTheFirst", 0, "000000"}));
 
 TEST_F(LevelSession, ALockedCardTakesNoTapAndAnOpenOneStartsItsLevel) {
   run("pref set levelreached int 2");

@@ -83,8 +83,9 @@ TEST_P(LevelScene, HoldsWhatItsFlowNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScene,
                          ::testing::Values(SceneCase{1, 2, 0}, SceneCase{2, 3, 0}, SceneCase{3, 4, 0},
-                                           SceneCase{4, 5, 0}, SceneCase{5, 5, 0}, SceneCase{1, 2, 2},
-                                           SceneCase{3, 4, 2}, SceneCase{5, 5, 3}));
+                                           SceneCase{4, 5, 0}, SceneCase{5, 6, 0}, SceneCase{6, 6, 0},
+                                           SceneCase{1, 2, 2}, SceneCase{3, 4, 2}, SceneCase{5, 6, 3},
+                                           SceneCase{6, 6, 2}));
 
 // Each level's finish can be driven into from its approach, and pays once.
 struct ApproachCase {
@@ -106,13 +107,13 @@ TEST_P(Finish, DrivingInFromTheApproachWinsTheLevel) {
   infoLines();
   EXPECT_EQ(std::count(logged.begin(), logged.end(), "parked"), 1);
   EXPECT_EQ(pref("cash"), 500);
-  EXPECT_EQ(pref("levelreached"), std::min(c.level + 1, 5));
+  EXPECT_EQ(pref("levelreached"), std::min(c.level + 1, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Finish,
                          ::testing::Values(ApproachCase{1, 0, 0.05f, 160, 0}, ApproachCase{2, 0, 0.05f, 140, 0},
                                            ApproachCase{3, 11.2f, 0.05f, 114, 0}, ApproachCase{4, 0, 6.05f, 150, 0},
-                                           ApproachCase{5, 112.4f, 0.05f, 148, 0}));
+                                           ApproachCase{5, 112.4f, 0.05f, 148, 0}, ApproachCase{6, 0, 0.05f, 125, 0}));
 
 TEST_F(LevelSession, TheHillClimbRampTakesTheSlowestVehicleUpOntoTheBridge) {
   run("load Level4");
