@@ -36,6 +36,7 @@
 #include "taxi/Parking.h"
 #include "taxi/ParkingReadout.h"
 #include "taxi/PessangerSeats.h"
+#include "taxi/RouteAlongStreets.h"
 #include "taxi/ShownWith.h"
 #include "taxi/Timer.h"
 #include "taxi/TownMiniMap.h"
@@ -53,6 +54,7 @@
 #include "vehicle/DrivenCar.h"
 #include "vehicle/FollowCam.h"
 #include "vehicle/ImpactSparks.h"
+#include "vehicle/JunctionSignals.h"
 #include "vehicle/MyArrow.h"
 #include "vehicle/MyCameraScript.h"
 #include "vehicle/OnOffObject.h"
@@ -94,6 +96,7 @@ void registerBehaviours(engine::ComponentRegistry& registry) {
   registry.addBehaviour<GDPRScript>();
   registry.addBehaviour<HumanMove>();
   registry.addBehaviour<ImpactSparks>();
+  registry.addBehaviour<JunctionSignals>();
   registry.addBehaviour<Level_complete>();
   registry.addBehaviour<LevelModeMannager>();
   registry.addBehaviour<LevelSelector>();
@@ -115,11 +118,12 @@ void registerBehaviours(engine::ComponentRegistry& registry) {
   registry.addBehaviour<PessangerSeats>();
   registry.addBehaviour<PlayerSettings>();
   registry.addBehaviour<RG_RotateAround>();
+  registry.addBehaviour<RouteAlongStreets>();
   registry.addBehaviour<SceneLoadButton>();
   registry.addBehaviour<ShownWith>();
   registry.addBehaviour<SimpleCarController_new>();
-  registry.addBehaviour<SpeedReadout>();
   registry.addBehaviour<SoundWhileShown>();
+  registry.addBehaviour<SpeedReadout>();
   registry.addBehaviour<SplashMannager>();
   registry.addBehaviour<SponserUrls>();
   registry.addBehaviour<Store_Manager>();
