@@ -18,7 +18,7 @@ struct Handler {
   Ref<Behaviour> target;
   std::string operation;
   std::optional<int> argument;
-  std::function<void()> direct;  // for engine-side handlers that are not operations
+  std::function<void()> direct;     // for engine-side handlers that are not operations
   std::optional<std::string> text;  // the argument of an operation that takes a text
   // The target, the operation and its argument (an engine-side handler is not a field).
   void fields(FieldVisitor& v);

@@ -112,8 +112,7 @@ void addPanels(engine::Engine& e, engine::SceneObject& canvas, const LevelSetup&
   auto win = ui::bandedOverlay(e, canvas, "WinPanel", "LEVEL COMPLETE", ui::kLevelGreen, {780, 380});
   ui::text(e, *win.card, "WinReward", ui::pin({0.5f, 0.5f}, {0, 20}, {700, 60}), "You earned 500 cash", 36);
   std::vector<Choice> winChoices;
-  if (!s.nextLevel.empty())
-    winChoices.push_back({"WinNextBtn", "NEXT", ui::Style::Go, "next", s.nextLevel});
+  if (!s.nextLevel.empty()) winChoices.push_back({"WinNextBtn", "NEXT", ui::Style::Go, "next", s.nextLevel});
   winChoices.push_back(named(retry, "Win", "Retry"));
   winChoices.push_back(named(levels, "Win", "Levels"));
   winChoices.push_back(named(menu, "Win", "Menu"));
