@@ -2,7 +2,6 @@
 // one turning them into JSON, one filling them from it (docs/scene_files.md).
 #include "platform/scene_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/component_registry.h"
+#include "platform/number_text.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -27,10 +27,7 @@ constexpr int kVersion = 1;
 // A float as the shortest decimal that reads back to it (0.1f is written 0.1).
 Json number(float f) {
   if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-  *end = '\0';
-  return std::strtod(buf, nullptr);
+  return std::strtod(shortestText(f).c_str(), nullptr);
 }
 
 template <class T>
