@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/HomeFolders.h"
 #include "app/ScriptSession.h"
 
 namespace curbside {
@@ -28,10 +27,6 @@ std::string usageText() {
          "  --sim SETTING    how the simulated ad network and consent service behave, in the\n"
          "                   words of the script commands (\"ads load error no-fill\")\n"
          "  --sim-settings FILE   the same, one setting per line\n";
-}
-
-std::optional<std::string> defaultDataDir(std::string& error) {
-  return saveFolderFrom(homeFactsOfThisProcess(), error);
 }
 
 std::optional<Options> parseCommandLine(int argc, char** argv, std::string& error) {

@@ -29,8 +29,4 @@ struct Options {
 std::optional<Options> parseCommandLine(int argc, char** argv, std::string& error);
 std::string usageText();
 
-// The save folder when --data-dir names none (app/HomeFolders.h): $XDG_DATA_HOME/curbside,
-// else ~/.local/share/curbside; nullopt and why when this user has no home at all.
-std::optional<std::string> defaultDataDir(std::string& error);
-
 }  // namespace curbside

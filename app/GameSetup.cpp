@@ -16,7 +16,8 @@
 
 namespace curbside {
 
-std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string& error) {
+std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string& error,
+                                             std::shared_ptr<engine::Device> device) {
   auto e = std::make_unique<engine::Engine>();
   if (options.verbose)
     e->log().sink = [](bool isError, const std::string& line) {
@@ -24,8 +25,13 @@ std::unique_ptr<engine::Engine> createEngine(const Options& options, std::string
     };
   if (options.seedGiven) e->random().reseed(options.seed);
   engine::Log& log = e->log();
-  std::optional<std::string> folder = options.dataDir ? options.dataDir : defaultDataDir(error);
-  if (!folder) return nullptr;
+  std::optional<std::string> folder = options.dataDir;
+  if (!folder && device) folder = device->saveFolder(error);
+  if (!folder) {
+    if (error.empty()) error = "no save folder (give one with --data-dir)";
+    return nullptr;
+  }
+  if (device) e->addService<engine::Device>(device);
   const std::string& dataDir = *folder;
   e->prefs().open(dataDir, [&log](const std::string& line) { log.error(line); });
 

@@ -17,7 +17,9 @@
 #include "app/LayoutCommands.h"
 #include "app/QualityPacing.h"
 #include "app/QuitSignals.h"
+#include "platform/posix/posix_device.h"
 #include "platform/save_folder_lock.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scenes/SceneCatalog.h"
 
@@ -143,9 +145,15 @@ int runMain(int argc, char** argv) {
     // The player's taps answer the ads on screen; settings given after this still win.
     options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
   }
+  // The window's device is SDL's; the headless runner's is the system's own.
+  std::shared_ptr<engine::Device> device;
+  if (options->headless)
+    device = std::make_shared<engine::PosixDevice>();
+  else
+    device = std::make_shared<engine::SdlDevice>();
   // The save folder is ours alone before anything reads it, and for the rest of the run.
   if (!options->dataDir) {
-    options->dataDir = defaultDataDir(error);
+    options->dataDir = device->saveFolder(error);
     if (!options->dataDir) {
       std::cerr << "curbside: " << error << "\n";
       return 2;
@@ -162,7 +170,7 @@ int runMain(int argc, char** argv) {
       std::cerr << "curbside: " << error << "; going on without the save folder's lock\n";
       break;
   }
-  auto engine = createEngine(*options, error);
+  auto engine = createEngine(*options, error, device);
   if (!engine) {
     std::cerr << "curbside: " << error << "\n";
     return 2;
@@ -189,7 +197,7 @@ int runMain(int argc, char** argv) {
       return 1;
     }
     window = created.get();
-    engine->system().launchBrowser = true;
+    engine->system().urlOpener = [device](const std::string& url) { return device->openUrl(url); };
     engine->addSubsystem(std::move(created));
     // A scale given on the command line is the one drawn; the quality paces the rest.
     bool fixedScale = options->renderScale.has_value();

@@ -22,6 +22,7 @@
 #include "platform/sdl/render_scale_tuner.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/store/preference_files.h"
+#include "platform/web/web_device.h"
 #include "platform/web/web_motion.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_saves.h"
@@ -32,7 +33,6 @@ namespace {
 using curbside::Json;
 using curbside::ScriptSession;
 
-constexpr const char* kSaveFolder = "/saves/curbside";  // web/page.js mounts /saves
 constexpr const char* kFont = "/fonts/DejaVuSans.ttf";  // packed with the assets
 constexpr float kLongestFrame = 0.1f;
 
@@ -185,11 +185,10 @@ int start(int argc, char** argv) {
     return 2;
   }
   setenv("CURBSIDE_ASSETS", "/assets", 1);
-  if (!options->dataDir) options->dataDir = kSaveFolder;
   bool player = !options->script;
   if (player) options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
   game = new WebGame();
-  game->engine = curbside::createEngine(*options, error);
+  game->engine = curbside::createEngine(*options, error, std::make_shared<engine::WebDevice>());
   if (!game->engine) {
     engine::WebPage::fatal(error);
     return 2;

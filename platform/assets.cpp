@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/small_file.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,15 @@ std::filesystem::path findRoot() {
 std::filesystem::path assetPath(const std::string& relative) {
   static const std::filesystem::path root = findRoot();
   return root / relative;
+}
+
+bool readAssetFile(const std::string& relative, std::string& bytes, std::string& error) {
+  constexpr std::size_t kMaxAssetBytes = 64u << 20;
+  switch (SmallFile::read(assetPath(relative), kMaxAssetBytes, bytes, error)) {
+    case SmallFile::Status::Read: return true;
+    case SmallFile::Status::Missing: error = "no such file"; return false;
+    default: return false;
+  }
 }
 
 }  // namespace engine

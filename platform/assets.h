@@ -10,4 +10,8 @@ namespace engine {
 
 std::filesystem::path assetPath(const std::string& relative);
 
+// The bytes of the data file at `relative` (a regular file of at most 64 MB); false and
+// `error` set when it is missing or cannot be read.
+bool readAssetFile(const std::string& relative, std::string& bytes, std::string& error);
+
 }  // namespace engine

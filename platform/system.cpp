@@ -1,28 +1,12 @@
 // Logs, the portable random generator, local time and the device services.
 #include "platform/system.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-#endif
-
 #include <cmath>
 #include <ctime>
-#include <thread>
 
 #include "platform/web_address.h"
 
-extern char** environ;
-
 __extension__ typedef unsigned __int128 Wide;
-
-#ifdef __EMSCRIPTEN__
-// clang-format off
-EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
-// clang-format on
-#endif
 
 namespace engine {
 
@@ -108,19 +92,7 @@ void System::fixTime(std::optional<LocalDateTime> t, double clockAtFix) {
 bool System::openUrl(const std::string& url) {
   if (!isWebAddress(url)) return false;
   opened_.push_back(url);
-  if (!launchBrowser) return true;
-#ifdef __EMSCRIPTEN__
-  // The game is in a browser already: the address opens in a new tab.
-  openInNewTab(url.c_str());
-  return true;
-#else
-  // The address is one argument of the opener; no shell ever sees it.
-  pid_t pid = 0;
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // reap the opener when it is done
-  return true;
-#endif
+  return !urlOpener || urlOpener(url);
 }
 
 std::vector<std::string> System::takeOpenedUrls() { return std::exchange(opened_, {}); }

@@ -73,11 +73,13 @@ class System {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // Opens a web address in the user's browser: the address goes to the opener as one
-  // argument, never through a shell. Refuses anything but http(s) addresses.
+  // Opens a web address in the user's browser through `urlOpener` (the device's, see
+  // platform/device.h: never through a shell). Refuses anything but http(s) addresses;
+  // every address taken is kept for takeOpenedUrls().
   bool openUrl(const std::string& url);
   std::vector<std::string> takeOpenedUrls();
-  bool launchBrowser = false;  // only the windowed game really starts a browser
+  // Unset: addresses are only kept (only the windowed game really starts a browser).
+  std::function<bool(const std::string&)> urlOpener;
 
   Reachability reachability = Reachability::Lan;
   bool online() const { return reachability != Reachability::None; }

@@ -23,6 +23,7 @@ LAYER_FOLDERS = [
     ("platform/recast/", "recast"),
     ("platform/sim/", "sim"),
     ("platform/gl/", "gl"),
+    ("platform/posix/", "posix"),
     ("platform/sdl/", "sdl"),
     ("platform/web/", "web"),
     ("art/", "art"),
@@ -37,7 +38,7 @@ LAYER_FOLDERS = [
     ("tools/", "tools"),
 ]
 
-BACKENDS = ["bullet", "recast", "sim", "gl", "sdl", "web"]
+BACKENDS = ["bullet", "recast", "sim", "gl", "posix", "sdl", "web"]
 
 # The layers each layer may include (itself included).
 ALLOWED = {
@@ -47,7 +48,8 @@ ALLOWED = {
     "recast": {"core", "recast"},
     "sim": {"core", "sim"},
     "gl": {"core", "gl"},
-    "sdl": {"core", "gl", "sdl"},
+    "posix": {"core", "posix"},
+    "sdl": {"core", "gl", "posix", "sdl"},  # posix: the save folder's rules
     "web": {"core", "store", "web"},  # saves after each write of the store's files
     "art": {"core", "art"},
     "game": {"core", "game"},

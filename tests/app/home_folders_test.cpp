@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/HomeFolders.h"
+#include "platform/posix/home_folders.h"
 
-using curbside::HomeFacts;
+using engine::HomeFacts;
 
 TEST(HomeFolders, FollowsTheXdgRulesAndNeverFallsBackToTheStartFolder) {
   struct Case {
@@ -32,7 +32,7 @@ TEST(HomeFolders, FollowsTheXdgRulesAndNeverFallsBackToTheStartFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    EXPECT_EQ(curbside::saveFolderFrom(c.facts, error), c.folder);
+    EXPECT_EQ(engine::saveFolderFrom(c.facts, error), c.folder);
     EXPECT_EQ(error.empty(), c.folder.has_value()) << error;
   }
 }

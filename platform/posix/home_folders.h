@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace curbside {
+namespace engine {
 
 // What the folder is worked out from (empty strings for what is unset).
 struct HomeFacts {
@@ -25,4 +25,4 @@ std::optional<std::string> saveFolderFrom(const HomeFacts& facts, std::string& e
 // database (looked up only when $HOME is not usable).
 HomeFacts homeFactsOfThisProcess();
 
-}  // namespace curbside
+}  // namespace engine

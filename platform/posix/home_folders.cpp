@@ -1,12 +1,12 @@
-// The save folder's lookup (see HomeFolders.h).
-#include "app/HomeFolders.h"
+// The save folder's lookup (see home_folders.h).
+#include "platform/posix/home_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-namespace curbside {
+namespace engine {
 namespace {
 
 bool absolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
@@ -35,4 +35,4 @@ HomeFacts homeFactsOfThisProcess() {
   return facts;
 }
 
-}  // namespace curbside
+}  // namespace engine
