@@ -13,11 +13,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
-#include "app/InterruptibleInput.h"
 #include "app/LayoutCommands.h"
 #include "app/QualityPacing.h"
-#include "app/QuitSignals.h"
+#include "platform/posix/interruptible_input.h"
 #include "platform/posix/posix_device.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/save_folder_lock.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_platform.h"
@@ -27,7 +27,7 @@ namespace curbside {
 
 int playScript(ScriptSession& session, std::istream& in, std::ostream& out) {
   std::string line;
-  while (!session.quitRequested() && !quitSignal() && std::getline(in, line)) {
+  while (!session.quitRequested() && !engine::quitSignal() && std::getline(in, line)) {
     if (auto answer = session.run(line)) out << ScriptSession::answerText(*answer) << '\n' << std::flush;
   }
   return session.anyFailed() ? 1 : 0;
@@ -101,7 +101,7 @@ void addWindowCommands(ScriptSession& session, engine::Engine& engine, engine::S
 }
 
 void noteQuitSignal(engine::Engine& engine) {
-  if (int s = quitSignal()) engine.log().info(std::string("Quitting on ") + quitSignalName(s) + ".");
+  if (int s = engine::quitSignal()) engine.log().info(std::string("Quitting on ") + engine::quitSignalName(s) + ".");
 }
 
 // The game quits (once, however many ways asked it to); a store it could not write makes the
@@ -117,7 +117,7 @@ int quitGame(engine::Engine& engine, int code) {
 }  // namespace
 
 int runMain(int argc, char** argv) {
-  catchQuitSignals();
+  engine::catchQuitSignals();
   std::string error;
   auto options = parseCommandLine(argc, argv, error);
   if (!options) {
@@ -129,7 +129,7 @@ int runMain(int argc, char** argv) {
     return 0;
   }
   std::ifstream file;
-  InterruptibleInput standardInput(0);
+  engine::InterruptibleInput standardInput(0);
   std::istream stdinLines(&standardInput);
   std::istream* in = &stdinLines;
   if (options->script && *options->script != "-") {
@@ -217,7 +217,7 @@ int runMain(int argc, char** argv) {
     return quitGame(*engine, code);
   }
   engine->loadSceneNow(first);
-  while (!engine->system().quitRequested() && !quitSignal()) engine->frame(window->waitForNextFrame());
+  while (!engine->system().quitRequested() && !engine::quitSignal()) engine->frame(window->waitForNextFrame());
   noteQuitSignal(*engine);
   return quitGame(*engine, 0);
 }

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/QuitSignals.h"
 #include "app/ScriptTokenizer.h"
 #include "platform/field_tools.h"
 #include "platform/pad_reading.h"
+#include "platform/posix/quit_signals.h"
 #include "platform/ui.h"
 #include "state/MyStaticMannager.h"
 
@@ -162,7 +162,8 @@ long ScriptSession::framesIn(double seconds) const {
 
 Json ScriptSession::runFrames(long count) {
   // A quit signal ends a long run at once; the runner then quits as the game does.
-  for (long i = 0; i < count && !engine_.system().quitRequested() && !quitSignal(); ++i) engine_.frame(frameTime_);
+  for (long i = 0; i < count && !engine_.system().quitRequested() && !engine::quitSignal(); ++i)
+    engine_.frame(frameTime_);
   if (engine_.system().quitRequested()) quit_ = true;
   return Json{{"ok", true}, {"frame", engine_.clock().frame}, {"time", engine_.clock().time}};
 }

@@ -1,8 +1,6 @@
 // Finds the assets folder once.
 #include "platform/assets.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "platform/small_file.h"
@@ -12,11 +10,10 @@ namespace {
 
 std::filesystem::path findRoot() {
   if (const char* env = std::getenv("CURBSIDE_ASSETS"); env && *env) return env;
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n > 0) {
-    buf[n] = 0;
-    std::filesystem::path folder = std::filesystem::path(buf).parent_path();
+  std::error_code linkError;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", linkError);
+  if (!linkError) {
+    std::filesystem::path folder = executable.parent_path();
     for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path()) {
       std::error_code ec;
       if (std::filesystem::is_directory(folder / "assets", ec)) return folder / "assets";

@@ -6,7 +6,8 @@ Usage: check_includes.py [SOURCE_ROOT]   (default: the folder above this script)
 Every #include of a file in a layer is checked: a quoted include is resolved the way the
 compiler does (next to the including file, then from the source root) and the layer of
 the header it names must be one the including layer may use; a library header (Bullet,
-Recast/Detour, SDL, OpenGL) belongs to its backend alone. The build enforces the same
+Recast/Detour, SDL, OpenGL) belongs to its backend alone, and the system's own headers
+(POSIX, the browser's) to the backends. The build enforces the same
 rules through each layer's include tree; this check also catches what a system include
 path or a relative path would let through. Prints one line per broken rule, naming the
 file and line, and exits with 1 when there is any. tests/ and bench/ are not checked.
@@ -72,6 +73,15 @@ LIBRARY_HEADERS = [
     (re.compile(r"^(GL|GLES\d*|EGL|KHR)/"), "gl", "OpenGL"),
 ]
 
+# The system's own headers (POSIX and the browser's), which only the backends include: the
+# rest of the game reaches the device through its interfaces (platform/device.h).
+SYSTEM_HEADERS = re.compile(r"^(unistd|fcntl|pwd|grp|poll|signal|spawn|dirent|termios|dlfcn|syslog|netdb)\.h$"
+                            r"|^(sys|arpa|netinet)/|^emscripten")
+# Files outside the backends that still call the system: the careful file access under the
+# store (its writes, the save folder's lock, the small-file reader) and the browser's main loop.
+SYSTEM_CALLERS = {"platform/small_file.h", "platform/save_folder_lock.cpp", "platform/store/preference_files.cpp",
+                  "app/web_main.cpp"}
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -118,6 +128,8 @@ def check_file(root, path):
                 elif other not in allowed:
                     problems.append(f'{where}: {LAYER_NAMES[layer]} includes {LAYER_NAMES[other]} header "{name}"')
                 continue
+            if SYSTEM_HEADERS.match(name) and layer not in (*BACKENDS, "tools") and path not in SYSTEM_CALLERS:
+                problems.append(f"{where}: {LAYER_NAMES[layer]} includes system header <{name}> (only the backends may)")
             for pattern, owner, library in LIBRARY_HEADERS:
                 if pattern.match(name) and layer != owner:
                     problems.append(f"{where}: {LAYER_NAMES[layer]} includes {library} header <{name}>"

@@ -11,7 +11,8 @@ CHECK = os.path.join(HERE, "..", "..", "scripts", "check_includes.py")
 
 EXPECTED = [
     'platform/engine.h:5: engine core includes game header "taxi/Meter.h"',
-    'scenes/Town.cpp:2: scenes includes bullet backend header "platform/bullet/world.h"',
+    "scenes/Town.cpp:2: scenes includes system header <sys/stat.h> (only the backends may)",
+    'scenes/Town.cpp:3: scenes includes bullet backend header "platform/bullet/world.h"',
     "taxi/Meter.h:3: game includes SDL header <SDL2/SDL.h> (only the sdl backend may)",
     'taxi/Meter.h:4: game includes bullet backend header "../platform/bullet/world.h"',
     'taxi/Meter.h:6: "taxi/Fare.h" is not a file of the source tree',
@@ -36,6 +37,7 @@ def main():
         files = {
             "platform/clock.h": "#pragma once\n#include <vector>\n",
             "platform/bullet/world.h": '#include <btBulletDynamicsCommon.h>\n#include "platform/clock.h"\n',
+            "platform/posix/device.cpp": '#include <unistd.h>\n#include <sys/stat.h>\n#include "platform/clock.h"\n',
             "taxi/Meter.h": '#include "platform/clock.h"\n#include "Fare.h"\n',
             "taxi/Fare.h": "#pragma once\n",
             "scenes/Town.cpp": '#include "taxi/Meter.h"\n',

@@ -1,5 +1,5 @@
 // The quit signals' handlers: async-signal-safe (an atomic store and a write to a pipe).
-#include "app/QuitSignals.h"
+#include "platform/posix/quit_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <initializer_list>
 
-namespace curbside {
+namespace engine {
 namespace {
 
 std::atomic<int> caught{0};
@@ -49,4 +49,4 @@ const char* quitSignalName(int signal) {
   return "a signal";
 }
 
-}  // namespace curbside
+}  // namespace engine

@@ -3,7 +3,7 @@
 // note and quit normally, so every script hears the quit and the store is written once.
 #pragma once
 
-namespace curbside {
+namespace engine {
 
 // Installs the handlers. Call it before the window opens, so SDL keeps them.
 void catchQuitSignals();
@@ -14,4 +14,4 @@ int quitSignalDescriptor();
 // The signal's name for a log line ("SIGTERM").
 const char* quitSignalName(int signal);
 
-}  // namespace curbside
+}  // namespace engine

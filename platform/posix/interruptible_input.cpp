@@ -1,14 +1,14 @@
 // Reading with poll(): the input ends at end of file, at a read error, or at a quit signal.
-#include "app/InterruptibleInput.h"
+#include "platform/posix/interruptible_input.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "app/QuitSignals.h"
+#include "platform/posix/quit_signals.h"
 
-namespace curbside {
+namespace engine {
 
 InterruptibleInput::int_type InterruptibleInput::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
@@ -29,4 +29,4 @@ InterruptibleInput::int_type InterruptibleInput::underflow() {
   return traits_type::eof();
 }
 
-}  // namespace curbside
+}  // namespace engine

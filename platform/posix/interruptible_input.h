@@ -7,7 +7,7 @@
 #include <istream>
 #include <streambuf>
 
-namespace curbside {
+namespace engine {
 
 class InterruptibleInput : public std::streambuf {
  public:
@@ -21,4 +21,4 @@ class InterruptibleInput : public std::streambuf {
   std::array<char, 4096> buffer_{};
 };
 
-}  // namespace curbside
+}  // namespace engine
