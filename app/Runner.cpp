@@ -147,10 +147,8 @@ int runMain(int argc, char** argv) {
   }
   // The window's device is SDL's; the headless runner's is the system's own.
   std::shared_ptr<engine::Device> device;
-  if (options->headless)
-    device = std::make_shared<engine::PosixDevice>();
-  else
-    device = std::make_shared<engine::SdlDevice>();
+  if (options->headless) device = std::make_shared<engine::PosixDevice>();
+  else device = std::make_shared<engine::SdlDevice>();
   // The save folder is ours alone before anything reads it, and for the rest of the run.
   if (!options->dataDir) {
     options->dataDir = device->saveFolder(error);
