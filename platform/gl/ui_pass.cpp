@@ -61,9 +61,10 @@ UiPass::~UiPass() {
 bool UiPass::init(FontAtlas::Loaded font, std::string& error) {
   font_ = std::move(font.atlas);
   if (!font.error.empty()) warning_ = "Texts are not drawn: the " + font.error;
-  if (!build(plain_, "ui", shaders::kUiPlainFragment, error) ||
-      !build(rounded_, "ui rounded", shaders::kUiFragment, error))
-    return false;
+  // Only the build with the corner maths at first: it draws square quads too (a radius
+  // below 0), and on a first start, with nothing in the driver's shader cache, each build
+  // held the first screen back. The plain build follows once that screen is up.
+  if (!build(rounded_, "ui rounded", shaders::kUiFragment, error)) return false;
   fontTexture_ = textures_.keepCoverage(font_.coverage().data(), font_.atlasWidth(), font_.atlasHeight());
   font_.releaseCoverage();
   solidUv_ = font_.solidUv();
@@ -311,6 +312,11 @@ bool UiPass::coversScreen(int width, int height) const {
 
 void UiPass::submit(int width, int height, RenderStats& stats) {
   if (vertices_.empty()) return;
+  if (plainWanted_ == PlainBuild::AfterFirstDraw) plainWanted_ = PlainBuild::Now;
+  else if (plainWanted_ == PlainBuild::Now) {
+    std::string error;  // a refused plain build leaves the square quads with the rounded one
+    plainWanted_ = build(plain_, "ui", shaders::kUiPlainFragment, error) ? PlainBuild::Built : PlainBuild::Refused;
+  }
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
   gl_.BindVertexArray(vao_);
@@ -321,7 +327,7 @@ void UiPass::submit(int width, int height, RenderStats& stats) {
   const Look* current = nullptr;
   bool blending = false;
   for (const Run& r : runs_) {
-    const Look* look = r.rounded ? &rounded_ : &plain_;
+    const Look* look = r.rounded || plainWanted_ != PlainBuild::Built ? &rounded_ : &plain_;
     if (look != current) {
       current = look;
       look->program.use();

@@ -84,6 +84,9 @@ class UiPass {
   };
   bool build(Look& look, const char* name, const char* fragment, std::string& error);
   Look plain_, rounded_;
+  // The plain build is made at the second drawn screen, after the first is on screen.
+  enum class PlainBuild { AfterFirstDraw, Now, Built, Refused };
+  PlainBuild plainWanted_ = PlainBuild::AfterFirstDraw;
   GLuint vao_ = 0, vbo_ = 0, fontTexture_ = 0, wheelTexture_ = 0;
   Vec2 solidUv_{};
   std::vector<Vertex> vertices_;
