@@ -188,11 +188,14 @@ int start(int argc, char** argv) {
   bool player = !options->script;
   if (player) options->simulation.insert(options->simulation.begin(), {"--sim", "ads user wait"});
   game = new WebGame();
-  game->engine = curbside::createEngine(*options, error, std::make_shared<engine::WebDevice>());
+  auto device = std::make_shared<engine::WebDevice>();
+  game->engine = curbside::createEngine(*options, error, device);
   if (!game->engine) {
     engine::WebPage::fatal(error);
     return 2;
   }
+  // The menus' links open in a new tab, as the window opens them in the system's browser.
+  game->engine->system().urlOpener = [device](const std::string& url) { return device->openUrl(url); };
   engine::WebSaves::watchStore();
   game->engine->system().motor = engine::WebPage::vibrate;
   game->engine->system().reachability = engine::WebPage::network();

@@ -350,6 +350,28 @@ describe("scenario scripts in the page", () => {
   }
 });
 
+// The consent screen's link opens the privacy policy in a new tab (window.open, which the
+// page here records instead of opening).
+describe("links", () => {
+  test("a link opens its address in a new tab", () => inContext(async (context) => {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.openedTabs = [];
+      window.open = (url, target, features) => { window.openedTabs.push([url, target, features]); return null; };
+    });
+    await page.emulate({ viewport: phone, userAgent: phoneAgent });
+    await page.goto(address + "?script");
+    await started(page.evaluate(() => window.curbside.ready));
+    await ok(page, "net none");  // offline, the screen itself asks for consent
+    await ok(page, "load Consent");
+    await ok(page, "seconds 0.2");
+    await ok(page, "click PrivacyPolicyBtn");
+    await ok(page, "frames 2");
+    const opened = await page.evaluate(() => window.openedTabs);
+    assert.deepEqual(opened, [["https://curbside.example.com/privacy", "_blank", "noopener"]]);
+  }));
+});
+
 // A second page of the game in the same browser context (the same storage), not waiting
 // for its game to start.
 async function another(context, query = "?script") {
