@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/json_field_builder.h"
+
 namespace engine {
 
 SceneObject* asSceneObject(Object* o) {
@@ -18,25 +20,9 @@ nlohmann::ordered_json number(float f) {
   return f;
 }
 
-// Builds nested JSON: a stack of containers, one per open list or group; a group's
-// fields are keyed by their names, a list's elements follow one another.
-class JsonVisitor final : public FieldVisitor {
- public:
-  nlohmann::ordered_json result = nlohmann::ordered_json::object();
-
+// The inspector's view of a component's fields: objects and assets by name.
+class JsonVisitor final : public JsonFieldBuilder {
  protected:
-  bool beginField(const char* name) override {
-    names_.push_back(name);
-    return true;
-  }
-  void endField() override { names_.pop_back(); }
-  std::size_t beginArray(std::size_t size) override {
-    stack_.push_back(nlohmann::ordered_json::array());
-    return size;
-  }
-  void endArray() override { close(); }
-  void beginGroup() override { stack_.push_back(nlohmann::ordered_json::object()); }
-  void endGroup() override { close(); }
   void value(bool& v) override { put(v); }
   void value(int& v) override { put(v); }
   void value(float& v) override { put(number(v)); }
@@ -52,20 +38,6 @@ class JsonVisitor final : public FieldVisitor {
     std::string n = a.name();
     put(a.get() ? nlohmann::ordered_json(n) : nlohmann::ordered_json());
   }
-
- private:
-  void close() {
-    auto c = std::move(stack_.back());
-    stack_.pop_back();
-    put(std::move(c));
-  }
-  void put(nlohmann::ordered_json v) {
-    nlohmann::ordered_json& into = stack_.empty() ? result : stack_.back();
-    if (into.is_array()) into.push_back(std::move(v));
-    else into[names_.back()] = std::move(v);
-  }
-  std::vector<std::string> names_;
-  std::vector<nlohmann::ordered_json> stack_;
 };
 
 // Finds one reference field, or one element of a reference array.
@@ -172,7 +144,7 @@ class EmptyFinder final : public FieldVisitor {
 nlohmann::ordered_json fieldsToJson(Component& c) {
   JsonVisitor v;
   c.fields(v);
-  return v.result;
+  return v.take();
 }
 
 SceneObject* objectInField(Component& c, std::string_view field, std::optional<std::size_t> index, std::string& error) {

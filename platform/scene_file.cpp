@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/component_registry.h"
+#include "platform/json_field_builder.h"
 #include "platform/number_text.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -43,31 +44,19 @@ Json color(Color c) { return {number(c.r), number(c.g), number(c.b), number(c.a)
 
 // ---- Writing ----
 
-class Writer final : public FieldVisitor {
+class Writer final : public JsonFieldBuilder {
  public:
   Writer(const std::unordered_map<const Object*, Json>& ids, Json& assets, std::vector<std::string>& problems)
       : ids_(ids), assets_(assets), problems_(problems) {}
 
   Json write(Component& c, const std::string& where) {
     where_ = where;
-    stack_.assign(1, Json::object());
+    start();
     c.fields(*this);
-    return std::move(stack_.back());
+    return take();
   }
 
  protected:
-  bool beginField(const char* name) override {
-    names_.push_back(name);
-    return true;
-  }
-  void endField() override { names_.pop_back(); }
-  std::size_t beginArray(std::size_t n) override {
-    stack_.push_back(Json::array());
-    return n;
-  }
-  void endArray() override { close(); }
-  void beginGroup() override { stack_.push_back(Json::object()); }
-  void endGroup() override { close(); }
   void value(bool& v) override { put(v); }
   void value(int& v) override { put(v); }
   void value(float& v) override { put(number(v)); }
@@ -81,7 +70,7 @@ class Writer final : public FieldVisitor {
     auto it = ids_.find(o);
     if (it == ids_.end()) {
       std::string path = where_;
-      for (const std::string& n : names_) path += "." + n;
+      for (const std::string& n : openFields()) path += "." + n;
       problems_.push_back(path + " refers to an object outside the scene");
       return put(nullptr);
     }
@@ -151,24 +140,11 @@ class Writer final : public FieldVisitor {
     assets_["materials"][k] = std::move(j);
     return k;
   }
-  void close() {
-    Json c = std::move(stack_.back());
-    stack_.pop_back();
-    put(std::move(c));
-  }
-  void put(Json v) {
-    Json& into = stack_.back();
-    if (into.is_array()) into.push_back(std::move(v));
-    else into[names_.back()] = std::move(v);
-  }
-
   const std::unordered_map<const Object*, Json>& ids_;
   Json& assets_;
   std::vector<std::string>& problems_;
   std::map<std::string, std::unordered_map<const void*, std::string>> keys_;
   std::string where_;
-  std::vector<std::string> names_;
-  std::vector<Json> stack_;
 };
 
 void walk(SceneObject& o, std::vector<SceneObject*>& out) {
